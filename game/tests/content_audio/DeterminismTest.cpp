@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kAudioFolders[] = {"Nom Sounds"};
+const char* const kAudioFolders[] = {"Nom Sounds", "Nom Musics"};
 
 std::string
 Environment(const char* name)
