@@ -3,6 +3,7 @@
 #include "sound/Pitch.h"
 #include "sound/ScriptReader.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -177,6 +178,35 @@ private:
 	const SongTrack& fTrack;
 };
 
+// Moves a track later; what falls past the part's end is left out.
+void
+Delay(std::vector<NoteEvent>& events, int rows, int partRows)
+{
+	if (rows == 0)
+		return;
+	std::vector<NoteEvent> kept;
+	for (NoteEvent event : events) {
+		event.row += rows;
+		if (event.row >= partRows)
+			continue;
+		event.length = std::min(event.length, partRows - event.row);
+		kept.push_back(event);
+	}
+	events = kept;
+}
+
+// A held note of an instrument with vibrato wavers after its first rows.
+void
+Waver(const InstrumentSpec& spec, const NoteEvent& event, Module& module, int pattern,
+	int channel)
+{
+	if (spec.vibratoSpeed == 0)
+		return;
+	const uint8_t vibrato = spec.vibratoSpeed << 4 | spec.vibratoDepth;
+	for (int row = event.row + spec.vibratoDelay; row < event.row + event.length; row++)
+		module.Cell(pattern, row, channel).vibrato = vibrato;
+}
+
 bool
 ComposePattern(const SongScript& song, const SongPart& part, Module& module)
 {
@@ -188,12 +218,15 @@ ComposePattern(const SongScript& song, const SongPart& part, Module& module)
 		const SongTrack& track = part.tracks[channel];
 		if (part.used[channel] && !TrackPlayer(song, part, track).Play(events))
 			return false;
+		Delay(events, track.delay, part.rows);
 		for (const NoteEvent& event : events) {
 			ModuleCell& cell = module.Cell(pattern, event.row, channel);
 			cell.key = event.key;
 			cell.instrument = event.instrument + 1;
 			cell.volume = track.volume;
 		}
+		for (const NoteEvent& event : events)
+			Waver(song.instruments[event.instrument], event, module, pattern, channel);
 		// Notes stop where they end, and nothing rings on from the part before.
 		for (const NoteEvent& event : events) {
 			const int end = event.row + event.length;

@@ -221,6 +221,9 @@ CheckInstrument(const InstrumentSpec& spec)
 		return "attack and decay must be positive and together at most 3 s";
 	if (spec.sustain < 0.0 || spec.sustain > 1.0 || spec.release < 0.0 || spec.release > 5.0)
 		return "sustain must lie in 0 to 1, release in 0 to 5 s";
+	if (spec.vibratoSpeed < 0 || spec.vibratoSpeed > 15 || spec.vibratoDepth < 1
+		|| spec.vibratoDepth > 15 || spec.vibratoDelay < 1)
+		return "vibrato and vibdepth lie in 1 to 15, vibdelay is at least 1 row";
 	if (spec.harmonics < 1 || spec.duty <= 0.0 || spec.duty >= 1.0)
 		return "harmonics must be at least 1 and duty inside (0, 1)";
 	return "";

@@ -25,6 +25,9 @@ struct InstrumentSpec {
 	double sustain = 0.5;			// 0: a plucked one-shot with no loop
 	double release = 0.1;			// fade after a key-off (XM); elsewhere a cut
 	int volume = 48;
+	int vibratoSpeed = 0;			// 1 to 15; 0 = none
+	int vibratoDepth = 3;			// 1 to 15
+	int vibratoDelay = 4;			// rows a note is held before it wavers
 	// drums
 	std::string kind;				// kick snare hat openhat tom clap
 	char symbol = 0;				// its letter in drum tracks

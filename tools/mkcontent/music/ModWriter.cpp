@@ -73,7 +73,7 @@ struct RowCommand {
 bool
 EffectBusy(const ModuleCell& cell)
 {
-	return cell.key == kKeyOff || cell.volume >= 0;
+	return cell.key == kKeyOff || cell.volume >= 0 || cell.vibrato != 0;
 }
 
 // Commands for the 4 channels of each of the first rows of the opening pattern.
@@ -115,6 +115,9 @@ PutCell(ByteSink& sink, const ModuleCell& cell, RowCommand command, const std::s
 	} else if (cell.volume >= 0) {
 		effect = 0xC;
 		param = cell.volume;
+	} else if (cell.vibrato != 0) {
+		effect = 0x4;
+		param = cell.vibrato;
 	} else {
 		effect = command.effect;
 		param = command.param;

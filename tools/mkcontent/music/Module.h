@@ -25,6 +25,7 @@ struct ModuleCell {
 	int16_t key = kNoKey;
 	uint8_t instrument = 0;			// 1-based; 0 = none
 	int8_t volume = -1;				// 0 to 64; -1 = the sample's own
+	uint8_t vibrato = 0;			// speed << 4 | depth on a held note's rows; 0 = none
 };
 
 struct ModulePattern {

@@ -10,6 +10,7 @@
 namespace {
 
 const uint8_t kNoteCut = 254;
+const uint8_t kVibrato = 'H' - 'A' + 1;
 const int kReferenceOctave = 4;
 
 bool
@@ -57,6 +58,8 @@ PutPattern(ByteSink& sink, const Module& module, int pattern, const std::string&
 				what |= 0x20;
 			if (cell.volume >= 0)
 				what |= 0x40;
+			if (cell.vibrato != 0)
+				what |= 0x80;
 			if (what == channel)
 				continue;
 			if (cell.key != kNoKey && cell.key != kKeyOff
@@ -69,6 +72,10 @@ PutPattern(ByteSink& sink, const Module& module, int pattern, const std::string&
 			}
 			if (what & 0x40)
 				sink.Byte(cell.volume);
+			if (what & 0x80) {
+				sink.Byte(kVibrato);
+				sink.Byte(cell.vibrato);
+			}
 		}
 		sink.Byte(0);
 	}

@@ -165,6 +165,9 @@ private:
 			spec.decay = options.Number("decay", spec.decay);
 			spec.sustain = options.Number("sustain", spec.sustain);
 			spec.release = options.Number("release", spec.release);
+			spec.vibratoSpeed = static_cast<int>(options.Number("vibrato", spec.vibratoSpeed));
+			spec.vibratoDepth = static_cast<int>(options.Number("vibdepth", spec.vibratoDepth));
+			spec.vibratoDelay = static_cast<int>(options.Number("vibdelay", spec.vibratoDelay));
 		}
 		std::string problem = CheckInstrument(spec);
 		if (!problem.empty())
@@ -232,8 +235,11 @@ private:
 		SongTrack track;
 		track.line = line.number;
 		track.volume = static_cast<int>(options.Number("vol", -1));
+		track.delay = static_cast<int>(options.Number("delay", 0));
 		if (track.volume > 64)
 			return fReader.Fail(line, "vol lies in 0 to 64");
+		if (track.delay < 0 || track.delay >= part.rows)
+			return fReader.Fail(line, "delay lies inside the part");
 		size_t first = 1;
 		if (command == "mute") {
 			part.tracks[channel] = SongTrack();

@@ -11,12 +11,13 @@
 // drum letters. The source reads:
 //   title NAME...  format mod|s3m|xm  tempo BPM  speed TICKS  bar ROWS
 //   channel NAME [pan=-1..1]                      one line a channel, in order
-//   instrument NAME wave= root= attack= decay= sustain= release= volume= ...
+//   instrument NAME wave= root= attack= decay= sustain= release= volume=
+//              [vibrato= vibdepth= vibdelay=] ...
 //   drum NAME kind= char= [volume= tune= length=]
 //   part NAME ROWS [from=PART]                    from= starts as a copy of PART
 //   chords CHORD:rows ...                         e.g. G:16 Em7:8 Dsus4:8
-//   notes CHANNEL INSTRUMENT [vol=] NOTE:rows ... r:rows rests, - holds on
-//   follow CHANNEL INSTRUMENT OCTAVE [vol=] DEGREE:rows ...
+//   notes CHANNEL INSTRUMENT [vol=] [delay=] NOTE:rows ... r:rows rests, - holds on
+//   follow CHANNEL INSTRUMENT OCTAVE [vol=] [delay=] DEGREE:rows ...
 //   drums CHANNEL LETTERS...                      '.' is silence; repeats to fill
 //   mute CHANNEL
 //   order PART PART ...
@@ -28,6 +29,7 @@ struct SongTrack {
 	int instrument = -1;	// index into the song's instruments
 	int octave = 4;
 	int volume = -1;
+	int delay = 0;			// rows the whole track comes late, as an echo
 	std::vector<std::string> tokens;
 	int line = 0;
 };

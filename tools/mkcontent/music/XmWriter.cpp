@@ -53,8 +53,13 @@ PutCell(ByteSink& sink, const ModuleCell& cell, bool firstRow, double pan,
 	sink.Byte(cell.volume >= 0 ? 0x10 + cell.volume : 0);
 	// Every pattern sets its channels' panning, so any order position plays
 	// with the same stereo picture.
-	sink.Byte(firstRow ? 8 : 0);
-	sink.Byte(firstRow ? static_cast<uint8_t>(std::lround(127.5 + 127.5 * pan)) : 0);
+	if (firstRow) {
+		sink.Byte(8);
+		sink.Byte(static_cast<uint8_t>(std::lround(127.5 + 127.5 * pan)));
+	} else {
+		sink.Byte(cell.vibrato != 0 ? 4 : 0);
+		sink.Byte(cell.vibrato);
+	}
 	return true;
 }
 
