@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <libopenmpt/libopenmpt.h>
+#include <app/AppInfo.h>
 #include <storage/Node.h>
 #include <storage/NodeInfo.h>
 
