@@ -1,0 +1,62 @@
+#ifndef GAME_ENGINE_ENGINEHOST_H
+#define GAME_ENGINE_ENGINEHOST_H
+
+#include <support/SupportDefs.h>
+
+struct SpriteRecord;
+
+// Effect numbers of the game's twelve sounds.
+enum : int16 {
+	kEffectLevelStart = 0,
+	kEffectGameOver = 1,
+	kEffectFruitEaten = 2,
+	kEffectPillEaten = 3,
+	kEffectExtraLife = 5,
+	kEffectNomCaught = 6,
+	kEffectStanding = 7,
+	kEffectDotEaten = 8,
+	kEffectStep = 9,
+	kEffectFruitShown = 10,
+	kEffectGhostEaten = 11
+};
+
+// Status-line numbers that UpdateFoodAndLives redraws.
+enum : uint32 {
+	kShowFood = 1,
+	kShowLives = 2
+};
+
+// What the rules need from the rest of the game: the clock, chance, the
+// screen, the sounds and the level list. The view provides it during play;
+// tests provide their own.
+class EngineHost {
+public:
+	virtual ~EngineHost() = default;
+
+	virtual bigtime_t Now() = 0;
+	virtual int32 Random() = 0;
+	virtual void Sleep(bigtime_t microseconds) = 0;
+
+	// Adds points by the scoring rule and refreshes the numbers it changed.
+	virtual void AddScore(int32 points) = 0;
+	virtual void UpdateFoodAndLives(uint32 mask, bool showNow) = 0;
+	// Empties a cell-sized square of the background world.
+	virtual void ClearSquare(int16 x, int16 y) = 0;
+	virtual void SaveBackground(SpriteRecord* sprite) = 0;
+	// Puts a fresh copy of the maze on the screen after a lost life.
+	virtual void RedrawPlayfield() = 0;
+	virtual void EnterGetReady() = 0;
+	// Loads a level's maze into the game state and counts its food.
+	virtual void LoadLevel(int16 file, int16 level) = 0;
+	// Draws the maze and the status line of a level that starts.
+	virtual void ShowLevelStart() = 0;
+
+	virtual void PlayEffect(int16 effect, int16 channel) = 0;
+	virtual bool IsEffectPlaying(int16 channel) = 0;
+	virtual int16 LastEffect() = 0;
+	virtual bool WakaWakaOn() = 0;
+
+	virtual void ReportFatal(const char* message) = 0;
+};
+
+#endif

@@ -1,0 +1,140 @@
+#ifndef GAME_VIEW_NOMVIEW_H
+#define GAME_VIEW_NOMVIEW_H
+
+#include <functional>
+#include <memory>
+
+#include <interface/View.h>
+
+#include "engine/SpriteArt.h"
+#include "view/NomViewHost.h"
+
+class BBitmap;
+class BStringView;
+class GameEngine;
+class StringControl;
+struct SpriteRecord;
+
+// View states.
+enum : uint32 {
+	NOM_VIEW_MAIN_SCREEN = 0x6e6f6e65,	// 'none'
+	NOM_VIEW_GAME_SCREEN = 0x75536372	// 'uScr'
+};
+
+// Messages of the main screen's buttons and of the keys that start a game.
+enum : uint32 {
+	MSG_NEW_GAME = 0x6e47616d,		// 'nGam'
+	MSG_PREFERENCES = 0x646f5072,	// 'doPr'
+	MSG_HALL_OF_FAME = 0x646f4866	// 'doHf'
+};
+
+// Status-line numbers drawn into the world but not yet on the screen.
+enum : uint32 {
+	DIRTY_FOOD = 1 << 0,
+	DIRTY_LIVES = 1 << 1,
+	DIRTY_SCORE = 1 << 2,
+	DIRTY_HIGH_SCORE = 1 << 3
+};
+
+// The game window's one view: the main screen with its buttons, and the game
+// screen, whose every picture is composed in the background world and copied
+// to the screen a changed rectangle at a time. It also runs the frames of the
+// game thread and turns keys into the Nom's directions.
+class NomView : public BView {
+public:
+	NomView(BRect frame, const char* name, uint32 resizingMode, uint32 flags);
+	~NomView() override;
+
+	void AttachedToWindow() override;
+	void Draw(BRect updateRect) override;
+	void KeyDown(const char* bytes, int32 numBytes) override;
+	void Pulse() override;
+
+	// Screens.
+	void ShowMainScreenControls(bool show);
+	void EnableMainScreenControls(bool enable);
+	uint32 State() const { return fState; }
+	void SetState(uint32 state) { fState = state; }
+	void ResetFlags();
+	bool IsGetReady() const { return fGetReady; }
+
+	// Levels: loads the level into the game state, draws it, places the sprites.
+	void StartLevel(int16 file, int16 level);
+	void ResetSprites();
+	// Stops the game thread's loop and leaves the banner over the last picture.
+	void EndGame(BBitmap* banner);
+	// Runs in the game thread's frame after the sprites have been drawn: the
+	// window's checks for a finished level and a finished game.
+	void SetFrameEndCheck(std::function<void()> check) { fFrameEndCheck = std::move(check); }
+
+	BBitmap* GetReadyBanner() const { return fBanners[0]; }
+	BBitmap* GameOverBanner() const { return fBanners[1]; }
+	BBitmap* LastLevelBanner() const { return fBanners[2]; }
+	int16 LastHallOfFameRow() const { return fLastHallOfFameRow; }
+	void SetLastHallOfFameRow(int16 row) { fLastHallOfFameRow = row; }
+
+	// The world and the screen.
+	void DrawBanner(const char* text);
+	void ClearArea(BRect rect);
+	void DrawMaze();
+	bool DrawSprite(const SpriteRecord* sprite, BRect* rect = nullptr);
+	void UpdateFoodAndLives(uint32 mask, bool showNow);
+	void AddScore(int32 points);
+	void StartLevelDisplay();
+	BRect DrawTitle(BBitmap* banner);
+	void EnterGetReady();
+	void GetReadyStep(int32 phase);
+	void FlushRect(int16 x, int16 y, int16 width, int16 height);
+	// One frame of play; the game thread calls it once a frame period.
+	void RunFrame();
+
+	// Keys.
+	void PollKeys();
+
+	GameEngine& Engine() { return *fEngine; }
+	BRect Playfield() const;
+
+private:
+	void BuildMainScreen();
+	void BuildStatusLine();
+	void LoadBanners();
+	void RefreshArt();
+	void CopyToScreen(BRect rect);
+	void FlushSprite(const SpriteRecord* sprite);
+	void FlushStatus();
+	void TogglePause();
+
+	StringControl* fButtons[5];
+	BView* fMusicBar;
+	BRect fMusicBarHome;
+	BRect fSpriteBox;
+	BRect fFoodDigits;
+	BRect fLivesDigits;
+	BRect fHighScoreDigits;
+	BRect fScoreDigits;
+	BStringView* fFoodLabel;
+	BStringView* fLivesLabel;
+	BStringView* fHighScoreLabel;
+	BStringView* fScoreLabel;
+	BStringView* fTitleLine;
+	BStringView* fMakerLine;
+	BStringView* fRightsLine;
+	BStringView* fVersionLine;
+	BBitmap* fBanners[3];
+	uint32 fState;
+	bool fGetReady;
+	int16 fLastHallOfFameRow;
+	uint32 fDirtyMask;
+	char fVersionText[256];
+
+	SpriteArt fArt;
+	NomViewHost fHost;
+	std::unique_ptr<GameEngine> fEngine;
+	std::function<void()> fFrameEndCheck;
+};
+
+// Whether key `key` is down in a 16-byte key-state array; keys outside the
+// array's 128 are never down.
+bool IsKeyDown(const uint8* states, int32 key);
+
+#endif

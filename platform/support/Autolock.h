@@ -1,0 +1,28 @@
+#ifndef PLATFORM_SUPPORT_AUTOLOCK_H
+#define PLATFORM_SUPPORT_AUTOLOCK_H
+
+// Holds a BLocker or a BLooper for the lifetime of a scope.
+
+#include <support/Locker.h>
+
+class BLooper;
+
+class BAutolock {
+public:
+	explicit BAutolock(BLocker* locker);
+	explicit BAutolock(BLocker& locker);
+	explicit BAutolock(BLooper* looper);
+	~BAutolock();
+
+	BAutolock(const BAutolock&) = delete;
+	BAutolock& operator=(const BAutolock&) = delete;
+
+	bool IsLocked() const;
+
+private:
+	BLocker* fLocker = nullptr;
+	BLooper* fLooper = nullptr;
+	bool fLocked = false;
+};
+
+#endif

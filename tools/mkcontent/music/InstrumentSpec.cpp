@@ -1,0 +1,230 @@
+#include "music/InstrumentSpec.h"
+
+#include "sound/Noise.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const double kPi = 3.141592653589793;
+
+// Harmonic n's amplitude in the wave's Fourier series (sine phases).
+double
+Partial(const InstrumentSpec& spec, int n)
+{
+	if (spec.wave == "sine")
+		return n == 1 ? 1.0 : 0.0;
+	if (spec.wave == "triangle")
+		return n % 2 == 0 ? 0.0 : ((n / 2) % 2 == 0 ? 1.0 : -1.0) / (n * n);
+	if (spec.wave == "saw")
+		return 1.0 / n;
+	if (spec.wave == "square")
+		return n % 2 == 0 ? 0.0 : 1.0 / n;
+	if (spec.wave == "pulse")
+		return std::sin(kPi * n * spec.duty) / n;
+	// organ: a few drawbars
+	static const double kDrawbars[9] = {0, 1.0, 0.55, 0.35, 0.22, 0, 0.14, 0, 0.1};
+	return n < 9 ? kDrawbars[n] : 0.0;
+}
+
+std::vector<double>
+OneCycle(const InstrumentSpec& spec, int length)
+{
+	std::vector<double> cycle(length, 0.0);
+	const int top = std::min(spec.harmonics, length / 2 - 1);
+	for (int n = 1; n <= top; n++) {
+		double amplitude = Partial(spec, n);
+		if (amplitude == 0.0)
+			continue;
+		for (int i = 0; i < length; i++)
+			cycle[i] += amplitude * std::sin(2.0 * kPi * n * i / length);
+	}
+	double loudest = 0.0;
+	for (double value : cycle)
+		loudest = std::max(loudest, std::fabs(value));
+	for (double& value : cycle)
+		value /= loudest;
+	return cycle;
+}
+
+double
+Loudness(const InstrumentSpec& spec, double t)
+{
+	if (t < spec.attack)
+		return t / spec.attack;
+	double d = std::min((t - spec.attack) / spec.decay, 1.0);
+	double fall = (1.0 - d) * (1.0 - d) * (1.0 - d);
+	return spec.sustain + (1.0 - spec.sustain) * fall;
+}
+
+int
+CycleLength(const InstrumentSpec& spec, uint32_t baseRate)
+{
+	return static_cast<int>(baseRate / 8363) * 32 * (1 << 4) / (1 << spec.rootOctave);
+}
+
+std::vector<int16_t>
+ToFrames(const std::vector<double>& wave, double peak)
+{
+	double loudest = 0.0;
+	for (double value : wave)
+		loudest = std::max(loudest, std::fabs(value));
+	const double scale = loudest > 0.0 ? peak * 32767.0 / loudest : 0.0;
+	std::vector<int16_t> frames(wave.size());
+	for (size_t i = 0; i < wave.size(); i++)
+		frames[i] = static_cast<int16_t>(std::lround(wave[i] * scale));
+	return frames;
+}
+
+ModuleSample
+PitchedSample(const InstrumentSpec& spec, uint32_t baseRate, int tempo)
+{
+	const int length = CycleLength(spec, baseRate);
+	const std::vector<double> cycle = OneCycle(spec, length);
+	const double envelopeFrames = (spec.attack + spec.decay) * baseRate;
+	int cycles = std::max(1, static_cast<int>(std::ceil(envelopeFrames / length)));
+	if (spec.sustain > 0.0)
+		cycles++;	// the loop, at the sustained level
+	std::vector<double> wave(cycles * length);
+	for (size_t i = 0; i < wave.size(); i++) {
+		double t = std::min(static_cast<double>(i), envelopeFrames) / baseRate;
+		wave[i] = cycle[i % length] * Loudness(spec, t);
+	}
+	ModuleSample sample;
+	sample.name = spec.name;
+	sample.frames = ToFrames(wave, 0.95);
+	if (spec.sustain > 0.0) {
+		sample.loopStart = (cycles - 1) * length;
+		sample.loopLength = length;
+	}
+	sample.volume = spec.volume;
+	sample.rate = baseRate;
+	sample.releaseTicks = static_cast<uint16_t>(std::lround(spec.release * tempo * 0.4));
+	return sample;
+}
+
+// One-pole filters for shaping noise.
+class NoiseShaper {
+public:
+	NoiseShaper(uint32_t seed, double highpass, double rate)
+		:
+		fNoise(seed),
+		fCoefficient(1.0 - std::exp(-2.0 * kPi * highpass / rate))
+	{
+	}
+
+	double Next()
+	{
+		double white = fNoise.Next();
+		fLow += fCoefficient * (white - fLow);
+		return white - fLow;
+	}
+
+private:
+	Noise fNoise;
+	double fCoefficient;
+	double fLow = 0.0;
+};
+
+std::vector<double>
+DrumWave(const InstrumentSpec& spec, double rate)
+{
+	const double stretch = spec.length;
+	const double tune = spec.tune;
+	const std::string& kind = spec.kind;
+	const double seconds = (kind == "hat" ? 0.09 : kind == "openhat" ? 0.45 : 0.4) * stretch;
+	std::vector<double> wave(static_cast<size_t>(seconds * rate));
+	NoiseShaper noise(0xC0FFEEu + spec.symbol, kind == "hat" || kind == "openhat" ? 5000.0 : 1200.0,
+		rate);
+	double phase = 0.0;
+	for (size_t i = 0; i < wave.size(); i++) {
+		const double t = i / rate;
+		double value = 0.0;
+		if (kind == "kick" || kind == "tom") {
+			const bool kick = kind == "kick";
+			const double low = (kick ? 48.0 : 95.0) * tune;
+			const double sweep = (kick ? 130.0 : 70.0) * tune;
+			phase += (low + sweep * std::exp(-t / (kick ? 0.035 : 0.06))) / rate;
+			value = std::sin(2.0 * kPi * phase) * std::exp(-t / ((kick ? 0.16 : 0.2) * stretch));
+			if (kick && t < 0.003)
+				value += 0.3 * noise.Next();
+		} else if (kind == "snare") {
+			phase += 190.0 * tune / rate;
+			value = 0.55 * std::sin(2.0 * kPi * phase) * std::exp(-t / 0.04)
+				+ noise.Next() * std::exp(-t / (0.09 * stretch));
+		} else if (kind == "clap") {
+			const double burst = std::fmod(t, 0.011);
+			const double gate = t < 0.033 ? std::exp(-burst / 0.004) : std::exp(-(t - 0.033) / 0.08);
+			value = noise.Next() * gate;
+		} else {	// hats
+			value = noise.Next() * std::exp(-t / ((kind == "hat" ? 0.018 : 0.12) * stretch));
+		}
+		wave[i] = value;
+	}
+	// A short fade so a one-shot never ends on a step.
+	const size_t fade = std::min<size_t>(wave.size(), static_cast<size_t>(rate * 0.004));
+	for (size_t i = 0; i < fade; i++)
+		wave[wave.size() - 1 - i] *= static_cast<double>(i) / fade;
+	return wave;
+}
+
+ModuleSample
+DrumSample(const InstrumentSpec& spec, uint32_t baseRate)
+{
+	ModuleSample sample;
+	sample.name = spec.name;
+	sample.frames = ToFrames(DrumWave(spec, 2.0 * baseRate), 0.95);
+	if (sample.frames.size() % 2 != 0)
+		sample.frames.pop_back();
+	sample.volume = spec.volume;
+	sample.rate = baseRate;
+	return sample;
+}
+
+}	// namespace
+
+int16_t
+InstrumentKey(const InstrumentSpec& spec, int note)
+{
+	return static_cast<int16_t>(note - 12 * (spec.rootOctave + 1));
+}
+
+ModuleSample
+SynthesiseSample(const InstrumentSpec& spec, uint32_t baseRate, int tempo)
+{
+	return spec.drum ? DrumSample(spec, baseRate) : PitchedSample(spec, baseRate, tempo);
+}
+
+std::string
+CheckInstrument(const InstrumentSpec& spec)
+{
+	static const char* const kWaves[] = {"sine", "triangle", "saw", "square", "pulse", "organ"};
+	static const char* const kKinds[] = {"kick", "snare", "hat", "openhat", "tom", "clap"};
+	if (spec.volume < 0 || spec.volume > 64)
+		return "volume must lie in 0 to 64";
+	if (spec.drum) {
+		if (std::find(std::begin(kKinds), std::end(kKinds), spec.kind) == std::end(kKinds))
+			return "unknown drum kind '" + spec.kind + "'";
+		if (spec.symbol == 0 || spec.symbol == '.' || spec.symbol == '|')
+			return "a drum needs its letter: char=X";
+		if (spec.tune <= 0.0 || spec.length <= 0.0 || spec.length > 4.0)
+			return "tune and length must be positive (length up to 4)";
+		return "";
+	}
+	if (std::find(std::begin(kWaves), std::end(kWaves), spec.wave) == std::end(kWaves))
+		return "unknown wave '" + spec.wave + "'";
+	if (spec.rootOctave < 1 || spec.rootOctave > 5)
+		return "root must be an octave from 1 to 5";
+	if (spec.attack <= 0.0 || spec.decay <= 0.0 || spec.attack + spec.decay > 3.0)
+		return "attack and decay must be positive and together at most 3 s";
+	if (spec.sustain < 0.0 || spec.sustain > 1.0 || spec.release < 0.0 || spec.release > 5.0)
+		return "sustain must lie in 0 to 1, release in 0 to 5 s";
+	if (spec.vibratoSpeed < 0 || spec.vibratoSpeed > 15 || spec.vibratoDepth < 1
+		|| spec.vibratoDepth > 15 || spec.vibratoDelay < 1)
+		return "vibrato and vibdepth lie in 1 to 15, vibdelay is at least 1 row";
+	if (spec.harmonics < 1 || spec.duty <= 0.0 || spec.duty >= 1.0)
+		return "harmonics must be at least 1 and duty inside (0, 1)";
+	return "";
+}
