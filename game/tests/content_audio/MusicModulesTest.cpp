@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <libopenmpt/libopenmpt.h>
+#include <app/AppInfo.h>
+#include <storage/Node.h>
+#include <storage/NodeInfo.h>
 
 #include <algorithm>
 #include <cctype>
@@ -123,12 +126,15 @@ TEST_P(ModuleFile, RendersAudibleUnclippedStereoThroughout)
 
 TEST_P(ModuleFile, CarriesTheGamesMusicType)
 {
-	char type[64] = {};
 	const fs::path path = MusicsFolder() / GetParam().name;
-	ssize_t length = getxattr(path.c_str(), "user.mime_type", type, sizeof(type) - 1);
-	if (length < 0 && (errno == ENOTSUP || errno == EOPNOTSUPP))
+	char probe[8];
+	if (getxattr(path.c_str(), "user.mime_type", probe, sizeof(probe)) < 0
+		&& (errno == ENOTSUP || errno == EOPNOTSUPP))
 		GTEST_SKIP() << "this file system keeps no attributes";
-	ASSERT_GT(length, 0);
+	BNode node(path.c_str());
+	BNodeInfo info(&node);
+	char type[B_MIME_TYPE_LENGTH];
+	ASSERT_EQ(info.GetType(type), B_OK);
 	EXPECT_STREQ(type, "audio/x-Nomly_Deluxe-music");
 }
 
