@@ -54,6 +54,12 @@ TEST(SoundEffects, FolderHoldsExactlyTheTwelveInEffectOrder)
 		EXPECT_EQ(names[i], kEffects[i].name) << "effect " << i;
 }
 
+void
+PrintTo(const EffectCase& effect, std::ostream* out)
+{
+	*out << effect.name;
+}
+
 class EffectFile : public testing::TestWithParam<EffectCase> {};
 
 TEST_P(EffectFile, IsSixteenBitMonoAtAGameRate)
