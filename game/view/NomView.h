@@ -21,13 +21,6 @@ enum : uint32 {
 	NOM_VIEW_GAME_SCREEN = 0x75536372	// 'uScr'
 };
 
-// Messages of the main screen's buttons and of the keys that start a game.
-enum : uint32 {
-	MSG_NEW_GAME = 0x6e47616d,		// 'nGam'
-	MSG_PREFERENCES = 0x646f5072,	// 'doPr'
-	MSG_HALL_OF_FAME = 0x646f4866	// 'doHf'
-};
-
 // Status-line numbers drawn into the world but not yet on the screen.
 enum : uint32 {
 	DIRTY_FOOD = 1 << 0,

@@ -1,0 +1,10 @@
+#ifndef GAME_APP_GAMEFONTS_H
+#define GAME_APP_GAMEFONTS_H
+
+#include <interface/Font.h>
+
+// The game's two text fonts, "Swis721 BT" Bold and Roman, set at start-up.
+extern BFont BoldFont;
+extern BFont RomanFont;
+
+#endif

@@ -1,0 +1,74 @@
+#ifndef GAME_APP_NOMLYAPP_H
+#define GAME_APP_NOMLYAPP_H
+
+#include <app/Application.h>
+#include <interface/Font.h>
+#include <storage/File.h>
+#include <storage/Path.h>
+#include <support/Locker.h>
+
+class BitmapGrabber;
+struct NomPrefs;
+class BWindow;
+class NomWindow;
+
+extern const char* const kNomlySignature;
+
+enum {
+	MSG_READY = 'rmRe',			// start-up done: scan the levels, show the window
+	MSG_ABOUT_CLOSED = 'rmAw'	// the About window has quit
+};
+
+// The game's application: start-up checks and loading, the fatal-error
+// reporter, the game thread, and the shutdown that saves the settings.
+class NomlyApp : public BApplication {
+public:
+	// appFolder overrides the folder of the executable as the place of the
+	// data folders (tests run the application from their own executable).
+	explicit NomlyApp(const char* appFolder = nullptr);
+	virtual ~NomlyApp();
+
+	virtual void DispatchMessage(BMessage* message, BHandler* handler);
+	virtual void Quit();
+	virtual void ReadyToRun();
+	virtual void AboutRequested();
+
+	// Standard error, a stop alert with "Quit", then a quit request. Any thread.
+	void ReportFatal(const char* message);
+	bool HasFatalError();
+
+	int16 HelpPageCount() const { return fHelpPageCount; }
+	const char* SettingsPath() const { return fSettingsPath.Path(); }
+
+private:
+	bool StartUp();
+	void CountHelpPages();
+	void LocateAppFolder();
+	NomPrefs* ReadPrefs();
+	void WritePrefs();
+	void CheckScreen();
+	bool FindFonts();
+	void RemoveStaleTypes();
+	bool LoadGraphics();
+
+	BitmapGrabber* fGraphicsSource;
+	NomWindow* fGameWindow;
+	char fAppFolder[1024];
+	char fFatalMessage[2048];
+	BLocker fFatalLock;
+	BFile fExecutable;
+	BPath fSettingsPath;
+	int16 fFirstHelpPage;
+	int16 fHelpPageCount;
+	BWindow* fAboutWindow;
+	bool fQuitting;
+};
+
+// Looks a font up by its exact family and style names; copies the names out.
+bool FindFont(const char* family, const char* style, font_family familyName,
+	font_style styleName);
+
+// The one game window, once start-up has built it.
+extern NomWindow* gGameWindow;
+
+#endif

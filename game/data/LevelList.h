@@ -1,0 +1,73 @@
+#ifndef GAME_DATA_LEVELLIST_H
+#define GAME_DATA_LEVELLIST_H
+
+#include "data/LevelFile.h"
+
+class BDataIO;
+
+// Every level file read from "Nom Levels", in the order the folder handed
+// them out, with the table of levels played in the current game and the
+// level linear play starts from. A level is addressed by a file index and a
+// level number within that file.
+class LevelList {
+public:
+	LevelList();
+	~LevelList();
+
+	LevelList(const LevelList&) = delete;
+	LevelList& operator=(const LevelList&) = delete;
+
+	// Empties the list and makes room for slotCount files.
+	bool Reset(int32 slotCount);
+
+	// Appends the level file read from its start; false, leaving the list as
+	// it was, for a short file, an unknown kind, a negative level count, no
+	// free slot, too many levels in all or no memory.
+	bool ReadLevelFile(BDataIO& file, const char* name);
+
+	// The first file of exactly that name, or -1.
+	int16 FindLevelFile(const char* name) const;
+
+	int16 TotalLevels() const { return fTotalLevels; }
+	int16 FileCount() const { return fFileCount; }
+	const LevelFile* FileAt(int32 index) const;
+	// 0 for an index outside the list.
+	int16 LevelCount(int32 file) const;
+	const uint8* Maze(int32 file, int32 level) const;
+
+	// One mark per level of the whole list, made once every file is read.
+	bool SetupPlayedLevels();
+	void MarkLevelPlayed(int16 file, int16 level);
+	bool IsLevelPlayed(int16 file, int16 level) const;
+	void ClearPlayedLevels();
+
+	// The level linear play starts from, restored from the settings' file name
+	// and level number; a level that no longer exists gives file 0, level 0.
+	void RestoreStartingLevel(const char* fileName, int16 level);
+	void SetStartingLevel(int16 file, int16 level);
+	int16 StartFile() const { return fStartFile; }
+	int16 StartLevel() const { return fStartLevel; }
+
+private:
+	// Index of a level in the played table, or -1.
+	int32 LevelIndex(int16 file, int16 level) const;
+	void Clear();
+
+	int16 fTotalLevels;
+	int16 fFileCount;
+	int32 fSlotCount;
+	LevelFile** fFiles;
+	uint8* fPlayed;
+	int32 fPlayedCount;
+	int16 fStartFile;
+	int16 fStartLevel;
+};
+
+extern LevelList gLevelList;
+
+// The game window's scan of "Nom Levels" into gLevelList, with the starting
+// level taken from the settings. Reports through ReportFatal and returns
+// false when the folder cannot be read or holds no usable level file.
+bool ScanLevels();
+
+#endif

@@ -1,0 +1,221 @@
+#include "app/NomPrefs.h"
+
+#include "tests/data/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ctime>
+
+using namespace testfiles;
+
+namespace {
+
+// Little-endian fields of a settings file, by offset, as the file is defined.
+void Put(std::vector<uint8_t>& bytes, size_t offset, uint64_t value, size_t size)
+{
+	for (size_t i = 0; i < size; i++)
+		bytes[offset + i] = uint8_t(value >> (8 * i));
+}
+
+uint64_t Get(const std::vector<uint8_t>& bytes, size_t offset, size_t size)
+{
+	uint64_t value = 0;
+	for (size_t i = 0; i < size; i++)
+		value |= uint64_t(bytes[offset + i]) << (8 * i);
+	return value;
+}
+
+void PutText(std::vector<uint8_t>& bytes, size_t offset, const char* text)
+{
+	memcpy(bytes.data() + offset, text, strlen(text) + 1);
+}
+
+std::string TextAt(const std::vector<uint8_t>& bytes, size_t offset)
+{
+	return std::string(reinterpret_cast<const char*>(bytes.data() + offset));
+}
+
+struct Field {
+	const char* name;
+	size_t offset;
+	size_t size;
+	uint64_t value;
+};
+
+// Every number of the record at its offset, with the defaults.
+const Field kDefaultFields[] = {
+	{ "key Left", 0, 2, 28 }, { "key Right", 2, 2, 29 }, { "key Down", 4, 2, 31 },
+	{ "key Up", 6, 2, 30 }, { "key Pause", 8, 2, 32 }, { "padding", 10, 2, 0 },
+	{ "raw Left", 12, 4, 97 }, { "raw Right", 16, 4, 99 }, { "raw Down", 20, 4, 98 },
+	{ "raw Up", 24, 4, 87 }, { "raw Pause", 28, 4, 94 },
+	{ "spare 1.0f", 32, 4, 0x3F800000 }, { "frame period", 36, 8, 33333 },
+	{ "music mode", 44, 2, 2 }, { "play mode", 46, 2, 1 }, { "waka waka", 48, 1, 1 },
+	{ "sounds in game", 49, 1, 1 }, { "music in game", 50, 1, 0 }, { "padding", 51, 1, 0 },
+	{ "music cycle", 52, 2, 1 }, { "start level", 54, 2, 0 }, { "flags", 1588, 4, 0 },
+};
+
+}	// namespace
+
+
+TEST(NomPrefsTest, DefaultsLieAtTheirOffsetsWhenWritten)
+{
+	TempFolder folder;
+	NomPrefs* prefs = DefaultPrefs();
+	ASSERT_NE(prefs, nullptr);
+	ASSERT_EQ(WritePrefsFile((folder / "Nomly Data").c_str(), *prefs), B_OK);
+	delete prefs;
+
+	const std::vector<uint8_t> bytes = ReadAll(folder / "Nomly Data");
+	ASSERT_EQ(bytes.size(), 1632u);
+	for (const Field& field : kDefaultFields)
+		EXPECT_EQ(Get(bytes, field.offset, field.size), field.value) << field.name;
+	EXPECT_EQ(TextAt(bytes, 56), "Nom Levels");
+	EXPECT_EQ(TextAt(bytes, 312), "Maze Parade.xm");
+	EXPECT_EQ(TextAt(bytes, 568), "Corridor Chase.s3m");
+	EXPECT_EQ(TextAt(bytes, 824), "Hall Of Fame.mod");
+	for (size_t offset : { 1520, 1592 }) {
+		for (size_t i = 0; i < (offset == 1520 ? 68u : 40u); i++)
+			ASSERT_EQ(bytes[offset + i], 0) << offset + i;
+	}
+
+	// Ten rows of 44 bytes from 1080, best first.
+	const int32 now = int32(time(nullptr));
+	for (size_t row = 0; row < 10; row++) {
+		SCOPED_TRACE(row);
+		const size_t at = 1080 + 44 * row;
+		EXPECT_EQ(TextAt(bytes, at), "Zentrova\xE2\x80\xA6");
+		EXPECT_EQ(Get(bytes, at + 32, 4), (10 - row) * 1000);
+		EXPECT_EQ(Get(bytes, at + 36, 2), 1u);
+		EXPECT_EQ(Get(bytes, at + 38, 2), 1u);
+		EXPECT_LE(std::abs(int32(Get(bytes, at + 40, 4)) - now), 5);
+	}
+}
+
+
+TEST(NomPrefsTest, FieldsWrittenAtTheirOffsetsAreReadBack)
+{
+	std::vector<uint8_t> bytes(1632, 0);
+	Put(bytes, 0, 'a', 2);
+	Put(bytes, 8, 'p', 2);
+	Put(bytes, 28, 0x26, 4);
+	Put(bytes, 36, 0x123456789ABull, 8);
+	Put(bytes, 44, 1, 2);
+	Put(bytes, 46, 2, 2);
+	Put(bytes, 50, 1, 1);
+	Put(bytes, 52, 3, 2);
+	Put(bytes, 54, 4, 2);
+	PutText(bytes, 56, "My Levels");
+	PutText(bytes, 824, "Scores.xm");
+	PutText(bytes, 1080 + 44 * 9, "Last");
+	Put(bytes, 1080 + 44 * 9 + 32, 77, 4);
+	Put(bytes, 1080 + 44 * 9 + 36, 12, 2);
+	Put(bytes, 1080 + 44 * 9 + 38, 2, 2);
+	Put(bytes, 1080 + 44 * 9 + 40, 0x5F000000, 4);
+	Put(bytes, 1588, 1, 4);
+	TempFolder folder;
+	const std::string path = folder.Write("Nomly Data", bytes);
+
+	NomPrefs* prefs = ReadPrefsFile(path.c_str());
+	ASSERT_NE(prefs, nullptr);
+	EXPECT_EQ(prefs->keyChars[NOM_KEY_LEFT], 'a');
+	EXPECT_EQ(prefs->keyChars[NOM_KEY_PAUSE], 'p');
+	EXPECT_EQ(prefs->keyCodes[NOM_KEY_PAUSE], 0x26);
+	EXPECT_EQ(prefs->framePeriod, 0x123456789ABll);
+	EXPECT_EQ(prefs->musicMode, MUSIC_MODE_RANDOM);
+	EXPECT_EQ(prefs->playMode, PLAY_MODE_RANDOM);
+	EXPECT_EQ(prefs->wakaWaka, 0);
+	EXPECT_EQ(prefs->musicInGame, 1);
+	EXPECT_EQ(prefs->musicCycle, MUSIC_CYCLE_IN_MENUS | MUSIC_CYCLE_IN_GAME);
+	EXPECT_EQ(prefs->startLevel, 4);
+	EXPECT_STREQ(prefs->startFile, "My Levels");
+	EXPECT_STREQ(prefs->scoresMusic, "Scores.xm");
+	const HighScoreEntry& last = prefs->highScores[9];
+	EXPECT_STREQ(last.name, "Last");
+	EXPECT_EQ(last.score, 77);
+	EXPECT_EQ(last.levels, 12);
+	EXPECT_EQ(last.playMode, PLAY_MODE_RANDOM);
+	EXPECT_EQ(last.when, 0x5F000000);
+	EXPECT_EQ(prefs->flags, uint32(PREFS_FLAG_NO_SCREEN_ADVICE));
+
+	// And written back byte for byte.
+	ASSERT_EQ(WritePrefsFile(path.c_str(), *prefs), B_OK);
+	EXPECT_EQ(ReadAll(path), bytes);
+	delete prefs;
+}
+
+
+TEST(NomPrefsTest, FileLengthDecidesWhetherTheRecordIsRead)
+{
+	struct Case {
+		size_t length;
+		bool read;
+	} cases[] = { { 0, false }, { 1631, false }, { 1632, true }, { 1700, true } };
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.length);
+		TempFolder folder;
+		std::vector<uint8_t> bytes(c.length, 0);
+		if (c.length >= 1632)
+			Put(bytes, 36, 1000, 8);
+		const std::string path = folder.Write("Nomly Data", bytes);
+		NomPrefs* prefs = ReadPrefsFile(path.c_str());
+		EXPECT_EQ(prefs != nullptr, c.read);
+		if (prefs != nullptr) {
+			EXPECT_EQ(prefs->framePeriod, 1000);
+			ASSERT_EQ(WritePrefsFile(path.c_str(), *prefs), B_OK);
+			EXPECT_EQ(ReadAll(path).size(), 1632u);
+		}
+		delete prefs;
+	}
+	EXPECT_EQ(ReadPrefsFile("/nonexistent/Nomly Data"), nullptr);
+}
+
+
+TEST(NomPrefsTest, UnsafeValuesFromTheFileAreMadeSafe)
+{
+	std::vector<uint8_t> bytes(1632, 'x');
+	struct Case {
+		int64_t period;
+		int64_t expected;
+	} cases[] = { { 0, 33333 }, { -5, 33333 }, { 1, 1 }, { 100000, 100000 } };
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.period);
+		Put(bytes, 36, uint64_t(c.period), 8);
+		TempFolder folder;
+		NomPrefs* prefs = ReadPrefsFile(folder.Write("Nomly Data", bytes).c_str());
+		ASSERT_NE(prefs, nullptr);
+		EXPECT_EQ(prefs->framePeriod, c.expected);
+		// Text fields without a terminator end inside their field.
+		EXPECT_EQ(strlen(prefs->startFile), 255u);
+		EXPECT_EQ(strlen(prefs->menuMusic), 255u);
+		EXPECT_EQ(strlen(prefs->gameMusic), 255u);
+		EXPECT_EQ(strlen(prefs->scoresMusic), 255u);
+		for (const HighScoreEntry& row : prefs->highScores)
+			EXPECT_EQ(strlen(row.name), 31u);
+		delete prefs;
+	}
+}
+
+
+TEST(NomPrefsTest, WriteFailureIsAnError)
+{
+	TempFolder folder;
+	NomPrefs* prefs = DefaultPrefs();
+	// A folder in the file's place cannot be written, not even by root.
+	std::filesystem::create_directory(folder / "Nomly Data");
+	EXPECT_NE(WritePrefsFile((folder / "Nomly Data").c_str(), *prefs), B_OK);
+	EXPECT_NE(WritePrefsFile("", *prefs), B_OK);
+	delete prefs;
+}
+
+
+TEST(NomPrefsTest, FramePeriodIsReadUnderTheLock)
+{
+	NomPrefs* prefs = DefaultPrefs();
+	prefs->framePeriod = 20000;
+	gPrefs = prefs;
+	EXPECT_EQ(PrefsFramePeriod(), 20000);
+	gPrefs = nullptr;
+	EXPECT_EQ(PrefsFramePeriod(), 33333);
+	delete prefs;
+}

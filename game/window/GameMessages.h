@@ -1,0 +1,29 @@
+#ifndef GAME_WINDOW_GAMEMESSAGES_H
+#define GAME_WINDOW_GAMEMESSAGES_H
+
+// Commands of the game window, sent by its menus, the main-screen buttons,
+// the view and the dialogs.
+enum {
+	MSG_NEW_GAME = 'nGam',
+	MSG_MAIN_SCREEN = 'aGam',
+	MSG_HALL_OF_FAME = 'doHf',
+	MSG_PREFERENCES = 'doPr',
+	MSG_LINEAR_PLAY = 'pLin',
+	MSG_RANDOM_PLAY = 'pRan',
+	MSG_PREFS_CLOSED = 'rmPr',
+	MSG_LEVELS_CLOSED = 'rmLW',
+	MSG_HALL_OF_FAME_CLOSED = 'rmHf',
+
+	// Sound and music options.
+	MSG_MUSIC_IN_GAME = 'mGam',
+	MSG_SOUNDS_IN_GAME = 'sGam',
+	MSG_WAKA_WAKA = 'Waka',
+	MSG_PLAY_NEXT_MUSIC = 'pNMu',
+	MSG_MUSIC_ON_OFF = 'mTog',
+	MSG_CYCLE_NEVER = 'cycN',
+	MSG_CYCLE_IN_MENUS = 'cycM',
+	MSG_CYCLE_IN_GAME = 'cycG',
+	MSG_SELECT_MUSIC = 'pSMu'		// "index": the chosen item's position
+};
+
+#endif

@@ -1,0 +1,62 @@
+#ifndef PLATFORM_MAIL_MAILSETTINGS_H
+#define PLATFORM_MAIL_MAILSETTINGS_H
+
+// The platform's mail settings: the file "Mail Settings" in the user settings
+// directory, plain text, one "key: value" a line, "#" starts a comment.
+//
+//   outbox: /home/ann/mail/outbox       where queued messages are written
+//   smtp_server: mail.example.com       optional; messages are then delivered
+//   smtp_port: 587                      default 587 (465 with smtp_security: tls)
+//   smtp_security: starttls             starttls (default), tls or none
+//   smtp_user: ann
+//   smtp_password: ...                  read only while the file is private
+//                                       to its owner (mode 0600 or stricter)
+//   [account]                           starts one mail account
+//   real_name: Ann Buyer
+//   reply_to: ann@example.com
+//   pop_host: pop.example.com
+//   pop_user: ann
+//
+// Keys before the first "[account]" belong to the whole system; unknown keys
+// are ignored, so the file may grow without breaking older readers.
+
+#include <support/SupportDefs.h>
+
+#include <string>
+#include <vector>
+
+struct MailAccountSettings {
+	std::string realName;
+	std::string replyTo;
+	std::string popHost;
+	std::string popUser;
+};
+
+struct MailSettings {
+	std::string outbox;
+	std::string smtpServer;
+	int32 smtpPort = 0;
+	std::string smtpSecurity = "starttls";
+	std::string smtpUser;
+	std::string smtpPassword;
+	bool passwordRefused = false;
+	std::vector<MailAccountSettings> accounts;
+
+	// Parses the text of a settings file; the password is kept only when
+	// the file it came from is private.
+	static MailSettings Parse(const std::string& text, bool filePrivate);
+
+	// The settings of this user; defaults when there is no file.
+	static MailSettings Load();
+
+	// The path of the settings file.
+	static std::string Path();
+
+	// The port to deliver to when none is set.
+	int32 EffectivePort() const;
+
+	// The outbox folder, the default one when none is set.
+	std::string EffectiveOutbox() const;
+};
+
+#endif

@@ -1,0 +1,81 @@
+#ifndef PLATFORM_SERVER_AUDIOSERVER_H
+#define PLATFORM_SERVER_AUDIOSERVER_H
+
+#include <media/MediaDefs.h>
+#include <server/AudioServerOutput.h>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// The process's one audio output: 44100 Hz, signed 16-bit interleaved stereo.
+// For every buffer it zeroes the buffer and runs each entered stream hook in
+// chain order, on the output's audio thread (or on the caller's thread when a
+// headless test pulls a buffer).
+class AudioServer {
+public:
+	static constexpr int32 kDefaultRate = 44100;
+	static constexpr size_t kFrameBytes = 4;
+	static constexpr size_t kDefaultBufferBytes = 4096;
+	static constexpr size_t kMaxBufferBytes = 16384;
+	static constexpr int32 kMaxSubscribers = 32;
+
+	struct Hook {
+		subscriber_id id = B_NO_SUBSCRIBER_ID;
+		enter_stream_hook stream = nullptr;
+		exit_stream_hook exit = nullptr;
+		void* userData = nullptr;
+		bool background = false;
+	};
+
+	// The output chosen by PLATFORM_BACKEND: "headless" pulls, anything else
+	// opens the real device; PLATFORM_AUDIO=none gives a server without output.
+	static AudioServer* Default();
+	// Replaces the process's server (tests); returns the one used before.
+	static AudioServer* SetDefault(AudioServer* server);
+
+	explicit AudioServer(std::unique_ptr<AudioServerOutput> output);
+	~AudioServer();
+
+	AudioServer(const AudioServer&) = delete;
+	AudioServer& operator=(const AudioServer&) = delete;
+
+	bool HasOutput() const { return fOpen; }
+	int32 SamplingRate() const { return fRate; }
+	status_t SetSamplingRate(int32 rate);
+	size_t BufferSize() const { return fBufferBytes; }
+
+	subscriber_id NewSubscriberId();
+	status_t Enter(const Hook& hook, subscriber_id neighbour, bool before);
+	status_t Exit(subscriber_id id);
+	bool IsEntered(subscriber_id id) const;
+	// Chain order of the entered subscribers, for inspection.
+	int32 GetChain(subscriber_id* ids, int32 capacity) const;
+
+	// One pass over `bytes` bytes (cut into pieces of at most kMaxBufferBytes).
+	void RunChain(char* buffer, size_t bytes);
+	// Runs the chain into `buffer` on the calling thread; pulled outputs only.
+	status_t Pull(void* buffer, size_t bytes);
+
+private:
+	int32 IndexOf(subscriber_id id) const;
+	void RunPiece(char* buffer, size_t bytes);
+	void RemoveAt(int32 index);
+
+	std::unique_ptr<AudioServerOutput> fOutput;
+	bool fOpen = false;
+	int32 fRate = kDefaultRate;
+	size_t fBufferBytes = kDefaultBufferBytes;
+
+	// Held for a whole pass, so a hook never runs after Exit returns.
+	mutable std::mutex fChainLock;
+	std::array<Hook, kMaxSubscribers> fChain{};
+	std::array<bool, kMaxSubscribers> fLeaving{};
+	int32 fCount = 0;
+	std::atomic<std::thread::id> fPassThread{};
+	std::atomic<subscriber_id> fNextId{1};
+};
+
+#endif

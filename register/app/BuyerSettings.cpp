@@ -1,0 +1,152 @@
+#include "app/BuyerSettings.h"
+
+#include "app/AddressRules.h"
+
+#include <storage/File.h>
+#include <storage/FindDirectory.h>
+#include <storage/Path.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const char* kSettingsName = "Zelk Settings";
+
+// Settings files are a few lines; anything beyond this is not ours.
+const off_t kMaxSettingsSize = 64 * 1024;
+
+// Lines are taken up to 255 characters; whatever an overlong line holds
+// beyond that is dropped rather than read as the next line.
+const size_t kMaxLineLength = 255;
+
+class LineReader {
+public:
+	explicit LineReader(const std::string& content) : fContent(content) {}
+
+	bool Next(std::string& line)
+	{
+		if (fPosition >= fContent.size())
+			return false;
+		size_t end = fContent.find('\n', fPosition);
+		if (end == std::string::npos)
+			end = fContent.size();
+		line = fContent.substr(fPosition, std::min(end - fPosition, kMaxLineLength));
+		fPosition = end + 1;
+		return true;
+	}
+
+private:
+	const std::string& fContent;
+	size_t fPosition = 0;
+};
+
+bool StartsWith(const std::string& line, const char* key)
+{
+	return line.compare(0, strlen(key), key) == 0;
+}
+
+// The value after "Key: "; empty when the line is too short to have one.
+std::string ValueAfter(const std::string& line, const char* key)
+{
+	size_t start = strlen(key) + 2;
+	return start < line.size() ? line.substr(start) : std::string();
+}
+
+int CountAfter(const std::string& line, const char* key)
+{
+	return std::max(0, atoi(ValueAfter(line, key).c_str()));
+}
+
+// Reads up to count lines and joins the values of those that begin with the
+// key, each ended by a newline.
+std::string ReadBlock(LineReader& reader, int count, const char* key)
+{
+	std::string text;
+	std::string line;
+	for (int i = 0; i < count && reader.Next(line); i++) {
+		if (StartsWith(line, key))
+			text += ValueAfter(line, key) + "\n";
+	}
+	return text;
+}
+
+void AppendBlock(std::string& text, const char* countKey, const char* key,
+	const std::vector<std::string>& lines)
+{
+	if (lines.empty())
+		return;
+	text += std::string(countKey) + ": " + std::to_string(lines.size()) + "\n";
+	for (const std::string& line : lines)
+		text += std::string(key) + ": " + line + "\n";
+}
+
+}	// namespace
+
+std::string FormatBuyerSettings(const std::string& ownerName,
+	const std::string& eMailText, const std::string& postalText)
+{
+	std::string text = "Name: " + ownerName + "\n";
+	AppendBlock(text, "EmailCount", "Email", NonEmptyLines(eMailText));
+	AppendBlock(text, "AddrCount", "Addr", NonEmptyLines(postalText));
+	return text;
+}
+
+BuyerDetails ParseBuyerSettings(const std::string& content)
+{
+	BuyerDetails details;
+	LineReader reader(content);
+	std::string line;
+	if (!reader.Next(line))
+		return details;
+	if (StartsWith(line, "Name"))
+		details.ownerName = ValueAfter(line, "Name");
+
+	bool held = reader.Next(line);
+	if (held && StartsWith(line, "EmailCount")) {
+		details.eMailText = ReadBlock(reader, CountAfter(line, "EmailCount"), "Email");
+		held = false;
+	}
+	if (!held && !reader.Next(line))
+		return details;
+	if (StartsWith(line, "AddrCount"))
+		details.postalText = ReadBlock(reader, CountAfter(line, "AddrCount"), "Addr");
+	return details;
+}
+
+namespace {
+
+bool SettingsPath(BPath& path)
+{
+	return find_directory(B_USER_SETTINGS_DIRECTORY, &path, true) == B_OK
+		&& path.Append(kSettingsName) == B_OK;
+}
+
+}	// namespace
+
+bool WriteBuyerSettingsFile(const std::string& text)
+{
+	BPath path;
+	if (!SettingsPath(path))
+		return false;
+	BFile file(path.Path(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
+	return file.InitCheck() == B_OK && file.Write(text.data(), text.size()) == (ssize_t)text.size();
+}
+
+std::optional<BuyerDetails> ReadBuyerSettingsFile()
+{
+	BPath path;
+	if (!SettingsPath(path))
+		return std::nullopt;
+	BFile file(path.Path(), B_READ_ONLY);
+	if (file.InitCheck() != B_OK)
+		return std::nullopt;
+	std::string content;
+	char buffer[4096];
+	ssize_t count;
+	while ((off_t)content.size() < kMaxSettingsSize
+		&& (count = file.Read(buffer, sizeof(buffer))) > 0)
+		content.append(buffer, (size_t)count);
+	return ParseBuyerSettings(content);
+}

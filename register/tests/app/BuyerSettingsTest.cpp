@@ -1,0 +1,67 @@
+#include "app/BuyerSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BuyerSettingsFile, WritesOnlyTheBlocksThatHaveLines)
+{
+	EXPECT_EQ(FormatBuyerSettings("Ann Buyer", "", "Ann Buyer\n12 Elm Lane\n\nSpringfield 12345\n"),
+		"Name: Ann Buyer\nAddrCount: 3\nAddr: Ann Buyer\nAddr: 12 Elm Lane\n"
+		"Addr: Springfield 12345\n");
+	EXPECT_EQ(FormatBuyerSettings("Bo", "bo@example.com\n\nbo@example.org", ""),
+		"Name: Bo\nEmailCount: 2\nEmail: bo@example.com\nEmail: bo@example.org\n");
+	EXPECT_EQ(FormatBuyerSettings("", "", ""), "Name: \n");
+}
+
+TEST(BuyerSettingsFile, RoundTripRestoresEveryField)
+{
+	BuyerDetails details = ParseBuyerSettings(FormatBuyerSettings(
+		"Ann Buyer", "ann@example.com\nann@example.org\n", "Ann\n12 Elm Lane\nTown 12345\n"));
+	EXPECT_EQ(details.ownerName, "Ann Buyer");
+	EXPECT_EQ(details.eMailText, "ann@example.com\nann@example.org\n");
+	EXPECT_EQ(details.postalText, "Ann\n12 Elm Lane\nTown 12345\n");
+}
+
+TEST(BuyerSettingsFile, OddFilesRestoreWhatTheyHold)
+{
+	struct Case {
+		const char* what;
+		std::string content;
+		std::optional<std::string> name, eMail, postal;
+	} cases[] = {
+		{"empty file", "", {}, {}, {}},
+		{"only a name", "Name: Ann\n", "Ann", {}, {}},
+		{"name without newline keeps every character", "Name: Ann", "Ann", {}, {}},
+		{"no name line", "Addr: x\nAddrCount: 1\nAddr: Town\n", {}, {}, "Town\n"},
+		{"key without value", "Name\n", "", {}, {}},
+		{"address block without e-mail block", "Name: A\nAddrCount: 2\nAddr: B\nAddr: C\n",
+			"A", {}, "B\nC\n"},
+		{"foreign lines inside a block are skipped",
+			"Name: A\nEmailCount: 3\nEmail: a@b.cd\njunk\nEmail: e@f.gh\n", "A",
+			"a@b.cd\ne@f.gh\n", {}},
+		{"count larger than the file", "Name: A\nEmailCount: 2000000000\nEmail: a@b.cd\n",
+			"A", "a@b.cd\n", {}},
+		{"negative count", "Name: A\nEmailCount: -5\nAddrCount: 1\nAddr: X\n", "A", "", "X\n"},
+		{"last line without newline", "Name: A\nAddrCount: 2\nAddr: B\nAddr: C", "A", {},
+			"B\nC\n"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		BuyerDetails details = ParseBuyerSettings(c.content);
+		EXPECT_EQ(details.ownerName, c.name);
+		EXPECT_EQ(details.eMailText, c.eMail);
+		EXPECT_EQ(details.postalText, c.postal);
+	}
+}
+
+TEST(BuyerSettingsFile, OverlongLinesAreCutAndNotReadTwice)
+{
+	std::string longName(1000, 'n');
+	BuyerDetails details = ParseBuyerSettings(
+		"Name: " + longName + "\nEmailCount: 1\nEmail: a@b.cd\n");
+	EXPECT_EQ(details.ownerName, std::string(255 - 6, 'n'));
+	EXPECT_EQ(details.eMailText, "a@b.cd\n");
+}
+
+}	// namespace

@@ -1,0 +1,44 @@
+#include "app/KeywordMemory.h"
+#include "app/PageIndex.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PageMoves, KeywordsPageIsPassedOverBothWays)
+{
+	struct Case {
+		int current, target;
+		bool keywordProducts;
+		int landing;
+	} cases[] = {
+		{kSelectionPage, kKeywordsPage, false, kOwnerPage},
+		{kOwnerPage, kKeywordsPage, false, kSelectionPage},
+		{kIntroductionPage, kKeywordsPage, false, kOwnerPage},
+		{kTransmissionPage, kKeywordsPage, false, kSelectionPage},
+		{kSelectionPage, kKeywordsPage, true, kKeywordsPage},
+		{kOwnerPage, kKeywordsPage, true, kKeywordsPage},
+		{kSelectionPage, kOwnerPage, false, kOwnerPage},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(testing::Message() << c.current << " -> " << c.target);
+		EXPECT_EQ(ResolvePageTarget(c.current, c.target, c.keywordProducts), c.landing);
+	}
+}
+
+TEST(KeywordMemoryTest, FirstKeywordOfAPassIsKept)
+{
+	KeywordMemory memory;
+	EXPECT_EQ(memory.KeywordFor("Maze Maker"), "");
+	memory.Remember("Maze Maker", "first");
+	memory.Remember("Maze Maker", "second");
+	memory.Remember("Tiler", "tile");
+	EXPECT_EQ(memory.KeywordFor("Maze Maker"), "first");
+	EXPECT_EQ(memory.KeywordFor("Tiler"), "tile");
+	memory.Forget();
+	EXPECT_EQ(memory.KeywordFor("Tiler"), "");
+	memory.Remember("Maze Maker", "second");
+	EXPECT_EQ(memory.KeywordFor("Maze Maker"), "second");
+}
+
+}	// namespace
