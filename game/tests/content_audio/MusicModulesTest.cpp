@@ -1,6 +1,6 @@
 // The modules in "Nom Musics", opened and played by the same module library
 // the game's music kit is built on.
-#include "AiffReader.h"
+#include "FileBytes.h"
 
 #include <gtest/gtest.h>
 #include <libopenmpt/libopenmpt.h>
