@@ -198,10 +198,15 @@ int32 BLooper::_Task(void* data)
 	return 0;
 }
 
-void BLooper::_RunLoop()
+void BLooper::_AdoptCallingThread()
 {
 	fCore->thread = find_thread(nullptr);
 	fRunCalled = true;
+}
+
+void BLooper::_RunLoop()
+{
+	_AdoptCallingThread();
 	BMessageQueue& queue = fCore->queue;
 	while (!fTerminating) {
 		uint64 serial = queue._Serial();
@@ -219,6 +224,14 @@ void BLooper::_RunLoop()
 		_Dispatch(message);
 		Unlock();
 	}
+}
+
+void BLooper::_DispatchNow(BMessage* message)
+{
+	message->_DeliveryInfo().handlerToken = _Token();
+	Lock();
+	_Dispatch(message);
+	Unlock();
 }
 
 void BLooper::_Dispatch(BMessage* message)

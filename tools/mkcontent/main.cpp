@@ -1,7 +1,13 @@
-// mkcontent <content sources> <output folder>: makes every data folder of the game.
+// mkcontent [--only <maker>] <content sources> <output folder>: makes every
+// data folder of the game (or the one part named).
+// mkcontent --preview <data folder> <picture folder>: renders the master
+// sheets, banners and some mazes of a made data folder to PNG pictures.
 #include "ContentMaker.h"
+#include "preview/Preview.h"
+#include "support/ContentFile.h"
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -13,6 +19,32 @@ std::map<std::string, ContentMakerFunc>& Makers()
 	return makers;
 }
 
+int Usage()
+{
+	std::fprintf(stderr, "usage: mkcontent [--only <maker>] <content sources> <output folder>\n"
+		"       mkcontent --preview <data folder> <picture folder>\n");
+	return 2;
+}
+
+int RunMakers(const ContentPaths& paths, const char* only)
+{
+	if (only != nullptr && Makers().count(only) == 0) {
+		std::fprintf(stderr, "mkcontent: no maker named '%s'\n", only);
+		return 2;
+	}
+	if (!MakeFolder(paths.outputDir))
+		return 1;
+	for (const auto& [name, make] : Makers()) {
+		if (only != nullptr && name != only)
+			continue;
+		if (!make(paths)) {
+			std::fprintf(stderr, "mkcontent: making %s failed\n", name.c_str());
+			return 1;
+		}
+	}
+	return 0;
+}
+
 }	// namespace
 
 ContentMakerRegistration::ContentMakerRegistration(const char* name, ContentMakerFunc make)
@@ -22,16 +54,11 @@ ContentMakerRegistration::ContentMakerRegistration(const char* name, ContentMake
 
 int main(int argc, char** argv)
 {
-	if (argc != 3) {
-		std::fprintf(stderr, "usage: mkcontent <content sources> <output folder>\n");
-		return 2;
-	}
-	ContentPaths paths{argv[1], argv[2]};
-	for (const auto& [name, make] : Makers()) {
-		if (!make(paths)) {
-			std::fprintf(stderr, "mkcontent: making %s failed\n", name.c_str());
-			return 1;
-		}
-	}
-	return 0;
+	if (argc == 4 && std::strcmp(argv[1], "--preview") == 0)
+		return WritePreviews(argv[2], argv[3]) ? 0 : 1;
+	if (argc == 5 && std::strcmp(argv[1], "--only") == 0)
+		return RunMakers(ContentPaths{argv[3], argv[4]}, argv[2]);
+	if (argc != 3)
+		return Usage();
+	return RunMakers(ContentPaths{argv[1], argv[2]}, nullptr);
 }

@@ -1,6 +1,6 @@
 // The modules in "Nom Musics", opened and played by the same module library
 // the game's music kit is built on.
-#include "AiffReader.h"
+#include "FileBytes.h"
 
 #include <gtest/gtest.h>
 #include <libopenmpt/libopenmpt.h>
@@ -44,6 +44,12 @@ MusicsFolder()
 	return fs::path(build != nullptr ? build : ".") / "Nomly Deluxe" / "Nom Musics";
 }
 
+void
+PrintTo(const ModuleCase& module, std::ostream* out)
+{
+	*out << module.name;
+}
+
 class ModuleFile : public testing::TestWithParam<ModuleCase> {
 protected:
 	void SetUp() override
@@ -69,6 +75,22 @@ protected:
 		return text;
 	}
 
+	// Every note, instrument, volume and effect of a pattern, in one list.
+	std::vector<uint8_t> PatternCells(int pattern)
+	{
+		std::vector<uint8_t> cells;
+		const int channels = openmpt_module_get_num_channels(fModule);
+		for (int row = 0; row < openmpt_module_get_pattern_num_rows(fModule, pattern); row++) {
+			for (int channel = 0; channel < channels; channel++) {
+				for (int command = OPENMPT_MODULE_COMMAND_NOTE;
+						command <= OPENMPT_MODULE_COMMAND_PARAMETER; command++)
+					cells.push_back(openmpt_module_get_pattern_row_channel_command(fModule,
+						pattern, row, channel, command));
+			}
+		}
+		return cells;
+	}
+
 	std::vector<uint8_t> fImage;
 	openmpt_module* fModule = nullptr;
 };
@@ -85,6 +107,21 @@ TEST_P(ModuleFile, PlaysAtLeastAMinuteBeforeItLoops)
 {
 	EXPECT_GE(openmpt_module_get_duration_seconds(fModule), 60.0);
 	EXPECT_LE(openmpt_module_get_duration_seconds(fModule), 300.0);
+}
+
+// Parts may come back, as in any song, but only after the first minute.
+TEST_P(ModuleFile, NoPassageRepeatsWithinTheFirstMinute)
+{
+	std::vector<std::vector<uint8_t>> heard;
+	for (int order = 0; order < openmpt_module_get_num_orders(fModule); order++) {
+		if (openmpt_module_set_position_order_row(fModule, order, 0) >= 60.0)
+			break;
+		std::vector<uint8_t> cells = PatternCells(openmpt_module_get_order_pattern(fModule, order));
+		EXPECT_EQ(std::count(heard.begin(), heard.end(), cells), 0)
+			<< "order " << order << " repeats an earlier passage";
+		heard.push_back(cells);
+	}
+	EXPECT_GE(heard.size(), 6u);
 }
 
 // Every stretch of the song is heard and nothing is driven into the rails.

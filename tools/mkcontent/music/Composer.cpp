@@ -157,6 +157,10 @@ private:
 					letters += letter;
 			}
 		}
+		// A pattern that does not divide the part would drift against its bars.
+		if (letters.empty() || fPart.rows % letters.size() != 0)
+			return Fail("the drum letters (" + std::to_string(letters.size())
+				+ ") must divide the part's " + std::to_string(fPart.rows) + " rows");
 		for (int row = 0; row < fPart.rows; row++) {
 			const char letter = letters[row % letters.size()];
 			if (letter == '.')

@@ -3,8 +3,8 @@
 #include "ContentMaker.h"
 
 #include "music/Composer.h"
+#include "sound/SourceFiles.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -31,18 +31,13 @@ bool
 MakeMusics(const ContentPaths& paths)
 {
 	const fs::path sourceFolder = fs::path(paths.sourceDir) / "music";
-	std::vector<fs::path> sources;
-	std::error_code error;
-	for (const fs::directory_entry& entry : fs::directory_iterator(sourceFolder, error)) {
-		if (entry.is_regular_file() && entry.path().extension() == ".song")
-			sources.push_back(entry.path());
-	}
-	std::sort(sources.begin(), sources.end());
+	const std::vector<fs::path> sources = SourceFiles(sourceFolder, ".song");
 	if (sources.empty()) {
 		std::fprintf(stderr, "%s: no song sources (*.song)\n", sourceFolder.c_str());
 		return false;
 	}
 	const fs::path output = fs::path(paths.outputDir) / "Nom Musics";
+	std::error_code error;
 	fs::create_directories(output, error);
 	for (const fs::path& source : sources) {
 		SongScript song;

@@ -18,7 +18,8 @@
 //   chords CHORD:rows ...                         e.g. G:16 Em7:8 Dsus4:8
 //   notes CHANNEL INSTRUMENT [vol=] [delay=] NOTE:rows ... r:rows rests, - holds on
 //   follow CHANNEL INSTRUMENT OCTAVE [vol=] [delay=] DEGREE:rows ...
-//   drums CHANNEL LETTERS...                      '.' is silence; repeats to fill
+//   drums CHANNEL LETTERS...                      '.' is silence; repeats to fill,
+//                                                 so the count divides the rows
 //   mute CHANNEL
 //   order PART PART ...
 // A length once given carries on to the next tokens; '|' marks a bar line,

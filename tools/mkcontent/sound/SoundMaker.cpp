@@ -4,8 +4,8 @@
 
 #include "sound/AiffWriter.h"
 #include "sound/EffectScript.h"
+#include "sound/SourceFiles.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -15,19 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const size_t kEffectCount = 12;
-
-std::vector<fs::path>
-EffectSources(const fs::path& folder)
-{
-	std::vector<fs::path> sources;
-	std::error_code error;
-	for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-		if (entry.is_regular_file() && entry.path().extension() == ".sfx")
-			sources.push_back(entry.path());
-	}
-	std::sort(sources.begin(), sources.end());
-	return sources;
-}
 
 // The game counts the folder's entries, so nothing stale may stay in it.
 bool
@@ -46,7 +33,7 @@ bool
 MakeSounds(const ContentPaths& paths)
 {
 	const fs::path sourceFolder = fs::path(paths.sourceDir) / "sounds";
-	const std::vector<fs::path> sources = EffectSources(sourceFolder);
+	const std::vector<fs::path> sources = SourceFiles(sourceFolder, ".sfx");
 	if (sources.size() != kEffectCount) {
 		std::fprintf(stderr, "%s: %zu effect sources (*.sfx), the game needs exactly %zu\n",
 			sourceFolder.c_str(), sources.size(), kEffectCount);

@@ -1,0 +1,99 @@
+#include "interface/Control.h"
+
+#include "app/Message.h"
+#include "interface/Window.h"
+#include "kernel/OS.h"
+
+BControl::BControl(BRect frame, const char* name, const char* label, BMessage* message,
+	uint32 resizingMode, uint32 flags)
+	: BView(frame, name, resizingMode, flags),
+	  BInvoker(message, nullptr),
+	  fLabel(label != nullptr ? label : "")
+{
+	SetViewColor(ui_background_color());
+	SetLowColor(ui_background_color());
+}
+
+BControl::~BControl() = default;
+
+void BControl::AttachedToWindow()
+{
+	if (!Messenger().IsValid())
+		SetTarget(Window());
+	if (Parent() != nullptr) {
+		SetViewColor(Parent()->ViewColor());
+		SetLowColor(Parent()->ViewColor());
+	}
+}
+
+void BControl::MakeFocus(bool focus)
+{
+	if (focus == IsFocus())
+		return;
+	BView::MakeFocus(focus);
+	Invalidate();
+}
+
+void BControl::WindowActivated(bool active)
+{
+	BView::WindowActivated(active);
+	if (IsFocus())
+		Invalidate();
+}
+
+void BControl::SetLabel(const char* label)
+{
+	fLabel = label != nullptr ? label : "";
+	Invalidate();
+}
+
+const char* BControl::Label() const
+{
+	return fLabel.c_str();
+}
+
+void BControl::SetValue(int32 value)
+{
+	if (value == fValue)
+		return;
+	fValue = value;
+	Invalidate();
+}
+
+int32 BControl::Value() const
+{
+	return fValue;
+}
+
+void BControl::SetEnabled(bool enabled)
+{
+	if (enabled == fEnabled)
+		return;
+	fEnabled = enabled;
+	if (!enabled && IsFocus())
+		MakeFocus(false);
+	Invalidate();
+}
+
+bool BControl::IsEnabled() const
+{
+	return fEnabled;
+}
+
+status_t BControl::Invoke(BMessage* message)
+{
+	if (message == nullptr)
+		message = Message();
+	if (message == nullptr)
+		return B_BAD_VALUE;
+	BMessage copy(*message);
+	copy.AddInt64("when", system_time());
+	copy.AddPointer("source", this);
+	copy.AddInt32("be:value", fValue);
+	return BInvoker::Invoke(&copy);
+}
+
+rgb_color BControl::LabelColor() const
+{
+	return fEnabled ? rgb_color{0, 0, 0, 255} : rgb_color{140, 140, 140, 255};
+}

@@ -1,0 +1,45 @@
+#ifndef PLATFORM_INTERFACE_FONTLIBRARY_H
+#define PLATFORM_INTERFACE_FONTLIBRARY_H
+
+#include <support/SupportDefs.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <cairo.h>
+
+// The installed fonts, from fontconfig, and the faces that draw them. The
+// desktop's own family names ("Swis721 BT", "Courier10 BT") are aliases of
+// metric-compatible free families.
+class FontLibrary {
+public:
+	struct Family {
+		std::string name;
+		std::vector<std::string> styles;
+		bool fixed = false;
+	};
+
+	static FontLibrary& Get();
+
+	int32 CountFamilies();
+	bool GetFamily(int32 index, Family* family);
+	bool HasStyle(const char* family, const char* style);
+	bool IsFixed(const char* family);
+	// A face at a pixel size, owned by the library; nullptr when none matches.
+	cairo_scaled_font_t* ScaledFont(const char* family, const char* style, float size);
+
+private:
+	FontLibrary();
+	const Family* FindFamily(const std::string& name) const;
+	cairo_font_face_t* Face(const std::string& family, const std::string& style);
+
+	std::mutex fLock;
+	std::vector<Family> fFamilies;
+	std::map<std::pair<std::string, std::string>, cairo_font_face_t*> fFaces;
+	std::map<std::pair<cairo_font_face_t*, float>, cairo_scaled_font_t*> fScaled;
+};
+
+#endif

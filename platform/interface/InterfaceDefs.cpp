@@ -1,0 +1,42 @@
+#include "interface/InterfaceDefs.h"
+
+#include "server/DisplayServer.h"
+
+status_t get_key_info(key_info* info)
+{
+	if (info == nullptr)
+		return B_BAD_VALUE;
+	DisplayServer::Get().GetKeyInfo(&info->modifiers, info->key_states);
+	return B_OK;
+}
+
+uint32 modifiers()
+{
+	return DisplayServer::Get().Modifiers();
+}
+
+status_t beep()
+{
+	DisplayServer::Get().Beep();
+	return B_OK;
+}
+
+rgb_color ui_background_color()
+{
+	return {216, 216, 216, 255};
+}
+
+rgb_color ui_shadow_color()
+{
+	return {152, 152, 152, 255};
+}
+
+rgb_color ui_highlight_color()
+{
+	return {255, 255, 255, 255};
+}
+
+rgb_color ui_selection_color()
+{
+	return {0, 0, 0, 255};
+}

@@ -1,0 +1,603 @@
+#include "interface/Menu.h"
+
+#include "app/AppDefs.h"
+#include "app/Message.h"
+#include "interface/FontLibrary.h"
+#include "interface/MenuItem.h"
+#include "interface/SeparatorItem.h"
+#include "interface/Window.h"
+#include "server/DisplayServer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+namespace {
+
+std::atomic<int32> sNextLayer{1};
+
+constexpr float kSeparatorHeight = 8;
+constexpr float kItemPadding = 6;
+
+float LineHeight()
+{
+	font_height h;
+	be_plain_font->GetHeight(&h);
+	return std::ceil(h.ascent + h.descent) + kItemPadding;
+}
+
+std::string ShortcutText(const BMenuItem* item)
+{
+	uint32 modifiers = 0;
+	char key = item->Shortcut(&modifiers);
+	if (key == 0)
+		return "";
+	std::string text = "Alt+";
+	if (modifiers & B_SHIFT_KEY)
+		text += "Shift+";
+	text += char(std::toupper(static_cast<unsigned char>(key)));
+	return text;
+}
+
+void SetColor(cairo_t* cr, int r, int g, int b)
+{
+	cairo_set_source_rgb(cr, r / 255.0, g / 255.0, b / 255.0);
+}
+
+}	// namespace
+
+BMenu::BMenu(const char* name, menu_layout layout)
+	: BView(BRect(0, 0, 10, 10), name, B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW),
+	  fLayout(layout)
+{
+}
+
+BMenu::~BMenu()
+{
+	if (fLayerWindow != nullptr)
+		DisplayServer::Get().RemoveLayer(fLayerWindow->_ServerId(), fLayerId);
+	for (BMenuItem* item : fItems) {
+		item->fMenu = nullptr;
+		delete item;
+	}
+}
+
+bool BMenu::AddItem(BMenuItem* item)
+{
+	return AddItem(item, CountItems());
+}
+
+bool BMenu::AddItem(BMenuItem* item, int32 index)
+{
+	if (item == nullptr || index < 0 || index > CountItems() || item->fMenu != nullptr)
+		return false;
+	fItems.insert(fItems.begin() + index, item);
+	item->fMenu = this;
+	if (item->IsMarked() && fRadioMode) {
+		item->fMarked = false;
+		item->SetMarked(true);
+	}
+	_ItemChanged();
+	return true;
+}
+
+bool BMenu::AddItem(BMenu* submenu)
+{
+	return AddItem(new BMenuItem(submenu));
+}
+
+bool BMenu::AddItem(BMenu* submenu, int32 index)
+{
+	BMenuItem* item = new BMenuItem(submenu);
+	if (AddItem(item, index))
+		return true;
+	item->fSubmenu = nullptr;
+	delete item;
+	return false;
+}
+
+bool BMenu::AddSeparatorItem()
+{
+	return AddItem(new BSeparatorItem());
+}
+
+BMenuItem* BMenu::RemoveItem(int32 index)
+{
+	if (index < 0 || index >= CountItems())
+		return nullptr;
+	BMenuItem* item = fItems[index];
+	fItems.erase(fItems.begin() + index);
+	item->fMenu = nullptr;
+	if (fHighlighted == item)
+		fHighlighted = nullptr;
+	_ItemChanged();
+	return item;
+}
+
+bool BMenu::RemoveItem(BMenuItem* item)
+{
+	return RemoveItem(IndexOf(item)) != nullptr;
+}
+
+bool BMenu::RemoveItems(int32 index, int32 count, bool deleteItems)
+{
+	if (index < 0 || count < 0 || index + count > CountItems())
+		return false;
+	for (int32 i = 0; i < count; i++) {
+		BMenuItem* item = RemoveItem(index);
+		if (deleteItems)
+			delete item;
+	}
+	return true;
+}
+
+int32 BMenu::CountItems() const
+{
+	return int32(fItems.size());
+}
+
+BMenuItem* BMenu::ItemAt(int32 index) const
+{
+	return index >= 0 && index < CountItems() ? fItems[index] : nullptr;
+}
+
+BMenu* BMenu::SubmenuAt(int32 index) const
+{
+	BMenuItem* item = ItemAt(index);
+	return item != nullptr ? item->Submenu() : nullptr;
+}
+
+int32 BMenu::IndexOf(BMenuItem* item) const
+{
+	auto at = std::find(fItems.begin(), fItems.end(), item);
+	return at != fItems.end() ? int32(at - fItems.begin()) : -1;
+}
+
+int32 BMenu::IndexOf(BMenu* submenu) const
+{
+	for (int32 i = 0; i < CountItems(); i++) {
+		if (fItems[i]->Submenu() == submenu)
+			return i;
+	}
+	return -1;
+}
+
+BMenuItem* BMenu::FindItem(const char* label) const
+{
+	if (label == nullptr)
+		return nullptr;
+	for (BMenuItem* item : fItems) {
+		if (item->fLabel == label)
+			return item;
+		if (item->Submenu() != nullptr) {
+			if (BMenuItem* found = item->Submenu()->FindItem(label))
+				return found;
+		}
+	}
+	return nullptr;
+}
+
+BMenuItem* BMenu::FindItem(uint32 command) const
+{
+	for (BMenuItem* item : fItems) {
+		if (item->Message() != nullptr && item->Command() == command)
+			return item;
+		if (item->Submenu() != nullptr) {
+			if (BMenuItem* found = item->Submenu()->FindItem(command))
+				return found;
+		}
+	}
+	return nullptr;
+}
+
+BMenuItem* BMenu::FindMarked() const
+{
+	for (BMenuItem* item : fItems) {
+		if (item->IsMarked())
+			return item;
+	}
+	return nullptr;
+}
+
+BMenuItem* BMenu::Superitem() const
+{
+	return fSuperitem;
+}
+
+BMenu* BMenu::Supermenu() const
+{
+	return fSuperitem != nullptr ? fSuperitem->Menu() : nullptr;
+}
+
+status_t BMenu::SetTargetForItems(BHandler* target)
+{
+	for (BMenuItem* item : fItems) {
+		if (item->Submenu() == nullptr)
+			item->SetTarget(target);
+	}
+	return B_OK;
+}
+
+void BMenu::SetEnabled(bool enabled)
+{
+	fEnabled = enabled;
+	_ItemChanged();
+}
+
+bool BMenu::IsEnabled() const
+{
+	if (!fEnabled)
+		return false;
+	return fSuperitem == nullptr || fSuperitem->Menu() == nullptr
+		|| fSuperitem->Menu()->IsEnabled();
+}
+
+void BMenu::SetRadioMode(bool on)
+{
+	fRadioMode = on;
+}
+
+bool BMenu::IsRadioMode() const
+{
+	return fRadioMode;
+}
+
+void BMenu::SetLabelFromMarked(bool on)
+{
+	fLabelFromMarked = on;
+	if (on && fSuperitem != nullptr && FindMarked() != nullptr)
+		fSuperitem->SetLabel(FindMarked()->Label());
+}
+
+bool BMenu::IsLabelFromMarked() const
+{
+	return fLabelFromMarked;
+}
+
+menu_layout BMenu::Layout() const
+{
+	return fLayout;
+}
+
+BWindow* BMenu::_OwnerWindow() const
+{
+	if (Window() != nullptr)
+		return Window();
+	if (fSuperitem != nullptr && fSuperitem->Menu() != nullptr)
+		return fSuperitem->Menu()->_OwnerWindow();
+	if (fOwner != nullptr)
+		return fOwner->Window();
+	return fLayerWindow;
+}
+
+void BMenu::_ItemChanged()
+{
+	if (Window() != nullptr)
+		Invalidate();
+	if (fLayerWindow != nullptr) {
+		_LayoutItems();
+		_Render();
+	}
+	if (fOwner != nullptr)
+		fOwner->Invalidate();
+	if (BMenu* super = Supermenu())
+		super->_ItemChanged();
+}
+
+BMenuItem* BMenu::_FindShortcut(char key, bool shift) const
+{
+	if (!IsEnabled())
+		return nullptr;
+	for (BMenuItem* item : fItems) {
+		uint32 modifiers = 0;
+		char shortcut = item->Shortcut(&modifiers);
+		if (shortcut != 0 && std::tolower(static_cast<unsigned char>(shortcut)) == key
+			&& ((modifiers & B_SHIFT_KEY) != 0) == shift && item->IsEnabled())
+			return item;
+		if (item->Submenu() != nullptr) {
+			if (BMenuItem* found = item->Submenu()->_FindShortcut(key, shift))
+				return found;
+		}
+	}
+	return nullptr;
+}
+
+// Layout and drawing of a menu open as a layer
+
+void BMenu::_LayoutItems()
+{
+	const float line = LineHeight();
+	float width = 60;
+	for (BMenuItem* item : fItems) {
+		float w = be_plain_font->StringWidth(item->Label()) + 32;
+		std::string shortcut = ShortcutText(item);
+		if (!shortcut.empty())
+			w += be_plain_font->StringWidth(shortcut.c_str()) + 16;
+		if (item->Submenu() != nullptr)
+			w += 14;
+		width = std::max(width, std::ceil(w));
+	}
+	float y = 1;
+	for (BMenuItem* item : fItems) {
+		float h = item->IsSeparator() ? kSeparatorHeight : line;
+		item->fFrame = BRect(1, y, width, y + h - 1);
+		y += h;
+	}
+	fLayerFrame.right = fLayerFrame.left + width + 1;
+	fLayerFrame.bottom = fLayerFrame.top + std::max(y, 8.0f);
+}
+
+BMenuItem* BMenu::_ItemAt(BPoint where) const
+{
+	for (BMenuItem* item : fItems) {
+		if (item->fFrame.Contains(where))
+			return item->IsSeparator() ? nullptr : item;
+	}
+	return nullptr;
+}
+
+void BMenu::_Render()
+{
+	if (fLayerWindow == nullptr)
+		return;
+	const int width = fLayerFrame.IntegerWidth() + 1;
+	const int height = fLayerFrame.IntegerHeight() + 1;
+	cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+	cairo_t* cr = cairo_create(surface);
+	SetColor(cr, 232, 232, 232);
+	cairo_paint(cr);
+	SetColor(cr, 110, 110, 110);
+	cairo_set_line_width(cr, 1);
+	cairo_rectangle(cr, 0.5, 0.5, width - 1, height - 1);
+	cairo_stroke(cr);
+
+	font_family family;
+	font_style style;
+	be_plain_font->GetFamilyAndStyle(&family, &style);
+	cairo_scaled_font_t* font = FontLibrary::Get().ScaledFont(family, style,
+		be_plain_font->Size());
+	font_height fh;
+	be_plain_font->GetHeight(&fh);
+	for (BMenuItem* item : fItems) {
+		const BRect f = item->fFrame;
+		if (item->IsSeparator()) {
+			SetColor(cr, 150, 150, 150);
+			cairo_move_to(cr, f.left + 4, f.top + 3.5);
+			cairo_line_to(cr, f.right - 4, f.top + 3.5);
+			cairo_stroke(cr);
+			SetColor(cr, 255, 255, 255);
+			cairo_move_to(cr, f.left + 4, f.top + 4.5);
+			cairo_line_to(cr, f.right - 4, f.top + 4.5);
+			cairo_stroke(cr);
+			continue;
+		}
+		const bool lit = item == fHighlighted && item->IsEnabled();
+		if (lit) {
+			SetColor(cr, 170, 170, 170);
+			cairo_rectangle(cr, f.left, f.top, f.Width() + 1, f.Height() + 1);
+			cairo_fill(cr);
+		}
+		if (item->IsEnabled())
+			SetColor(cr, 0, 0, 0);
+		else
+			SetColor(cr, 150, 150, 150);
+		const double baseline = f.top + std::floor((f.Height() + 1 + fh.ascent - fh.descent) / 2);
+		if (item->IsMarked()) {
+			cairo_move_to(cr, f.left + 4, baseline - 4);
+			cairo_line_to(cr, f.left + 7, baseline - 1);
+			cairo_line_to(cr, f.left + 12, baseline - 8);
+			cairo_stroke(cr);
+		}
+		if (font != nullptr) {
+			cairo_set_scaled_font(cr, font);
+			cairo_move_to(cr, f.left + 17, baseline);
+			cairo_show_text(cr, item->Label());
+			std::string shortcut = ShortcutText(item);
+			if (!shortcut.empty()) {
+				float w = be_plain_font->StringWidth(shortcut.c_str());
+				cairo_move_to(cr, f.right - 8 - w - (item->Submenu() ? 12 : 0), baseline);
+				cairo_show_text(cr, shortcut.c_str());
+			}
+		}
+		if (item->Submenu() != nullptr) {
+			const double mid = f.top + (f.Height() + 1) / 2;
+			cairo_move_to(cr, f.right - 10, mid - 4);
+			cairo_line_to(cr, f.right - 6, mid);
+			cairo_line_to(cr, f.right - 10, mid + 4);
+			cairo_close_path(cr);
+			cairo_fill(cr);
+		}
+	}
+	cairo_destroy(cr);
+	cairo_surface_flush(surface);
+	DisplayServer::Get().SetLayer(fLayerWindow->_ServerId(), fLayerId, fLayerFrame,
+		reinterpret_cast<const uint32*>(cairo_image_surface_get_data(surface)),
+		cairo_image_surface_get_stride(surface));
+	cairo_surface_destroy(surface);
+}
+
+void BMenu::_OpenAsLayer(BWindow* window, BPoint where)
+{
+	if (fLayerId == 0)
+		fLayerId = sNextLayer++;
+	fLayerWindow = window;
+	fLayerFrame = BRect(where.x, where.y, where.x, where.y);
+	_LayoutItems();
+	// Keep the whole menu inside the window: the layer cannot leave it.
+	BRect bounds = window->Bounds();
+	float dx = std::min(0.0f, bounds.right - fLayerFrame.right);
+	float dy = std::min(0.0f, bounds.bottom - fLayerFrame.bottom);
+	fLayerFrame.OffsetBy(dx, dy);
+	fLayerFrame.OffsetBy(std::max(0.0f, -fLayerFrame.left), std::max(0.0f, -fLayerFrame.top));
+	_Render();
+}
+
+// Tracking, on the menu that the window gave the mouse and keys to
+
+BMenu* BMenu::_LayerAt(BPoint where)
+{
+	for (auto layer = fOpen.rbegin(); layer != fOpen.rend(); ++layer) {
+		if ((*layer)->fLayerFrame.Contains(where))
+			return *layer;
+	}
+	return nullptr;
+}
+
+void BMenu::_CloseFrom(size_t index)
+{
+	while (fOpen.size() > index) {
+		BMenu* layer = fOpen.back();
+		fOpen.pop_back();
+		if (layer->fLayerWindow != nullptr)
+			DisplayServer::Get().RemoveLayer(layer->fLayerWindow->_ServerId(), layer->fLayerId);
+		layer->fLayerWindow = nullptr;
+		if (layer != this)
+			layer->fHighlighted = nullptr;
+	}
+}
+
+void BMenu::_OpenSubmenu(BMenu* parent, BMenuItem* item)
+{
+	BMenu* submenu = item->Submenu();
+	if (submenu == nullptr || !item->IsEnabled())
+		return;
+	submenu->fHighlighted = nullptr;
+	submenu->_OpenAsLayer(_OwnerWindow(), BPoint(parent->fLayerFrame.right - 2,
+		parent->fLayerFrame.top + item->fFrame.top - 1));
+	fOpen.push_back(submenu);
+}
+
+void BMenu::_OpenItem(BMenuItem* item)
+{
+	_OpenSubmenu(this, item);
+}
+
+void BMenu::_CloseTracking()
+{
+	_CloseFrom(0);
+	fHighlighted = nullptr;
+	fSticky = false;
+	if (BWindow* window = _OwnerWindow())
+		window->_CloseMenu(this);
+	if (Window() != nullptr)
+		Invalidate();
+	if (fOwner != nullptr)
+		fOwner->Invalidate();
+}
+
+void BMenu::_ItemChosen(BMenuItem* item)
+{
+	_CloseTracking();
+	item->_InvokeFromMenu();
+}
+
+void BMenu::_TrackMouse(uint32 what, BPoint where, uint32)
+{
+	if (BMenu* layer = _LayerAt(where)) {
+		BMenuItem* item = layer->_ItemAt(where - layer->fLayerFrame.LeftTop());
+		if (item != layer->fHighlighted) {
+			layer->fHighlighted = item;
+			auto at = std::find(fOpen.begin(), fOpen.end(), layer);
+			_CloseFrom(size_t(at - fOpen.begin()) + 1);
+			if (item != nullptr && item->Submenu() != nullptr)
+				_OpenSubmenu(layer, item);
+			layer->_Render();
+		}
+		if (what == B_MOUSE_UP && item != nullptr && item->IsEnabled()
+			&& item->Submenu() == nullptr)
+			_ItemChosen(item);
+		return;
+	}
+	if (Window() != nullptr && ConvertToWindow(Bounds()).Contains(where)) {
+		// Over the menu bar itself.
+		BMenuItem* item = _ItemAt(ConvertFromWindow(where));
+		if (what == B_MOUSE_DOWN && item != nullptr && item == fHighlighted && fSticky) {
+			_CloseTracking();
+			return;
+		}
+		if (item != nullptr && item != fHighlighted) {
+			fHighlighted = item;
+			_CloseFrom(0);
+			_OpenItem(item);
+			Invalidate();
+		}
+		if (what == B_MOUSE_UP)
+			fSticky = true;
+		return;
+	}
+	if (what == B_MOUSE_DOWN)
+		_CloseTracking();
+	else if (what == B_MOUSE_UP)
+		fSticky = true;
+}
+
+void BMenu::_TrackKey(char byte)
+{
+	BMenu* layer = fOpen.empty() ? nullptr : fOpen.back();
+	auto step = [](BMenu* menu, int direction) {
+		const int32 count = menu->CountItems();
+		int32 index = menu->IndexOf(menu->fHighlighted);
+		for (int32 n = 0; n < count; n++) {
+			index = index < 0 ? (direction > 0 ? 0 : count - 1)
+				: (index + direction + count) % count;
+			BMenuItem* item = menu->ItemAt(index);
+			if (!item->IsSeparator() && item->IsEnabled()) {
+				menu->fHighlighted = item;
+				break;
+			}
+		}
+		menu->_Render();
+	};
+	const bool bar = Window() != nullptr;
+	switch (byte) {
+		case B_ESCAPE:
+			_CloseTracking();
+			break;
+		case B_DOWN_ARROW:
+		case B_UP_ARROW:
+			if (layer != nullptr) {
+				auto at = std::find(fOpen.begin(), fOpen.end(), layer);
+				_CloseFrom(size_t(at - fOpen.begin()) + 1);
+				step(layer, byte == B_DOWN_ARROW ? 1 : -1);
+			}
+			break;
+		case B_RIGHT_ARROW:
+			if (layer != nullptr && layer->fHighlighted != nullptr
+				&& layer->fHighlighted->Submenu() != nullptr) {
+				_OpenSubmenu(layer, layer->fHighlighted);
+				step(fOpen.back(), 1);
+			} else if (bar && CountItems() > 0) {
+				fHighlighted = ItemAt((IndexOf(fHighlighted) + 1) % CountItems());
+				_CloseFrom(0);
+				_OpenItem(fHighlighted);
+				Invalidate();
+			}
+			break;
+		case B_LEFT_ARROW:
+			if (fOpen.size() > 1) {
+				_CloseFrom(fOpen.size() - 1);
+			} else if (bar && CountItems() > 0) {
+				fHighlighted = ItemAt((IndexOf(fHighlighted) + CountItems() - 1) % CountItems());
+				_CloseFrom(0);
+				_OpenItem(fHighlighted);
+				Invalidate();
+			}
+			break;
+		case B_ENTER:
+		case B_SPACE:
+			if (layer != nullptr && layer->fHighlighted != nullptr) {
+				BMenuItem* item = layer->fHighlighted;
+				if (item->Submenu() != nullptr) {
+					_OpenSubmenu(layer, item);
+					step(fOpen.back(), 1);
+				} else {
+					_ItemChosen(item);
+				}
+			}
+			break;
+		default:
+			break;
+	}
+}

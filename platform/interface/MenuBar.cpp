@@ -1,0 +1,114 @@
+#include "interface/MenuBar.h"
+
+#include "interface/MenuItem.h"
+#include "interface/Window.h"
+
+#include <cmath>
+
+namespace {
+
+float BarHeight()
+{
+	font_height h;
+	be_plain_font->GetHeight(&h);
+	return std::ceil(h.ascent + h.descent) + 8;
+}
+
+}	// namespace
+
+BMenuBar::BMenuBar(BRect frame, const char* name, uint32 resizingMode, menu_layout layout,
+	bool resizeToFit)
+	: BMenu(name, layout)
+{
+	SetResizingMode(resizingMode);
+	SetFlags(B_WILL_DRAW | B_FRAME_EVENTS);
+	MoveTo(frame.LeftTop());
+	ResizeTo(frame.Width(), resizeToFit ? BarHeight() - 1 : frame.Height());
+	SetViewColor(232, 232, 232);
+	SetLowColor(232, 232, 232);
+}
+
+BMenuBar::~BMenuBar() = default;
+
+void BMenuBar::AttachedToWindow()
+{
+	if (Window()->KeyMenuBar() == nullptr)
+		Window()->SetKeyMenuBar(this);
+	_LayoutItems();
+}
+
+void BMenuBar::DetachedFromWindow()
+{
+	_CloseTracking();
+}
+
+void BMenuBar::_LayoutItems()
+{
+	float x = 2;
+	const float bottom = Bounds().Height();
+	for (int32 i = 0; i < CountItems(); i++) {
+		BMenuItem* item = ItemAt(i);
+		float w = std::ceil(StringWidth(item->Label())) + 16;
+		item->fFrame = BRect(x, 0, x + w - 1, bottom - 1);
+		x += w;
+	}
+}
+
+BMenuItem* BMenuBar::_ItemAt(BPoint where) const
+{
+	for (int32 i = 0; i < CountItems(); i++) {
+		if (ItemAt(i)->Frame().Contains(where))
+			return ItemAt(i);
+	}
+	return nullptr;
+}
+
+void BMenuBar::_OpenItem(BMenuItem* item)
+{
+	if (item == nullptr || item->Submenu() == nullptr || !item->IsEnabled())
+		return;
+	item->Submenu()->fHighlighted = nullptr;
+	item->Submenu()->_OpenAsLayer(Window(),
+		ConvertToWindow(BPoint(item->Frame().left, Bounds().bottom + 1)));
+	fOpen.push_back(item->Submenu());
+}
+
+void BMenuBar::Draw(BRect)
+{
+	_LayoutItems();
+	BRect b = Bounds();
+	SetHighColor(150, 150, 150);
+	StrokeLine(b.LeftBottom(), b.RightBottom());
+	SetHighColor(255, 255, 255);
+	StrokeLine(b.LeftTop(), b.RightTop());
+	font_height h;
+	GetFontHeight(&h);
+	for (int32 i = 0; i < CountItems(); i++) {
+		BMenuItem* item = ItemAt(i);
+		BRect f = item->Frame();
+		if (item == fHighlighted) {
+			SetHighColor(170, 170, 170);
+			FillRect(f);
+		}
+		SetHighColor(item->IsEnabled() ? rgb_color{0, 0, 0, 255} : rgb_color{150, 150, 150, 255});
+		DrawString(item->Label(), BPoint(f.left + 8,
+			std::floor(f.top + (f.Height() + 1 + h.ascent - h.descent) / 2)));
+	}
+}
+
+void BMenuBar::MouseDown(BPoint where)
+{
+	_LayoutItems();
+	BMenuItem* item = _ItemAt(where);
+	if (item == nullptr || !item->IsEnabled())
+		return;
+	if (item->Submenu() == nullptr) {
+		item->_InvokeFromMenu();
+		return;
+	}
+	fSticky = false;
+	fHighlighted = item;
+	Window()->_OpenMenu(this);
+	_OpenItem(item);
+	Invalidate();
+}

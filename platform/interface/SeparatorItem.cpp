@@ -1,0 +1,7 @@
+#include "interface/SeparatorItem.h"
+
+BSeparatorItem::BSeparatorItem()
+	: BMenuItem("", nullptr)
+{
+	BMenuItem::SetEnabled(false);
+}

@@ -1,0 +1,111 @@
+#ifndef PLATFORM_INTERFACE_TEXTVIEW_H
+#define PLATFORM_INTERFACE_TEXTVIEW_H
+
+#include <interface/View.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+struct text_run_array;
+
+// Editable, selectable text in one font and colour: lines break at
+// newlines and, with word wrap on, between words at the text rectangle's
+// right edge. The view scrolls itself to keep the caret in sight.
+class BTextView : public BView {
+public:
+	BTextView(BRect frame, const char* name, BRect textRect, uint32 resizingMode,
+		uint32 flags);
+	BTextView(BRect frame, const char* name, BRect textRect, const BFont* font,
+		const rgb_color* color, uint32 resizingMode, uint32 flags);
+	~BTextView() override;
+
+	void AttachedToWindow() override;
+	void Draw(BRect updateRect) override;
+	void MouseDown(BPoint where) override;
+	void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage) override;
+	void MouseUp(BPoint where) override;
+	void KeyDown(const char* bytes, int32 numBytes) override;
+	void MakeFocus(bool focus = true) override;
+	void FrameResized(float width, float height) override;
+	void MessageReceived(BMessage* message) override;
+
+	void SetText(const char* text);
+	void SetText(const char* text, int32 length);
+	const char* Text() const;
+	int32 TextLength() const;
+	void GetText(int32 offset, int32 length, char* buffer) const;
+	char ByteAt(int32 offset) const;
+	void Insert(const char* text);
+	void Insert(const char* text, int32 length);
+	void Insert(int32 offset, const char* text, int32 length);
+	void Delete();
+	void Delete(int32 start, int32 finish);
+
+	int32 CountLines() const;
+	int32 CurrentLine() const;
+	void GoToLine(int32 line);
+	int32 LineAt(int32 offset) const;
+	float LineHeight(int32 line = 0) const;
+	float TextHeight(int32 startLine, int32 endLine) const;
+	float LineWidth(int32 line = 0) const;
+	BPoint PointAt(int32 offset, float* height = nullptr) const;
+	int32 OffsetAt(BPoint point) const;
+
+	virtual void Select(int32 start, int32 finish);
+	void SelectAll();
+	void GetSelection(int32* start, int32* finish) const;
+	void ScrollToOffset(int32 offset);
+	void ScrollToSelection();
+
+	void SetTextRect(BRect rect);
+	BRect TextRect() const;
+	void SetWordWrap(bool wrap);
+	bool DoesWordWrap() const;
+	void SetAlignment(alignment flag);
+	alignment Alignment() const;
+	void MakeEditable(bool editable = true);
+	bool IsEditable() const;
+	void MakeSelectable(bool selectable = true);
+	bool IsSelectable() const;
+	void SetMaxBytes(int32 max);
+	int32 MaxBytes() const;
+	void DisallowChar(uint32 c);
+	void AllowChar(uint32 c);
+	void SetFontAndColor(const BFont* font, uint32 mode = B_FONT_ALL,
+		const rgb_color* color = nullptr);
+	void GetFontAndColor(BFont* font, uint32* mode, rgb_color* color = nullptr) const;
+
+protected:
+	// Every change of the text goes through these two.
+	virtual void InsertText(const char* text, int32 length, int32 offset,
+		const text_run_array* runs);
+	virtual void DeleteText(int32 fromOffset, int32 toOffset);
+
+private:
+	void _Layout();
+	float _LineLeft(int32 line) const;
+	int32 _LineEnd(int32 line) const;
+	int32 _PreviousChar(int32 offset) const;
+	int32 _NextChar(int32 offset) const;
+	void _MoveCaret(int32 offset, bool extend);
+	void _TypeText(const char* bytes, int32 numBytes);
+	void _Changed();
+
+	std::string fText;
+	std::vector<int32> fLines;	// offset where each line starts
+	BRect fTextRect;
+	int32 fSelStart = 0;
+	int32 fSelEnd = 0;
+	int32 fAnchor = 0;
+	bool fWordWrap = true;
+	alignment fAlignment = B_ALIGN_LEFT;
+	bool fEditable = true;
+	bool fSelectable = true;
+	bool fSelecting = false;
+	int32 fMaxBytes = INT32_MAX;
+	std::set<uint32> fDisallowed;
+	rgb_color fTextColor = {0, 0, 0, 255};
+};
+
+#endif

@@ -1,0 +1,252 @@
+#ifndef PLATFORM_INTERFACE_VIEW_H
+#define PLATFORM_INTERFACE_VIEW_H
+
+#include <app/Handler.h>
+#include <interface/Font.h>
+#include <interface/GraphicsDefs.h>
+#include <interface/InterfaceDefs.h>
+#include <interface/Rect.h>
+
+#include <vector>
+
+class BBitmap;
+class BMessage;
+class BWindow;
+
+// How a view's frame follows its parent's when the parent is resized.
+enum {
+	_VIEW_TOP_ = 1,
+	_VIEW_LEFT_ = 2,
+	_VIEW_BOTTOM_ = 3,
+	_VIEW_RIGHT_ = 4,
+	_VIEW_CENTER_ = 5
+};
+
+constexpr uint32 _rule_(uint32 left, uint32 top, uint32 right, uint32 bottom)
+{
+	return left << 12 | top << 8 | right << 4 | bottom;
+}
+
+enum : uint32 {
+	B_FOLLOW_NONE = 0,
+	B_FOLLOW_LEFT = _rule_(_VIEW_LEFT_, 0, _VIEW_LEFT_, 0),
+	B_FOLLOW_RIGHT = _rule_(_VIEW_RIGHT_, 0, _VIEW_RIGHT_, 0),
+	B_FOLLOW_LEFT_RIGHT = _rule_(_VIEW_LEFT_, 0, _VIEW_RIGHT_, 0),
+	B_FOLLOW_H_CENTER = _rule_(_VIEW_CENTER_, 0, _VIEW_CENTER_, 0),
+	B_FOLLOW_TOP = _rule_(0, _VIEW_TOP_, 0, _VIEW_TOP_),
+	B_FOLLOW_BOTTOM = _rule_(0, _VIEW_BOTTOM_, 0, _VIEW_BOTTOM_),
+	B_FOLLOW_TOP_BOTTOM = _rule_(0, _VIEW_TOP_, 0, _VIEW_BOTTOM_),
+	B_FOLLOW_V_CENTER = _rule_(0, _VIEW_CENTER_, 0, _VIEW_CENTER_),
+	B_FOLLOW_ALL_SIDES = B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP_BOTTOM,
+	B_FOLLOW_ALL = B_FOLLOW_ALL_SIDES
+};
+
+// View flags.
+enum : uint32 {
+	B_FULL_UPDATE_ON_RESIZE = 0x80000000,
+	B_WILL_DRAW = 0x20000000,
+	B_PULSE_NEEDED = 0x10000000,
+	B_NAVIGABLE_JUMP = 0x08000000,
+	B_FRAME_EVENTS = 0x04000000,
+	B_NAVIGABLE = 0x02000000,
+	B_SUBPIXEL_PRECISE = 0x01000000,
+	B_DRAW_ON_CHILDREN = 0x00800000
+};
+
+// MouseMoved transits.
+enum {
+	B_ENTERED_VIEW = 0,
+	B_INSIDE_VIEW,
+	B_EXITED_VIEW,
+	B_OUTSIDE_VIEW
+};
+
+// Fill patterns: solid high colour, solid low colour, or a mix.
+struct pattern {
+	uint8 data[8];
+};
+constexpr pattern B_SOLID_HIGH = {{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}};
+constexpr pattern B_SOLID_LOW = {{0, 0, 0, 0, 0, 0, 0, 0}};
+constexpr pattern B_MIXED_COLORS = {{0xaa, 0x55, 0xaa, 0x55, 0xaa, 0x55, 0xaa, 0x55}};
+
+// A view colour that makes the window leave the view's background alone.
+constexpr rgb_color B_TRANSPARENT_COLOR = {0x77, 0x74, 0x77, 0x00};
+
+// A rectangle of a window that draws itself and takes input. Drawing goes
+// into the window's back buffer on whatever thread holds the window's lock;
+// Flush and Sync show what changed.
+class BView : public BHandler {
+public:
+	BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags);
+	~BView() override;
+
+	// Hooks.
+	virtual void AttachedToWindow();
+	virtual void AllAttached();
+	virtual void DetachedFromWindow();
+	virtual void AllDetached();
+	virtual void Draw(BRect updateRect);
+	virtual void DrawAfterChildren(BRect updateRect);
+	virtual void MouseDown(BPoint where);
+	virtual void MouseUp(BPoint where);
+	virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
+	virtual void KeyDown(const char* bytes, int32 numBytes);
+	virtual void KeyUp(const char* bytes, int32 numBytes);
+	virtual void Pulse();
+	virtual void FrameMoved(BPoint newPosition);
+	virtual void FrameResized(float newWidth, float newHeight);
+	virtual void WindowActivated(bool active);
+	virtual void MakeFocus(bool focus = true);
+	void MessageReceived(BMessage* message) override;
+
+	// The tree.
+	void AddChild(BView* child, BView* before = nullptr);
+	bool RemoveChild(BView* child);
+	bool RemoveSelf();
+	int32 CountChildren() const;
+	BView* ChildAt(int32 index) const;
+	BView* NextSibling() const;
+	BView* PreviousSibling() const;
+	BView* Parent() const;
+	BWindow* Window() const;
+	BView* FindView(const char* name) const;
+
+	// Geometry, in the parent's coordinates (Frame) and the view's own (Bounds).
+	BRect Frame() const;
+	BRect Bounds() const;
+	void MoveBy(float dx, float dy);
+	void MoveTo(BPoint where);
+	void MoveTo(float x, float y);
+	void ResizeBy(float dx, float dy);
+	void ResizeTo(float width, float height);
+	void ScrollBy(float dx, float dy);
+	void ScrollTo(BPoint where);
+	void ScrollTo(float x, float y) { ScrollTo(BPoint(x, y)); }
+	virtual void GetPreferredSize(float* width, float* height);
+	virtual void ResizeToPreferred();
+	BPoint ConvertToParent(BPoint point) const;
+	BRect ConvertToParent(BRect rect) const;
+	BPoint ConvertFromParent(BPoint point) const;
+	BRect ConvertFromParent(BRect rect) const;
+	BPoint ConvertToScreen(BPoint point) const;
+	BRect ConvertToScreen(BRect rect) const;
+	BPoint ConvertFromScreen(BPoint point) const;
+	BRect ConvertFromScreen(BRect rect) const;
+	// To and from the window's content coordinates.
+	BPoint ConvertToWindow(BPoint point) const;
+	BRect ConvertToWindow(BRect rect) const;
+	BPoint ConvertFromWindow(BPoint point) const;
+
+	virtual void SetFlags(uint32 flags);
+	uint32 Flags() const;
+	virtual void SetResizingMode(uint32 mode);
+	uint32 ResizingMode() const;
+
+	virtual void Show();
+	virtual void Hide();
+	bool IsHidden() const;
+	bool IsFocus() const;
+
+	// Drawing state.
+	virtual void SetViewColor(rgb_color color);
+	void SetViewColor(uint8 r, uint8 g, uint8 b, uint8 a = 255) { SetViewColor({r, g, b, a}); }
+	rgb_color ViewColor() const;
+	virtual void SetHighColor(rgb_color color);
+	void SetHighColor(uint8 r, uint8 g, uint8 b, uint8 a = 255) { SetHighColor({r, g, b, a}); }
+	rgb_color HighColor() const;
+	virtual void SetLowColor(rgb_color color);
+	void SetLowColor(uint8 r, uint8 g, uint8 b, uint8 a = 255) { SetLowColor({r, g, b, a}); }
+	rgb_color LowColor() const;
+	virtual void SetFont(const BFont* font, uint32 mask = B_FONT_ALL);
+	void GetFont(BFont* font) const;
+	void SetFontSize(float size);
+	virtual void SetPenSize(float size);
+	float PenSize() const;
+	virtual void SetDrawingMode(drawing_mode mode);
+	drawing_mode DrawingMode() const;
+	void MovePenTo(BPoint where);
+	void MovePenTo(float x, float y) { MovePenTo(BPoint(x, y)); }
+	void MovePenBy(float dx, float dy);
+	BPoint PenLocation() const;
+
+	// Drawing.
+	void StrokeLine(BPoint to, pattern p = B_SOLID_HIGH);
+	void StrokeLine(BPoint from, BPoint to, pattern p = B_SOLID_HIGH);
+	void StrokeRect(BRect rect, pattern p = B_SOLID_HIGH);
+	void FillRect(BRect rect, pattern p = B_SOLID_HIGH);
+	void StrokeRoundRect(BRect rect, float xRadius, float yRadius, pattern p = B_SOLID_HIGH);
+	void FillRoundRect(BRect rect, float xRadius, float yRadius, pattern p = B_SOLID_HIGH);
+	void StrokeEllipse(BRect rect, pattern p = B_SOLID_HIGH);
+	void FillEllipse(BRect rect, pattern p = B_SOLID_HIGH);
+	void StrokeEllipse(BPoint center, float xRadius, float yRadius, pattern p = B_SOLID_HIGH);
+	void FillEllipse(BPoint center, float xRadius, float yRadius, pattern p = B_SOLID_HIGH);
+	void StrokeTriangle(BPoint a, BPoint b, BPoint c, pattern p = B_SOLID_HIGH);
+	void FillTriangle(BPoint a, BPoint b, BPoint c, pattern p = B_SOLID_HIGH);
+	void DrawString(const char* string, pattern = B_SOLID_HIGH);
+	void DrawString(const char* string, BPoint where);
+	void DrawString(const char* string, int32 length, BPoint where);
+	void DrawChar(char c, BPoint where);
+	float StringWidth(const char* string) const;
+	float StringWidth(const char* string, int32 length) const;
+	void GetFontHeight(font_height* height) const;
+
+	// Bitmaps: source rectangle in the bitmap, destination in the view;
+	// differing sizes scale. The Async forms return at once, as the plain
+	// forms do here: both write straight into the back buffer.
+	void DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination);
+	void DrawBitmap(const BBitmap* bitmap, BRect destination);
+	void DrawBitmap(const BBitmap* bitmap, BPoint where);
+	void DrawBitmap(const BBitmap* bitmap);
+	void DrawBitmapAsync(const BBitmap* bitmap, BRect source, BRect destination);
+	void DrawBitmapAsync(const BBitmap* bitmap, BRect destination);
+	void DrawBitmapAsync(const BBitmap* bitmap, BPoint where);
+	void DrawBitmapAsync(const BBitmap* bitmap);
+
+	void Invalidate(BRect rect);
+	void Invalidate();
+	// Hand what changed to the display; Sync also waits for it to be shown.
+	void Flush() const;
+	void Sync() const;
+
+	void GetMouse(BPoint* location, uint32* buttons, bool checkMessageQueue = true);
+
+private:
+	friend class BWindow;
+
+	struct Clip;
+	void _SetWindow(BWindow* window);
+	void _Attach();
+	void _Detach();
+	void _ParentResized(float dx, float dy);
+	void _FrameChanged(BRect oldFrame);
+	void _DrawTree(BRect updateInWindow);
+	BView* _ViewAt(BPoint whereInWindow);
+	bool _IsVisibleInWindow() const;
+	void _Clip(std::vector<BRect>* rects) const;
+	void _Fill(BRect rect, pattern p, bool stroke, int shape, float rx = 0, float ry = 0);
+	void _FillPath(const std::vector<BPoint>& points, pattern p, bool stroke);
+	void _DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination);
+	void _BlitCmap8(const BBitmap* bitmap, BRect source, BRect destination,
+		const std::vector<BRect>& clip);
+	rgb_color _Color(pattern p) const;
+
+	BWindow* fWindow = nullptr;
+	BView* fParent = nullptr;
+	std::vector<BView*> fChildren;
+	BRect fFrame;
+	BPoint fScroll;
+	uint32 fResizingMode;
+	uint32 fFlags;
+	int32 fHidden = 0;
+	rgb_color fViewColor;
+	rgb_color fHighColor;
+	rgb_color fLowColor;
+	BFont fFont;
+	float fPenSize = 1;
+	drawing_mode fDrawingMode = B_OP_COPY;
+	BPoint fPen;
+	BRect fUpdateClip;	// while drawing an update, in window coordinates
+	bool fInUpdate = false;
+};
+
+#endif

@@ -1,0 +1,590 @@
+#include "server/DisplayServer.h"
+
+#include "interface/InterfaceDefs.h"
+#include "kernel/OS.h"
+#include "server/DisplayServerKeymap.h"
+#include "server/headless/HeadlessDisplay.h"
+#include "server/sdl/SdlDisplay.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+std::atomic<DisplayServer*> sServer{nullptr};
+
+bigtime_t Now()
+{
+	return system_time();
+}
+
+bool HasDesktop()
+{
+	const char* x = std::getenv("DISPLAY");
+	const char* wayland = std::getenv("WAYLAND_DISPLAY");
+	return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+int32 Clamp(float v, int32 low, int32 high)
+{
+	return std::clamp(int32(std::floor(v)), low, high);
+}
+
+}	// namespace
+
+std::unique_ptr<DisplayServerBackend> DisplayServer::MakeBackend()
+{
+	const char* choice = std::getenv("PLATFORM_BACKEND");
+	std::string backend = choice != nullptr ? choice : "";
+	if (backend == "headless")
+		return std::make_unique<HeadlessDisplay>();
+	if (backend == "sdl" || (backend.empty() && HasDesktop())) {
+		std::string error;
+		auto sdl = SdlDisplay::Open(&error);
+		if (sdl)
+			return sdl;
+		std::fprintf(stderr, "Cannot open the display (%s). Set PLATFORM_BACKEND=headless "
+			"to run without one.\n", error.c_str());
+		std::exit(1);
+	}
+	if (!backend.empty()) {
+		std::fprintf(stderr, "Unknown display backend '%s': PLATFORM_BACKEND must be "
+			"'sdl' or 'headless'.\n", backend.c_str());
+		std::exit(1);
+	}
+	std::fprintf(stderr, "No display found: start from a desktop, or set "
+		"PLATFORM_BACKEND=headless to run without one.\n");
+	std::exit(1);
+}
+
+DisplayServer& DisplayServer::Get()
+{
+	// Made once and never destroyed: windows of static objects may still
+	// talk to it while the process ends.
+	static DisplayServer* server = [] {
+		DisplayServer* s = new DisplayServer();
+		s->fBackend = MakeBackend();
+		sServer = s;
+		return s;
+	}();
+	return *server;
+}
+
+bool DisplayServer::IsRunning()
+{
+	return sServer.load() != nullptr;
+}
+
+DisplayServer::DisplayServer() = default;
+DisplayServer::~DisplayServer() = default;
+
+bool DisplayServer::IsHeadless() const
+{
+	return std::strcmp(fBackend->Name(), "headless") == 0;
+}
+
+const char* DisplayServer::BackendName() const
+{
+	return fBackend->Name();
+}
+
+BRect DisplayServer::ScreenFrame() const
+{
+	return fBackend->ScreenFrame();
+}
+
+color_space DisplayServer::ScreenColorSpace() const
+{
+	return fBackend->ScreenColorSpace();
+}
+
+DisplayServerWindow* DisplayServer::Find(int32 id)
+{
+	auto found = fWindows.find(id);
+	return found != fWindows.end() ? &found->second : nullptr;
+}
+
+const DisplayServerWindow* DisplayServer::Find(int32 id) const
+{
+	auto found = fWindows.find(id);
+	return found != fWindows.end() ? &found->second : nullptr;
+}
+
+int32 DisplayServer::AddWindow(DisplayServerEventSink* sink, BRect frame, const char* title,
+	uint32 type, uint32 flags)
+{
+	int32 id;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		id = fNextId++;
+		DisplayServerWindow& w = fWindows[id];
+		w.id = id;
+		w.sink = sink;
+		w.title = title != nullptr ? title : "";
+		w.frame = frame;
+		w.type = type;
+		w.flags = flags;
+		w.width = std::max<int32>(1, frame.IntegerWidth() + 1);
+		w.height = std::max<int32>(1, frame.IntegerHeight() + 1);
+		w.front.assign(size_t(w.width) * w.height, 0xffffff);
+		w.scale = fBackend->ScaleFor(w.width, w.height);
+		fOrder.insert(fOrder.begin(), id);
+	}
+	fBackend->WindowAdded(id);
+	return id;
+}
+
+void DisplayServer::RemoveWindow(int32 id)
+{
+	std::vector<int32> changed;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		if (fWindows.erase(id) == 0)
+			return;
+		fOrder.erase(std::remove(fOrder.begin(), fOrder.end(), id), fOrder.end());
+		if (fActive == id) {
+			fActive = 0;
+			// The next visible window takes over, as on a desktop.
+			for (int32 other : fOrder) {
+				if (Find(other)->visible) {
+					ActivateLocked(other, &changed);
+					break;
+				}
+			}
+		}
+	}
+	fBackend->WindowRemoved(id);
+	for (int32 c : changed)
+		fBackend->WindowChanged(c);
+}
+
+void DisplayServer::SetTitle(int32 id, const char* title)
+{
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		DisplayServerWindow* w = Find(id);
+		if (w == nullptr)
+			return;
+		w->title = title != nullptr ? title : "";
+	}
+	fBackend->WindowChanged(id);
+}
+
+void DisplayServer::SetFrame(int32 id, BRect frame)
+{
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		DisplayServerWindow* w = Find(id);
+		if (w == nullptr)
+			return;
+		int32 width = std::max<int32>(1, frame.IntegerWidth() + 1);
+		int32 height = std::max<int32>(1, frame.IntegerHeight() + 1);
+		if (width != w->width || height != w->height) {
+			std::vector<uint32> resized(size_t(width) * height, 0xffffff);
+			for (int32 y = 0; y < std::min(height, w->height); y++) {
+				std::copy_n(&w->front[size_t(y) * w->width], std::min(width, w->width),
+					&resized[size_t(y) * width]);
+			}
+			w->front.swap(resized);
+			w->width = width;
+			w->height = height;
+		}
+		w->frame = frame;
+	}
+	fBackend->WindowChanged(id);
+}
+
+void DisplayServer::SetVisible(int32 id, bool visible)
+{
+	std::vector<int32> changed{id};
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		DisplayServerWindow* w = Find(id);
+		if (w == nullptr || w->visible == visible)
+			return;
+		w->visible = visible;
+		if (visible) {
+			fOrder.erase(std::remove(fOrder.begin(), fOrder.end(), id), fOrder.end());
+			fOrder.insert(fOrder.begin(), id);
+			ActivateLocked(id, &changed);
+		} else if (fActive == id) {
+			ActivateLocked(0, &changed);
+			for (int32 other : fOrder) {
+				if (Find(other)->visible) {
+					ActivateLocked(other, &changed);
+					break;
+				}
+			}
+		}
+	}
+	for (int32 c : changed)
+		fBackend->WindowChanged(c);
+}
+
+void DisplayServer::Activate(int32 id)
+{
+	std::vector<int32> changed;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		const DisplayServerWindow* w = Find(id);
+		if (w == nullptr || !w->visible)
+			return;
+		fOrder.erase(std::remove(fOrder.begin(), fOrder.end(), id), fOrder.end());
+		fOrder.insert(fOrder.begin(), id);
+		ActivateLocked(id, &changed);
+	}
+	for (int32 c : changed)
+		fBackend->WindowChanged(c);
+}
+
+void DisplayServer::ActivateLocked(int32 id, std::vector<int32>* changed)
+{
+	if (fActive == id)
+		return;
+	DisplayServerEvent event;
+	event.kind = DisplayServerEvent::ACTIVATED;
+	event.when = Now();
+	if (DisplayServerWindow* old = Find(fActive)) {
+		event.active = false;
+		Send(*old, event);
+		changed->push_back(old->id);
+	}
+	fActive = id;
+	if (DisplayServerWindow* w = Find(id)) {
+		event.active = true;
+		Send(*w, event);
+		changed->push_back(id);
+	}
+}
+
+int32 DisplayServer::ActiveWindow() const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	return fActive;
+}
+
+int32 DisplayServer::ScaleOf(int32 id) const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	const DisplayServerWindow* w = Find(id);
+	return w != nullptr ? w->scale : 1;
+}
+
+void DisplayServer::Present(int32 id, const uint32* pixels, int32 bytesPerRow, BRect dirty)
+{
+	BRect area;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		DisplayServerWindow* w = Find(id);
+		if (w == nullptr)
+			return;
+		int32 left = Clamp(dirty.left, 0, w->width);
+		int32 top = Clamp(dirty.top, 0, w->height);
+		int32 right = Clamp(dirty.right, -1, w->width - 1);
+		int32 bottom = Clamp(dirty.bottom, -1, w->height - 1);
+		if (right < left || bottom < top)
+			return;
+		const int32 stride = bytesPerRow / 4;
+		for (int32 y = top; y <= bottom; y++) {
+			const uint32* from = pixels + size_t(y) * stride + left;
+			uint32* to = &w->front[size_t(y) * w->width + left];
+			for (int32 x = 0; x <= right - left; x++)
+				to[x] = from[x] & 0xffffff;
+		}
+		w->presents++;
+		area = BRect(left, top, right, bottom);
+	}
+	fBackend->WindowPresented(id, area);
+}
+
+void DisplayServer::SetLayer(int32 id, int32 layerId, BRect frame, const uint32* pixels,
+	int32 bytesPerRow)
+{
+	BRect area;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		DisplayServerWindow* w = Find(id);
+		if (w == nullptr)
+			return;
+		DisplayServerLayer layer;
+		layer.id = layerId;
+		layer.frame = frame;
+		layer.width = frame.IntegerWidth() + 1;
+		layer.height = frame.IntegerHeight() + 1;
+		layer.pixels.resize(size_t(layer.width) * layer.height);
+		for (int32 y = 0; y < layer.height; y++) {
+			const uint32* from = pixels + size_t(y) * (bytesPerRow / 4);
+			for (int32 x = 0; x < layer.width; x++)
+				layer.pixels[size_t(y) * layer.width + x] = from[x] & 0xffffff;
+		}
+		auto existing = std::find_if(w->layers.begin(), w->layers.end(),
+			[layerId](const DisplayServerLayer& l) { return l.id == layerId; });
+		if (existing != w->layers.end()) {
+			area = existing->frame | frame;
+			*existing = std::move(layer);
+		} else {
+			area = frame;
+			w->layers.push_back(std::move(layer));
+		}
+	}
+	fBackend->WindowPresented(id, area);
+}
+
+void DisplayServer::RemoveLayer(int32 id, int32 layerId)
+{
+	BRect area;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		DisplayServerWindow* w = Find(id);
+		if (w == nullptr)
+			return;
+		auto existing = std::find_if(w->layers.begin(), w->layers.end(),
+			[layerId](const DisplayServerLayer& l) { return l.id == layerId; });
+		if (existing == w->layers.end())
+			return;
+		area = existing->frame;
+		w->layers.erase(existing);
+	}
+	fBackend->WindowPresented(id, area);
+}
+
+void DisplayServer::Send(DisplayServerWindow& window, const DisplayServerEvent& event)
+{
+	if (window.sink != nullptr)
+		window.sink->DisplayEventArrived(event);
+}
+
+void DisplayServer::FillKeyEvent(DisplayServerEvent& event) const
+{
+	event.when = Now();
+	event.modifiers = fModifiers;
+	std::memcpy(event.states, fKeyStates, sizeof(fKeyStates));
+}
+
+void DisplayServer::KeyEvent(int32 key, bool down, bool repeat, const char* bytes)
+{
+	if (key < 0 || key > 127)
+		return;
+	std::lock_guard<std::mutex> lock(fLock);
+	// Key 0 is text that no key of the map typed: it has no state.
+	const uint8 bit = uint8(0x80 >> (key % 8));
+	if (key != 0 && down)
+		fKeyStates[key / 8] |= bit;
+	else if (key != 0)
+		fKeyStates[key / 8] &= uint8(~bit);
+
+	if (uint32 modifier = DisplayServerKeymap::ModifierForKey(key)) {
+		if (down) {
+			fModifiers |= modifier;
+		} else {
+			fModifiers &= ~modifier;
+			// The general bit stays while the key on the other side is down.
+			static constexpr uint32 kPairs[][3] = {
+				{B_SHIFT_KEY, B_LEFT_SHIFT_KEY, B_RIGHT_SHIFT_KEY},
+				{B_CONTROL_KEY, B_LEFT_CONTROL_KEY, B_RIGHT_CONTROL_KEY},
+				{B_COMMAND_KEY, B_LEFT_COMMAND_KEY, B_RIGHT_COMMAND_KEY},
+				{B_OPTION_KEY, B_LEFT_OPTION_KEY, B_RIGHT_OPTION_KEY}};
+			for (const auto& pair : kPairs) {
+				if ((fModifiers & (pair[1] | pair[2])) != 0)
+					fModifiers |= pair[0];
+			}
+		}
+		bytes = nullptr;
+	}
+
+	DisplayServerWindow* w = Find(fActive);
+	if (w == nullptr)
+		return;
+	DisplayServerEvent event;
+	event.kind = down ? DisplayServerEvent::KEY_DOWN : DisplayServerEvent::KEY_UP;
+	FillKeyEvent(event);
+	event.key = key;
+	event.repeat = repeat;
+	const bool shifted = (fModifiers & B_SHIFT_KEY) != 0;
+	event.rawChar = uint8(DisplayServerKeymap::CharForKey(key, false));
+	if (bytes != nullptr) {
+		std::strncpy(event.bytes, bytes, sizeof(event.bytes) - 1);
+	} else if (char c = DisplayServerKeymap::CharForKey(key, shifted)) {
+		// Control with a letter gives the control character, as a terminal would.
+		if ((fModifiers & B_CONTROL_KEY) != 0 && c >= 'a' && c <= 'z')
+			c = char(c - 'a' + 1);
+		else if ((fModifiers & B_CONTROL_KEY) != 0 && c >= 'A' && c <= 'Z')
+			c = char(c - 'A' + 1);
+		event.bytes[0] = c;
+	}
+	if (event.bytes[0] == '\0' && DisplayServerKeymap::ModifierForKey(key) != 0) {
+		// Modifier keys alone make no key messages, only state.
+		return;
+	}
+	if (event.bytes[0] == '\0' && key >= 0x02 && key <= 0x10)
+		event.bytes[0] = B_FUNCTION_KEY;
+	if (event.bytes[0] == '\0')
+		return;
+	Send(*w, event);
+}
+
+void DisplayServer::MouseEvent(int32 id, DisplayServerEvent::Kind kind, BPoint where,
+	uint32 buttons, int32 clicks)
+{
+	std::vector<int32> changed;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		DisplayServerWindow* w = Find(id);
+		if (w == nullptr)
+			return;
+		if (kind == DisplayServerEvent::MOUSE_DOWN && fActive != id && w->visible) {
+			fOrder.erase(std::remove(fOrder.begin(), fOrder.end(), id), fOrder.end());
+			fOrder.insert(fOrder.begin(), id);
+			ActivateLocked(id, &changed);
+		}
+		fButtons = buttons;
+		w->mouse = where;
+		DisplayServerEvent event;
+		event.kind = kind;
+		event.when = Now();
+		event.modifiers = fModifiers;
+		event.where = where;
+		event.buttons = buttons;
+		event.clicks = clicks;
+		Send(*w, event);
+	}
+	for (int32 c : changed)
+		fBackend->WindowChanged(c);
+}
+
+void DisplayServer::RequestClose(int32 id)
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	DisplayServerWindow* w = Find(id);
+	if (w == nullptr)
+		return;
+	DisplayServerEvent event;
+	event.kind = DisplayServerEvent::CLOSE_REQUESTED;
+	event.when = Now();
+	Send(*w, event);
+}
+
+void DisplayServer::ReleaseAllKeys()
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	std::memset(fKeyStates, 0, sizeof(fKeyStates));
+	fModifiers = 0;
+}
+
+void DisplayServer::GetKeyInfo(uint32* modifiers, uint8 states[16]) const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	if (modifiers != nullptr)
+		*modifiers = fModifiers;
+	if (states != nullptr)
+		std::memcpy(states, fKeyStates, sizeof(fKeyStates));
+}
+
+uint32 DisplayServer::Modifiers() const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	return fModifiers;
+}
+
+void DisplayServer::GetMouse(int32 id, BPoint* where, uint32* buttons) const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	const DisplayServerWindow* w = Find(id);
+	if (where != nullptr)
+		*where = w != nullptr ? w->mouse : BPoint();
+	if (buttons != nullptr)
+		*buttons = fButtons;
+}
+
+void DisplayServer::Beep()
+{
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		fBeeps++;
+	}
+	fBackend->Beep();
+}
+
+int32 DisplayServer::BeepCount() const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	return fBeeps;
+}
+
+void DisplayServer::SetDriven(bool driven)
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	fDriven = driven;
+}
+
+bool DisplayServer::IsDriven() const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	return fDriven;
+}
+
+void DisplayServer::SetScreen(int32 width, int32 height, color_space space)
+{
+	if (auto* headless = dynamic_cast<HeadlessDisplay*>(fBackend.get()))
+		headless->SetScreen(width, height, space);
+	std::lock_guard<std::mutex> lock(fLock);
+	DisplayServerEvent event;
+	event.kind = DisplayServerEvent::SCREEN_CHANGED;
+	event.when = Now();
+	for (auto& [id, w] : fWindows)
+		Send(w, event);
+}
+
+bool DisplayServer::WithWindow(int32 id, const std::function<void(DisplayServerWindow&)>& f)
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	DisplayServerWindow* w = Find(id);
+	if (w == nullptr)
+		return false;
+	f(*w);
+	return true;
+}
+
+void DisplayServer::ForEachWindow(const std::function<void(DisplayServerWindow&)>& f)
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	for (int32 id : fOrder)
+		f(*Find(id));
+}
+
+bool DisplayServer::Composite(int32 id, BRect area, std::vector<uint32>* pixels,
+	int32* width, int32* height) const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	const DisplayServerWindow* w = Find(id);
+	if (w == nullptr)
+		return false;
+	int32 left = Clamp(area.left, 0, w->width);
+	int32 top = Clamp(area.top, 0, w->height);
+	int32 right = Clamp(area.right, -1, w->width - 1);
+	int32 bottom = Clamp(area.bottom, -1, w->height - 1);
+	*width = std::max(0, right - left + 1);
+	*height = std::max(0, bottom - top + 1);
+	pixels->assign(size_t(*width) * *height, 0);
+	for (int32 y = 0; y < *height; y++) {
+		std::copy_n(&w->front[size_t(y + top) * w->width + left], *width,
+			&(*pixels)[size_t(y) * *width]);
+	}
+	for (const DisplayServerLayer& layer : w->layers) {
+		int32 lx = int32(layer.frame.left), ly = int32(layer.frame.top);
+		for (int32 y = 0; y < layer.height; y++) {
+			int32 row = ly + y - top;
+			if (row < 0 || row >= *height)
+				continue;
+			for (int32 x = 0; x < layer.width; x++) {
+				int32 column = lx + x - left;
+				if (column >= 0 && column < *width)
+					(*pixels)[size_t(row) * *width + column] = layer.pixels[size_t(y) * layer.width + x];
+			}
+		}
+	}
+	return true;
+}

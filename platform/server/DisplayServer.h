@@ -1,0 +1,129 @@
+#ifndef PLATFORM_SERVER_DISPLAYSERVER_H
+#define PLATFORM_SERVER_DISPLAYSERVER_H
+
+#include <server/DisplayServerBackend.h>
+#include <server/DisplayServerEvent.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// A picture composited above a window's own pixels (an open menu).
+struct DisplayServerLayer {
+	int32 id = 0;
+	BRect frame;			// window coordinates
+	int32 width = 0;
+	int32 height = 0;
+	std::vector<uint32> pixels;
+};
+
+// The server's record of one window: what it shows and where.
+struct DisplayServerWindow {
+	int32 id = 0;
+	std::string title;
+	BRect frame;			// content area in screen coordinates
+	uint32 type = 0;
+	uint32 flags = 0;
+	bool visible = false;
+	bool modal = false;
+	int32 scale = 1;
+	int32 width = 0;
+	int32 height = 0;
+	std::vector<uint32> front;	// presented pixels, 0x00RRGGBB
+	std::vector<DisplayServerLayer> layers;
+	DisplayServerEventSink* sink = nullptr;
+	BPoint mouse;			// last pointer position, window coordinates
+	uint64 presents = 0;
+};
+
+// The one display server of the process: keeps every window's presented
+// pixels, the keyboard and pointer state and the active window, and hands
+// input to the windows. Its backend (sdl or headless) shows the pixels.
+class DisplayServer {
+public:
+	// The server, started on first use. With neither a display nor
+	// PLATFORM_BACKEND set, the program ends here with a message.
+	static DisplayServer& Get();
+	// Whether the server was started at all (without starting it).
+	static bool IsRunning();
+
+	bool IsHeadless() const;
+	const char* BackendName() const;
+	BRect ScreenFrame() const;
+	color_space ScreenColorSpace() const;
+
+	// Windows.
+	int32 AddWindow(DisplayServerEventSink* sink, BRect frame, const char* title,
+		uint32 type, uint32 flags);
+	void RemoveWindow(int32 id);
+	void SetTitle(int32 id, const char* title);
+	void SetFrame(int32 id, BRect frame);
+	void SetVisible(int32 id, bool visible);
+	void Activate(int32 id);
+	int32 ActiveWindow() const;
+	int32 ScaleOf(int32 id) const;
+
+	// Copies the changed rectangle of a window's back buffer (0x??RRGGBB
+	// pixels, bytesPerRow apart) to what the window shows.
+	void Present(int32 id, const uint32* pixels, int32 bytesPerRow, BRect dirty);
+	void SetLayer(int32 id, int32 layerId, BRect frame, const uint32* pixels,
+		int32 bytesPerRow);
+	void RemoveLayer(int32 id, int32 layerId);
+
+	// Input, from a backend or a test. Keys go to the active window.
+	void KeyEvent(int32 key, bool down, bool repeat, const char* bytes = nullptr);
+	void MouseEvent(int32 id, DisplayServerEvent::Kind kind, BPoint where,
+		uint32 buttons, int32 clicks = 1);
+	void RequestClose(int32 id);
+	void ReleaseAllKeys();
+
+	void GetKeyInfo(uint32* modifiers, uint8 states[16]) const;
+	uint32 Modifiers() const;
+	void GetMouse(int32 id, BPoint* where, uint32* buttons) const;
+
+	void Beep();
+	int32 BeepCount() const;
+
+	// Whether a test drives this run (then alerts wait for it).
+	void SetDriven(bool driven);
+	bool IsDriven() const;
+
+	// Headless only: the virtual screen's size and colour space.
+	void SetScreen(int32 width, int32 height, color_space space);
+
+	// Runs f with the lock held on the record of window id (or on nothing
+	// when it is gone); f must not call the server.
+	bool WithWindow(int32 id, const std::function<void(DisplayServerWindow&)>& f);
+	void ForEachWindow(const std::function<void(DisplayServerWindow&)>& f);
+	// The window's pixels with its layers on top, 0x00RRGGBB.
+	bool Composite(int32 id, BRect area, std::vector<uint32>* pixels, int32* width,
+		int32* height) const;
+
+private:
+	DisplayServer();
+	~DisplayServer();
+
+	static std::unique_ptr<DisplayServerBackend> MakeBackend();
+	void Send(DisplayServerWindow& window, const DisplayServerEvent& event);
+	void ActivateLocked(int32 id, std::vector<int32>* changed);
+	void FillKeyEvent(DisplayServerEvent& event) const;
+	const DisplayServerWindow* Find(int32 id) const;
+	DisplayServerWindow* Find(int32 id);
+
+	std::unique_ptr<DisplayServerBackend> fBackend;
+	mutable std::mutex fLock;
+	std::map<int32, DisplayServerWindow> fWindows;
+	std::vector<int32> fOrder;	// front to back
+	int32 fNextId = 1;
+	int32 fActive = 0;
+	uint8 fKeyStates[16] = {};
+	uint32 fModifiers = 0;
+	uint32 fButtons = 0;
+	int32 fBeeps = 0;
+	bool fDriven = false;
+};
+
+#endif

@@ -1,0 +1,32 @@
+#ifndef PLATFORM_SERVER_DISPLAYSERVERBACKEND_H
+#define PLATFORM_SERVER_DISPLAYSERVERBACKEND_H
+
+#include <support/SupportDefs.h>
+#include <interface/GraphicsDefs.h>
+#include <interface/Rect.h>
+
+class DisplayServer;
+
+// Where the server's windows are shown: a real desktop or memory only.
+// Every call is made with the server's lock released; a backend reads the
+// window records back through the server.
+class DisplayServerBackend {
+public:
+	virtual ~DisplayServerBackend() = default;
+
+	virtual const char* Name() const = 0;
+	virtual BRect ScreenFrame() const = 0;
+	virtual color_space ScreenColorSpace() const = 0;
+	// Window scale chosen for a window of this size.
+	virtual int32 ScaleFor(int32 width, int32 height) const = 0;
+
+	virtual void WindowAdded(int32 id) = 0;
+	virtual void WindowRemoved(int32 id) = 0;
+	// Title, frame, visibility or activation changed.
+	virtual void WindowChanged(int32 id) = 0;
+	// New pixels in the window's rectangle (window coordinates).
+	virtual void WindowPresented(int32 id, BRect dirty) = 0;
+	virtual void Beep() = 0;
+};
+
+#endif

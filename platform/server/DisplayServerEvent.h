@@ -1,0 +1,43 @@
+#ifndef PLATFORM_SERVER_DISPLAYSERVEREVENT_H
+#define PLATFORM_SERVER_DISPLAYSERVEREVENT_H
+
+#include <support/SupportDefs.h>
+#include <interface/Point.h>
+
+// What the display server tells a window. The window turns it into the
+// message the interface kit promises and posts that to its own queue.
+struct DisplayServerEvent {
+	enum Kind {
+		KEY_DOWN,
+		KEY_UP,
+		MOUSE_DOWN,
+		MOUSE_UP,
+		MOUSE_MOVED,
+		ACTIVATED,
+		CLOSE_REQUESTED,
+		SCREEN_CHANGED
+	};
+
+	Kind kind = KEY_DOWN;
+	bigtime_t when = 0;
+	int32 key = 0;			// raw key number
+	uint32 modifiers = 0;
+	char bytes[8] = {};		// UTF-8 of the key, NUL-terminated
+	int32 rawChar = 0;		// the key's character without modifiers
+	uint8 states[16] = {};	// key state after the event
+	bool repeat = false;
+	BPoint where;			// window coordinates
+	uint32 buttons = 0;
+	int32 clicks = 0;
+	bool active = false;
+};
+
+// Receives the server's events for one window. Called on the server's or a
+// test's thread with the server's lock held: implementations only queue.
+class DisplayServerEventSink {
+public:
+	virtual ~DisplayServerEventSink() = default;
+	virtual void DisplayEventArrived(const DisplayServerEvent& event) = 0;
+};
+
+#endif

@@ -1,0 +1,48 @@
+#include "server/headless/HeadlessDisplay.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+HeadlessDisplay::HeadlessDisplay()
+{
+	const char* setting = std::getenv("PLATFORM_SCREEN");
+	if (setting != nullptr && !ParseScreen(setting, &fWidth, &fHeight, &fSpace)) {
+		std::fprintf(stderr, "PLATFORM_SCREEN '%s' is not <width>x<height>x<8|32>; "
+			"using 1024x768x32.\n", setting);
+	}
+}
+
+bool HeadlessDisplay::ParseScreen(const char* text, int32* width, int32* height,
+	color_space* space)
+{
+	int w = 0, h = 0, depth = 0;
+	char rest = 0;
+	if (std::sscanf(text, "%dx%dx%d%c", &w, &h, &depth, &rest) != 3)
+		return false;
+	if (w < 1 || h < 1 || w > 16384 || h > 16384 || (depth != 8 && depth != 32))
+		return false;
+	*width = w;
+	*height = h;
+	*space = depth == 8 ? B_CMAP8 : B_RGB32;
+	return true;
+}
+
+BRect HeadlessDisplay::ScreenFrame() const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	return BRect(0, 0, fWidth - 1, fHeight - 1);
+}
+
+color_space HeadlessDisplay::ScreenColorSpace() const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	return fSpace;
+}
+
+void HeadlessDisplay::SetScreen(int32 width, int32 height, color_space space)
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	fWidth = width;
+	fHeight = height;
+	fSpace = space;
+}

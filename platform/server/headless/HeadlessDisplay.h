@@ -1,0 +1,39 @@
+#ifndef PLATFORM_SERVER_HEADLESS_HEADLESSDISPLAY_H
+#define PLATFORM_SERVER_HEADLESS_HEADLESSDISPLAY_H
+
+#include <server/DisplayServerBackend.h>
+
+#include <mutex>
+
+// The display without a screen: windows live in the server's memory only and
+// input comes from tests. The virtual screen is PLATFORM_SCREEN
+// ("<width>x<height>x<8|32>", 1024x768x32 when unset) or what a test sets.
+class HeadlessDisplay : public DisplayServerBackend {
+public:
+	HeadlessDisplay();
+
+	const char* Name() const override { return "headless"; }
+	BRect ScreenFrame() const override;
+	color_space ScreenColorSpace() const override;
+	int32 ScaleFor(int32, int32) const override { return 1; }
+
+	void WindowAdded(int32) override {}
+	void WindowRemoved(int32) override {}
+	void WindowChanged(int32) override {}
+	void WindowPresented(int32, BRect) override {}
+	void Beep() override {}
+
+	void SetScreen(int32 width, int32 height, color_space space);
+
+	// Parses "<width>x<height>x<depth>"; false when it is not one.
+	static bool ParseScreen(const char* text, int32* width, int32* height,
+		color_space* space);
+
+private:
+	mutable std::mutex fLock;
+	int32 fWidth = 1024;
+	int32 fHeight = 768;
+	color_space fSpace = B_RGB32;
+};
+
+#endif

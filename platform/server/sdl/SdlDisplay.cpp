@@ -1,0 +1,425 @@
+#include "server/sdl/SdlDisplay.h"
+
+#include "interface/InterfaceDefs.h"
+#include "server/DisplayServer.h"
+#include "server/sdl/SdlDisplayKeymap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kBeepRate = 44100;
+
+uint32 ButtonsFrom(uint32 sdlState)
+{
+	uint32 buttons = 0;
+	if (sdlState & SDL_BUTTON_LMASK)
+		buttons |= B_PRIMARY_MOUSE_BUTTON;
+	if (sdlState & SDL_BUTTON_RMASK)
+		buttons |= B_SECONDARY_MOUSE_BUTTON;
+	if (sdlState & SDL_BUTTON_MMASK)
+		buttons |= B_TERTIARY_MOUSE_BUTTON;
+	return buttons;
+}
+
+}	// namespace
+
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error)
+{
+	struct Startup {
+		std::mutex lock;
+		std::condition_variable done;
+		bool ready = false;
+		bool failed = false;
+		std::string error;
+	};
+	auto startup = std::make_shared<Startup>();
+	std::unique_ptr<SdlDisplay> display(new SdlDisplay());
+	// The first queued job runs once SDL is up and says so.
+	display->Queue([startup] {
+		std::lock_guard<std::mutex> guard(startup->lock);
+		startup->ready = true;
+		startup->done.notify_all();
+	});
+	display->fThread = std::thread([startup, d = display.get()] {
+		std::string failure;
+		if (d->Run(&failure))
+			return;
+		std::lock_guard<std::mutex> guard(startup->lock);
+		startup->error = failure;
+		startup->failed = true;
+		startup->done.notify_all();
+	});
+	std::unique_lock<std::mutex> guard(startup->lock);
+	startup->done.wait(guard, [&] { return startup->ready || startup->failed; });
+	if (!startup->ready) {
+		guard.unlock();
+		display->fThread.join();
+		*error = startup->error;
+		return nullptr;
+	}
+	return display;
+}
+
+SdlDisplay::~SdlDisplay()
+{
+	Queue([this] { fQuit = true; });
+	if (fThread.joinable())
+		fThread.join();
+}
+
+bool SdlDisplay::Run(std::string* error)
+{
+	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+	SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+	SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+	SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+		*error = SDL_GetError();
+		return false;
+	}
+	SDL_DisplayMode mode;
+	if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+		fScreen = BRect(0, 0, mode.w - 1, mode.h - 1);
+		fSpace = SDL_BITSPERPIXEL(mode.format) <= 8 ? B_CMAP8 : B_RGB32;
+	} else {
+		fScreen = BRect(0, 0, 1023, 767);
+	}
+	{
+		std::lock_guard<std::mutex> lock(fQueueLock);
+		fWakeEvent = SDL_RegisterEvents(1);
+	}
+	SDL_StartTextInput();
+	while (!fQuit) {
+		SDL_Event event;
+		if (SDL_WaitEventTimeout(&event, 15)) {
+			HandleEvent(event);
+			while (SDL_PollEvent(&event))
+				HandleEvent(event);
+		}
+		FlushPendingKey(nullptr);
+		RunQueue();
+		for (auto& [id, w] : fWindows) {
+			if (w.dirty.IsValid())
+				PresentWindow(id, w);
+		}
+	}
+	for (auto& [id, w] : fWindows) {
+		SDL_DestroyTexture(w.texture);
+		SDL_DestroyRenderer(w.renderer);
+		SDL_DestroyWindow(w.window);
+	}
+	if (fBeepDevice != 0)
+		SDL_CloseAudioDevice(fBeepDevice);
+	SDL_QuitSubSystem(SDL_INIT_VIDEO);
+	return true;
+}
+
+void SdlDisplay::Queue(std::function<void()> work)
+{
+	uint32 wake;
+	{
+		std::lock_guard<std::mutex> lock(fQueueLock);
+		fQueue.push_back(std::move(work));
+		wake = fWakeEvent;
+	}
+	if (wake != 0 && wake != uint32(-1)) {
+		SDL_Event event{};
+		event.type = wake;
+		SDL_PushEvent(&event);
+	}
+}
+
+void SdlDisplay::RunQueue()
+{
+	std::vector<std::function<void()>> work;
+	{
+		std::lock_guard<std::mutex> lock(fQueueLock);
+		work.swap(fQueue);
+	}
+	for (auto& job : work)
+		job();
+}
+
+BRect SdlDisplay::ScreenFrame() const
+{
+	return fScreen;
+}
+
+color_space SdlDisplay::ScreenColorSpace() const
+{
+	return fSpace;
+}
+
+int32 SdlDisplay::ScaleFor(int32 width, int32 height) const
+{
+	if (const char* setting = std::getenv("PLATFORM_SCALE")) {
+		int scale = std::atoi(setting);
+		if (scale >= 1 && scale <= 16)
+			return scale;
+	}
+	int32 byWidth = int32(fScreen.Width() + 1) / std::max<int32>(1, width);
+	int32 byHeight = int32(fScreen.Height() + 1) / std::max<int32>(1, height);
+	return std::max<int32>(1, std::min(byWidth, byHeight));
+}
+
+int32 SdlDisplay::IdFor(uint32 sdlId) const
+{
+	for (const auto& [id, w] : fWindows) {
+		if (w.window != nullptr && SDL_GetWindowID(w.window) == sdlId)
+			return id;
+	}
+	return 0;
+}
+
+void SdlDisplay::WindowAdded(int32 id)
+{
+	Queue([this, id] { CreateWindow(id); });
+}
+
+void SdlDisplay::WindowRemoved(int32 id)
+{
+	Queue([this, id] {
+		auto found = fWindows.find(id);
+		if (found == fWindows.end())
+			return;
+		SDL_DestroyTexture(found->second.texture);
+		SDL_DestroyRenderer(found->second.renderer);
+		SDL_DestroyWindow(found->second.window);
+		fWindows.erase(found);
+	});
+}
+
+void SdlDisplay::WindowChanged(int32 id)
+{
+	Queue([this, id] { UpdateWindow(id); });
+}
+
+void SdlDisplay::WindowPresented(int32 id, BRect dirty)
+{
+	Queue([this, id, dirty] {
+		auto found = fWindows.find(id);
+		if (found != fWindows.end())
+			found->second.dirty = found->second.dirty | dirty;
+	});
+}
+
+void SdlDisplay::Beep()
+{
+	Queue([this] { PlayBeep(); });
+}
+
+void SdlDisplay::CreateWindow(int32 id)
+{
+	std::string title;
+	BRect frame;
+	int32 scale = 1;
+	uint32 flags = 0;
+	if (!DisplayServer::Get().WithWindow(id, [&](DisplayServerWindow& w) {
+			title = w.title;
+			frame = w.frame;
+			scale = w.scale;
+			flags = w.flags;
+		}))
+		return;
+	Window w;
+	w.width = frame.IntegerWidth() + 1;
+	w.height = frame.IntegerHeight() + 1;
+	w.scale = scale;
+	int x = scale > 1 ? int(SDL_WINDOWPOS_CENTERED) : int(frame.left);
+	int y = scale > 1 ? int(SDL_WINDOWPOS_CENTERED) : int(frame.top);
+	w.window = SDL_CreateWindow(title.c_str(), x, y, w.width * scale, w.height * scale,
+		SDL_WINDOW_HIDDEN);
+	if (w.window == nullptr)
+		return;
+	w.renderer = SDL_CreateRenderer(w.window, -1, 0);
+	if (w.renderer == nullptr)
+		w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+	if (w.renderer != nullptr) {
+		w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB888,
+			SDL_TEXTUREACCESS_STREAMING, w.width, w.height);
+	}
+	w.dirty = BRect(0, 0, w.width - 1, w.height - 1);
+	fWindows[id] = w;
+	UpdateWindow(id);
+}
+
+void SdlDisplay::UpdateWindow(int32 id)
+{
+	auto found = fWindows.find(id);
+	if (found == fWindows.end())
+		return;
+	Window& w = found->second;
+	std::string title;
+	BRect frame;
+	bool visible = false;
+	if (!DisplayServer::Get().WithWindow(id, [&](DisplayServerWindow& record) {
+			title = record.title;
+			frame = record.frame;
+			visible = record.visible;
+		}))
+		return;
+	const bool active = DisplayServer::Get().ActiveWindow() == id;
+	SDL_SetWindowTitle(w.window, title.c_str());
+	int32 width = frame.IntegerWidth() + 1;
+	int32 height = frame.IntegerHeight() + 1;
+	if (width != w.width || height != w.height) {
+		w.width = width;
+		w.height = height;
+		SDL_SetWindowSize(w.window, width * w.scale, height * w.scale);
+		if (w.texture != nullptr)
+			SDL_DestroyTexture(w.texture);
+		w.texture = w.renderer != nullptr ? SDL_CreateTexture(w.renderer,
+			SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height) : nullptr;
+		w.dirty = BRect(0, 0, width - 1, height - 1);
+	}
+	if (w.scale == 1)
+		SDL_SetWindowPosition(w.window, int(frame.left), int(frame.top));
+	if (visible && !w.shown) {
+		SDL_ShowWindow(w.window);
+		w.dirty = BRect(0, 0, w.width - 1, w.height - 1);
+	} else if (!visible && w.shown) {
+		SDL_HideWindow(w.window);
+	}
+	w.shown = visible;
+	if (visible && active && !w.active) {
+		SDL_RaiseWindow(w.window);
+		SDL_SetWindowInputFocus(w.window);
+	}
+	w.active = active;
+}
+
+void SdlDisplay::PresentWindow(int32 id, Window& w)
+{
+	BRect area = w.dirty & BRect(0, 0, w.width - 1, w.height - 1);
+	w.dirty = BRect();
+	if (!area.IsValid() || w.texture == nullptr || !w.shown)
+		return;
+	std::vector<uint32> pixels;
+	int32 width = 0, height = 0;
+	if (!DisplayServer::Get().Composite(id, area, &pixels, &width, &height) || width == 0)
+		return;
+	SDL_Rect rect{int(area.left), int(area.top), width, height};
+	SDL_UpdateTexture(w.texture, &rect, pixels.data(), width * 4);
+	SDL_RenderClear(w.renderer);
+	SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+	SDL_RenderPresent(w.renderer);
+}
+
+void SdlDisplay::HandleEvent(const SDL_Event& event)
+{
+	DisplayServer& server = DisplayServer::Get();
+	switch (event.type) {
+		case SDL_WINDOWEVENT: {
+			int32 id = IdFor(event.window.windowID);
+			if (id == 0)
+				break;
+			if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+				server.RequestClose(id);
+			} else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+				fWindows[id].active = true;
+				server.Activate(id);
+			} else if (event.window.event == SDL_WINDOWEVENT_EXPOSED
+				|| event.window.event == SDL_WINDOWEVENT_SHOWN) {
+				Window& w = fWindows[id];
+				w.dirty = BRect(0, 0, w.width - 1, w.height - 1);
+			}
+			break;
+		}
+		case SDL_KEYDOWN:
+		case SDL_KEYUP:
+			HandleKey(event.key);
+			break;
+		case SDL_TEXTINPUT:
+			FlushPendingKey(event.text.text);
+			break;
+		case SDL_MOUSEMOTION: {
+			int32 id = IdFor(event.motion.windowID);
+			if (id == 0)
+				break;
+			int32 scale = fWindows[id].scale;
+			server.MouseEvent(id, DisplayServerEvent::MOUSE_MOVED,
+				BPoint(std::floor(float(event.motion.x) / scale),
+					std::floor(float(event.motion.y) / scale)),
+				ButtonsFrom(event.motion.state));
+			break;
+		}
+		case SDL_MOUSEBUTTONDOWN:
+		case SDL_MOUSEBUTTONUP: {
+			int32 id = IdFor(event.button.windowID);
+			if (id == 0)
+				break;
+			int32 scale = fWindows[id].scale;
+			server.MouseEvent(id, event.type == SDL_MOUSEBUTTONDOWN
+					? DisplayServerEvent::MOUSE_DOWN : DisplayServerEvent::MOUSE_UP,
+				BPoint(std::floor(float(event.button.x) / scale),
+					std::floor(float(event.button.y) / scale)),
+				ButtonsFrom(SDL_GetMouseState(nullptr, nullptr)), event.button.clicks);
+			break;
+		}
+		default:
+			break;
+	}
+}
+
+void SdlDisplay::HandleKey(const SDL_KeyboardEvent& key)
+{
+	FlushPendingKey(nullptr);
+	int32 raw = SdlDisplayRawKey(key.keysym.scancode);
+	if (raw == 0)
+		return;
+	DisplayServer& server = DisplayServer::Get();
+	if (key.type == SDL_KEYUP) {
+		server.KeyEvent(raw, false, false);
+		return;
+	}
+	// A printable key without Control or Alt is typed as text: wait for the
+	// text event that follows, so the desktop's keyboard layout decides the
+	// character.
+	const bool printable = key.keysym.sym >= 32 && key.keysym.sym < 127;
+	const bool command = (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
+	if (printable && !command && SDL_IsTextInputActive()) {
+		fPendingKey = raw;
+		fPendingRepeat = key.repeat != 0;
+		return;
+	}
+	server.KeyEvent(raw, true, key.repeat != 0);
+}
+
+void SdlDisplay::FlushPendingKey(const char* text)
+{
+	if (fPendingKey == 0) {
+		if (text != nullptr && *text != '\0')
+			DisplayServer::Get().KeyEvent(0, true, false, text);
+		return;
+	}
+	int32 raw = fPendingKey;
+	fPendingKey = 0;
+	DisplayServer::Get().KeyEvent(raw, true, fPendingRepeat, text);
+}
+
+void SdlDisplay::PlayBeep()
+{
+	if (fBeepDevice == 0) {
+		if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+			return;
+		SDL_AudioSpec want{};
+		want.freq = kBeepRate;
+		want.format = AUDIO_S16SYS;
+		want.channels = 1;
+		want.samples = 1024;
+		fBeepDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+		if (fBeepDevice == 0)
+			return;
+		SDL_PauseAudioDevice(fBeepDevice, 0);
+	}
+	// A tenth of a second of a soft 880 Hz square wave.
+	std::vector<int16> samples(kBeepRate / 10);
+	for (size_t i = 0; i < samples.size(); i++)
+		samples[i] = (i * 880 * 2 / kBeepRate) % 2 == 0 ? 4000 : -4000;
+	SDL_QueueAudio(fBeepDevice, samples.data(), uint32(samples.size() * sizeof(int16)));
+}

@@ -1,0 +1,76 @@
+#ifndef PLATFORM_SERVER_SDL_SDLDISPLAY_H
+#define PLATFORM_SERVER_SDL_SDLDISPLAY_H
+
+#include <server/DisplayServerBackend.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <SDL.h>
+
+// Real windows on the desktop. One thread owns SDL: it creates the windows,
+// pumps the events into the server and presents what the server holds.
+// Other threads only queue work for it.
+class SdlDisplay : public DisplayServerBackend {
+public:
+	static std::unique_ptr<SdlDisplay> Open(std::string* error);
+	~SdlDisplay() override;
+
+	const char* Name() const override { return "sdl"; }
+	BRect ScreenFrame() const override;
+	color_space ScreenColorSpace() const override;
+	int32 ScaleFor(int32 width, int32 height) const override;
+
+	void WindowAdded(int32 id) override;
+	void WindowRemoved(int32 id) override;
+	void WindowChanged(int32 id) override;
+	void WindowPresented(int32 id, BRect dirty) override;
+	void Beep() override;
+
+private:
+	struct Window {
+		SDL_Window* window = nullptr;
+		SDL_Renderer* renderer = nullptr;
+		SDL_Texture* texture = nullptr;
+		int32 width = 0;
+		int32 height = 0;
+		int32 scale = 1;
+		bool shown = false;
+		bool active = false;
+		BRect dirty;
+	};
+
+	SdlDisplay() = default;
+	// Runs the SDL thread; false at once when SDL cannot start.
+	bool Run(std::string* error);
+	void Queue(std::function<void()> work);
+	void RunQueue();
+	void HandleEvent(const SDL_Event& event);
+	void HandleKey(const SDL_KeyboardEvent& key);
+	void FlushPendingKey(const char* text);
+	void CreateWindow(int32 id);
+	void UpdateWindow(int32 id);
+	void PresentWindow(int32 id, Window& w);
+	void PlayBeep();
+	int32 IdFor(uint32 sdlId) const;
+
+	std::thread fThread;
+	std::mutex fQueueLock;
+	std::vector<std::function<void()>> fQueue;
+	uint32 fWakeEvent = 0;
+	bool fQuit = false;
+	BRect fScreen;
+	color_space fSpace = B_RGB32;
+	// SDL thread only:
+	std::map<int32, Window> fWindows;
+	int32 fPendingKey = 0;
+	bool fPendingRepeat = false;
+	SDL_AudioDeviceID fBeepDevice = 0;
+};
+
+#endif
