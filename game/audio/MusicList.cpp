@@ -3,6 +3,7 @@
 #include "app/NomPrefs.h"
 #include "app/ReportFatal.h"
 #include "audio/MusicEntry.h"
+#include "audio/MusicTitleTarget.h"
 #include "audio/NomMusicPlayer.h"
 
 #include <kernel/OS.h>
@@ -110,6 +111,15 @@ void NomSounds::DescribeMusic(const MusicEntry& entry, char* text, size_t capaci
 	memcpy(format, &entry.format, 4);
 	format[4] = '\0';
 	snprintf(text, capacity, "%s, %ldK %s", entry.ref.name, long(entry.size / 1024), format);
+}
+
+void NomSounds::ShowMusicTitle(const MusicEntry& entry)
+{
+	if (fTitleTarget == nullptr)
+		return;
+	char description[B_FILE_NAME_LENGTH + 64];
+	DescribeMusic(entry, description, sizeof(description));
+	fTitleTarget->SetMusicTitle(description);
 }
 
 bool NomSounds::SelectMusic(int16 index, bool play)

@@ -42,7 +42,7 @@ NomSounds::NomSounds(const char* appFolder, int32 blockSize)
 	  fMusicList(nullptr),
 	  fMusicsMenu(nullptr),
 	  fMenuBar(nullptr),
-	  fMusicBar(nullptr),
+	  fTitleTarget(nullptr),
 	  fMusicCount(0),
 	  fCurrentMusic(-1)
 {

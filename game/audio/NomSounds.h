@@ -8,8 +8,8 @@
 class BDACStream;
 class BMenu;
 class BMessage;
-class BMusicBar;
 class BSubscriber;
+class MusicTitleTarget;
 class NomMusicPlayer;
 struct EffectChannel;
 struct MusicEntry;
@@ -64,7 +64,8 @@ public:
 	// bar (whose option and cycle items the commands mark).
 	void SetMenus(BMenu* musicsMenu, BMenu* menuBar);
 	BMenu* MusicsMenu() const { return fMusicsMenu; }
-	void SetMusicBar(BMusicBar* bar) { fMusicBar = bar; }
+	// Told the description of each music selected from now on.
+	void SetTitleTarget(MusicTitleTarget* target) { fTitleTarget = target; }
 
 	int16 FindMusic(const char* name) const;
 	bool SelectMusic(int16 index, bool play);
@@ -99,6 +100,7 @@ private:
 	void SelectNamedMusic(const char* name);
 	// Marks the current music in the "Musics" submenu and shows it in the bar.
 	void ShowCurrentMusic();
+	void ShowMusicTitle(const MusicEntry& entry);
 	EffectChannel* Channel(int16 channel) const;
 
 	char fAppFolder[1024];
@@ -112,7 +114,7 @@ private:
 	BList* fMusicList;
 	BMenu* fMusicsMenu;
 	BMenu* fMenuBar;
-	BMusicBar* fMusicBar;
+	MusicTitleTarget* fTitleTarget;
 	int16 fMusicCount;
 	int16 fCurrentMusic;
 };
