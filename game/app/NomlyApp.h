@@ -5,7 +5,10 @@
 #include <interface/Font.h>
 #include <storage/File.h>
 #include <storage/Path.h>
+#include <kernel/OS.h>
 #include <support/Locker.h>
+
+#include <atomic>
 
 class BitmapGrabber;
 struct NomPrefs;
@@ -31,11 +34,16 @@ public:
 	virtual void DispatchMessage(BMessage* message, BHandler* handler);
 	virtual void Quit();
 	virtual void ReadyToRun();
-	virtual void AboutRequested();
 
 	// Standard error, a stop alert with "Quit", then a quit request. Any thread.
 	void ReportFatal(const char* message);
 	bool HasFatalError();
+
+	// Spawns and resumes "Nomly_GameThread" for the game window; false when
+	// it cannot be started. A thread of an earlier game ends at its next
+	// check, since only the latest one keeps running.
+	bool StartGameThread();
+	thread_id GameThread() const { return fGameThread; }
 
 	int16 HelpPageCount() const { return fHelpPageCount; }
 	const char* SettingsPath() const { return fSettingsPath.Path(); }
@@ -55,6 +63,7 @@ private:
 	NomWindow* fGameWindow;
 	char fAppFolder[1024];
 	char fFatalMessage[2048];
+	std::atomic<thread_id> fGameThread;
 	BLocker fFatalLock;
 	BFile fExecutable;
 	BPath fSettingsPath;

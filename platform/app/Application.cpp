@@ -82,9 +82,11 @@ thread_id BApplication::Run()
 {
 	if (fInitStatus != B_OK)
 		return fInitStatus;
-	PostMessage(B_READY_TO_RUN);
 	while (IsLocked())
 		Unlock();
+	_AdoptCallingThread();
+	// Start-up comes before anything posted meanwhile.
+	_DispatchNow(new BMessage(B_READY_TO_RUN));
 	_RunLoop();
 	// Nothing dispatches from now on: later senders learn it at once.
 	_CloseQueue();

@@ -198,10 +198,15 @@ int32 BLooper::_Task(void* data)
 	return 0;
 }
 
-void BLooper::_RunLoop()
+void BLooper::_AdoptCallingThread()
 {
 	fCore->thread = find_thread(nullptr);
 	fRunCalled = true;
+}
+
+void BLooper::_RunLoop()
+{
+	_AdoptCallingThread();
 	BMessageQueue& queue = fCore->queue;
 	while (!fTerminating) {
 		uint64 serial = queue._Serial();
@@ -219,6 +224,14 @@ void BLooper::_RunLoop()
 		_Dispatch(message);
 		Unlock();
 	}
+}
+
+void BLooper::_DispatchNow(BMessage* message)
+{
+	message->_DeliveryInfo().handlerToken = _Token();
+	Lock();
+	_Dispatch(message);
+	Unlock();
 }
 
 void BLooper::_Dispatch(BMessage* message)
@@ -268,13 +281,16 @@ void BLooper::Quit()
 		delete this;
 		return;
 	}
-	thread_id thread = fCore->thread;
+	// Once the lock is released the looper may be deleted at any moment,
+	// so only the shared core is touched from then on.
+	std::shared_ptr<LooperCore> core = fCore;
+	thread_id thread = core->thread;
 	fTerminating = true;
 	if (thread == find_thread(nullptr))
 		return;
-	fCore->queue._Wake();
-	while (IsLocked())
-		Unlock();
+	core->queue._Wake();
+	while (core->lock.IsLocked())
+		core->lock.Unlock();
 	wait_for_thread(thread, nullptr);
 }
 

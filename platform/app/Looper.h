@@ -76,6 +76,11 @@ protected:
 	// Runs the message loop on the calling thread until the looper quits;
 	// for BApplication, which owns the main thread.
 	void _RunLoop();
+	// Makes the calling thread the looper's thread.
+	void _AdoptCallingThread();
+	// Dispatches a message (taking ownership) at once, ahead of the queue,
+	// with the looper locked.
+	void _DispatchNow(BMessage* message);
 	// Stops accepting messages; those still queued are dropped, answering
 	// their waiting senders.
 	void _CloseQueue();

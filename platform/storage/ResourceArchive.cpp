@@ -92,7 +92,7 @@ status_t read_resource_archive(int fd, std::vector<ResourceItem>* items, off_t* 
 	if (!read_fully(fd, off_t(start), archive.data(), archive.size()))
 		return B_IO_ERROR;
 	const uint8* index = archive.data() + indexOffset;
-	if (fnv1a(index, size_t(indexSize)) != hash)
+	if (fnv1a(archive.data(), archive.size()) != hash)
 		return B_BAD_DATA;
 
 	std::vector<ResourceItem> result;
@@ -145,7 +145,7 @@ std::vector<uint8> build_resource_archive(const std::vector<ResourceItem>& items
 	put64(archive, archive.size() - sizeof(kMagic) + kResourceFooterSize);
 	put64(archive, indexOffset);
 	put32(archive, uint32(items.size()));
-	put32(archive, fnv1a(index.data(), index.size()));
+	put32(archive, fnv1a(archive.data(), size_t(indexOffset + index.size())));
 	return archive;
 }
 

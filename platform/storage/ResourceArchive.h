@@ -10,7 +10,7 @@
 //             data size (u64), name length (u32), name bytes (no NUL)
 //   footer    32 bytes: magic "RSRCARC1", archive size including the
 //             footer (u64), index offset (u64), resource count (u32),
-//             FNV-1a hash of the index bytes (u32)
+//             FNV-1a hash of the data and index bytes (u32)
 // The footer ends the file, so the archive is found from the end. Anything
 // that does not check out (magic, sizes, ranges, hash) means "no archive".
 

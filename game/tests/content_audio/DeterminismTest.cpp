@@ -1,6 +1,6 @@
 // The content tool must give byte-identical sound and music folders from the
 // same sources, or builds on two machines would ship different data.
-#include "AiffReader.h"
+#include "FileBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,9 @@
-// The twelve effects in "Nom Sounds", read back as the game will read them.
-#include "AiffReader.h"
-
+// The twelve effects in "Nom Sounds", read back through the platform's
+// sound file, as the game's effect loader reads them.
 #include <gtest/gtest.h>
+#include <media/SoundFile.h>
+#include <storage/StorageDefs.h>
+#include <support/ByteOrder.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,38 +62,59 @@ PrintTo(const EffectCase& effect, std::ostream* out)
 	*out << effect.name;
 }
 
-class EffectFile : public testing::TestWithParam<EffectCase> {};
+class EffectFile : public testing::TestWithParam<EffectCase> {
+protected:
+	void SetUp() override
+	{
+		const fs::path path = SoundsFolder() / GetParam().name;
+		ASSERT_EQ(fFile.SetTo(path.c_str(), B_READ_ONLY), B_OK) << path;
+	}
 
-TEST_P(EffectFile, IsSixteenBitMonoAtAGameRate)
+	// The samples in host order, as the loader swaps them.
+	std::vector<int16_t> Samples()
+	{
+		std::vector<int16_t> samples(fFile.CountFrames());
+		fFile.SeekToFrame(0);
+		EXPECT_EQ(fFile.ReadFrames(reinterpret_cast<char*>(samples.data()), samples.size()),
+			samples.size());
+		for (int16_t& sample : samples)
+			sample = static_cast<int16_t>(B_BENDIAN_TO_HOST_INT16(sample));
+		return samples;
+	}
+
+	BSoundFile fFile;
+};
+
+TEST_P(EffectFile, IsSixteenBitBigEndianMonoAtAGameRate)
 {
-	AiffSound sound;
-	ASSERT_EQ(ReadAiff((SoundsFolder() / GetParam().name).string(), sound), "");
-	EXPECT_EQ(sound.channels, 1);
-	EXPECT_EQ(sound.bits, 16);
-	EXPECT_TRUE(sound.rate == 22050.0 || sound.rate == 11025.0) << sound.rate;
-	EXPECT_EQ(sound.samples.size(), sound.frames);
-	const double seconds = sound.frames / sound.rate;
+	EXPECT_EQ(fFile.FileFormat(), B_AIFF_FILE);
+	EXPECT_EQ(fFile.CountChannels(), 1);
+	EXPECT_EQ(fFile.SampleSize(), 2);
+	EXPECT_EQ(fFile.FrameSize(), 2);
+	EXPECT_EQ(fFile.ByteOrder(), B_BIG_ENDIAN);
+	EXPECT_TRUE(fFile.SamplingRate() == 22050 || fFile.SamplingRate() == 11025)
+		<< fFile.SamplingRate();
+	const double seconds = double(fFile.CountFrames()) / fFile.SamplingRate();
 	EXPECT_GE(seconds, GetParam().shortest);
 	EXPECT_LE(seconds, GetParam().longest);
 }
 
 TEST_P(EffectFile, IsAudibleUnclippedAndStartsAndEndsWithoutAClick)
 {
-	AiffSound sound;
-	ASSERT_EQ(ReadAiff((SoundsFolder() / GetParam().name).string(), sound), "");
-	ASSERT_FALSE(sound.samples.empty());
+	const std::vector<int16_t> samples = Samples();
+	ASSERT_FALSE(samples.empty());
 	double sum = 0.0;
 	int peak = 0;
-	for (int16_t sample : sound.samples) {
+	for (int16_t sample : samples) {
 		sum += double(sample) * sample;
 		peak = std::max(peak, std::abs(int(sample)));
 	}
-	const double rms = std::sqrt(sum / sound.samples.size());
+	const double rms = std::sqrt(sum / samples.size());
 	EXPECT_GT(rms, 1000.0) << "too quiet to hear over the music";
 	// Mixed on top of the music with saturation: leave it headroom.
 	EXPECT_LT(peak, 30000);
-	EXPECT_LT(std::abs(int(sound.samples.front())), 2000);
-	EXPECT_LT(std::abs(int(sound.samples.back())), 500);
+	EXPECT_LT(std::abs(int(samples.front())), 2000);
+	EXPECT_LT(std::abs(int(samples.back())), 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, EffectFile, testing::ValuesIn(kEffects),

@@ -41,11 +41,6 @@ OneCycle(const InstrumentSpec& spec, int length)
 		for (int i = 0; i < length; i++)
 			cycle[i] += amplitude * std::sin(2.0 * kPi * n * i / length);
 	}
-	double loudest = 0.0;
-	for (double value : cycle)
-		loudest = std::max(loudest, std::fabs(value));
-	for (double& value : cycle)
-		value /= loudest;
 	return cycle;
 }
 
@@ -59,6 +54,8 @@ Loudness(const InstrumentSpec& spec, double t)
 	return spec.sustain + (1.0 - spec.sustain) * fall;
 }
 
+// At 8363 Hz a cycle of 32 samples sounds C4: a higher root octave halves
+// the cycle, a doubled base rate doubles it.
 int
 CycleLength(const InstrumentSpec& spec, uint32_t baseRate)
 {
@@ -128,40 +125,66 @@ private:
 	double fLow = 0.0;
 };
 
+// What each drum is made of: a tone that falls from low + sweep to low, and
+// filtered noise; times are seconds, stretched by the drum's length.
+struct DrumRecipe {
+	const char* kind;
+	double seconds;
+	double low;				// Hz the tone settles on
+	double sweep;			// Hz above it at the stroke
+	double sweepTime;
+	double toneDecay;
+	double toneLevel;
+	double highpass;		// Hz, for the noise
+	double noiseDecay;
+	double noiseLevel;
+	bool clapped;			// the noise comes in three quick bursts first
+};
+
+const DrumRecipe kDrumRecipes[] = {
+	{"kick", 0.4, 48, 130, 0.035, 0.16, 1.0, 1200, 0.001, 0.3, false},
+	{"tom", 0.4, 95, 70, 0.06, 0.2, 1.0, 1200, 0.01, 0.0, false},
+	{"snare", 0.4, 190, 0, 1.0, 0.04, 0.55, 1200, 0.09, 1.0, false},
+	{"clap", 0.4, 0, 0, 1.0, 1.0, 0.0, 1200, 0.08, 1.0, true},
+	{"hat", 0.09, 0, 0, 1.0, 1.0, 0.0, 5000, 0.018, 1.0, false},
+	{"openhat", 0.45, 0, 0, 1.0, 1.0, 0.0, 5000, 0.12, 1.0, false},
+};
+
+const DrumRecipe*
+FindRecipe(const std::string& kind)
+{
+	for (const DrumRecipe& recipe : kDrumRecipes) {
+		if (kind == recipe.kind)
+			return &recipe;
+	}
+	return nullptr;
+}
+
+double
+NoiseGate(const DrumRecipe& recipe, double t, double stretch)
+{
+	const double kBurst = 0.011;
+	if (recipe.clapped && t < 3 * kBurst)
+		return std::exp(-std::fmod(t, kBurst) / 0.004);
+	const double start = recipe.clapped ? 3 * kBurst : 0.0;
+	return std::exp(-(t - start) / (recipe.noiseDecay * stretch));
+}
+
 std::vector<double>
 DrumWave(const InstrumentSpec& spec, double rate)
 {
+	const DrumRecipe& recipe = *FindRecipe(spec.kind);
 	const double stretch = spec.length;
-	const double tune = spec.tune;
-	const std::string& kind = spec.kind;
-	const double seconds = (kind == "hat" ? 0.09 : kind == "openhat" ? 0.45 : 0.4) * stretch;
-	std::vector<double> wave(static_cast<size_t>(seconds * rate));
-	NoiseShaper noise(0xC0FFEEu + spec.symbol, kind == "hat" || kind == "openhat" ? 5000.0 : 1200.0,
-		rate);
+	std::vector<double> wave(static_cast<size_t>(recipe.seconds * stretch * rate));
+	NoiseShaper noise(0xC0FFEEu + spec.symbol, recipe.highpass, rate);
 	double phase = 0.0;
 	for (size_t i = 0; i < wave.size(); i++) {
 		const double t = i / rate;
-		double value = 0.0;
-		if (kind == "kick" || kind == "tom") {
-			const bool kick = kind == "kick";
-			const double low = (kick ? 48.0 : 95.0) * tune;
-			const double sweep = (kick ? 130.0 : 70.0) * tune;
-			phase += (low + sweep * std::exp(-t / (kick ? 0.035 : 0.06))) / rate;
-			value = std::sin(2.0 * kPi * phase) * std::exp(-t / ((kick ? 0.16 : 0.2) * stretch));
-			if (kick && t < 0.003)
-				value += 0.3 * noise.Next();
-		} else if (kind == "snare") {
-			phase += 190.0 * tune / rate;
-			value = 0.55 * std::sin(2.0 * kPi * phase) * std::exp(-t / 0.04)
-				+ noise.Next() * std::exp(-t / (0.09 * stretch));
-		} else if (kind == "clap") {
-			const double burst = std::fmod(t, 0.011);
-			const double gate = t < 0.033 ? std::exp(-burst / 0.004) : std::exp(-(t - 0.033) / 0.08);
-			value = noise.Next() * gate;
-		} else {	// hats
-			value = noise.Next() * std::exp(-t / ((kind == "hat" ? 0.018 : 0.12) * stretch));
-		}
-		wave[i] = value;
+		const double pitch = recipe.low + recipe.sweep * std::exp(-t / recipe.sweepTime);
+		phase += pitch * spec.tune / rate;
+		wave[i] = recipe.toneLevel * std::sin(2.0 * kPi * phase)
+				* std::exp(-t / (recipe.toneDecay * stretch))
+			+ recipe.noiseLevel * noise.Next() * NoiseGate(recipe, t, stretch);
 	}
 	// A short fade so a one-shot never ends on a step.
 	const size_t fade = std::min<size_t>(wave.size(), static_cast<size_t>(rate * 0.004));
@@ -201,11 +224,10 @@ std::string
 CheckInstrument(const InstrumentSpec& spec)
 {
 	static const char* const kWaves[] = {"sine", "triangle", "saw", "square", "pulse", "organ"};
-	static const char* const kKinds[] = {"kick", "snare", "hat", "openhat", "tom", "clap"};
 	if (spec.volume < 0 || spec.volume > 64)
 		return "volume must lie in 0 to 64";
 	if (spec.drum) {
-		if (std::find(std::begin(kKinds), std::end(kKinds), spec.kind) == std::end(kKinds))
+		if (FindRecipe(spec.kind) == nullptr)
 			return "unknown drum kind '" + spec.kind + "'";
 		if (spec.symbol == 0 || spec.symbol == '.' || spec.symbol == '|')
 			return "a drum needs its letter: char=X";

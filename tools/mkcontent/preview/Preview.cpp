@@ -1,7 +1,6 @@
 #include "preview/Preview.h"
 
 #include "art/FramePlaces.h"
-#include "art/FrameSets.h"
 #include "art/FrameLayout.h"
 #include "support/ContentFile.h"
 

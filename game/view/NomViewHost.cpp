@@ -1,0 +1,120 @@
+#include "view/NomViewHost.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <kernel/OS.h>
+
+#include "app/NomPrefs.h"
+#include "app/ReportFatal.h"
+#include "app/ScreenLayout.h"
+#include "data/GameGraphics.h"
+#include "data/LevelList.h"
+#include "data/NomBitmap.h"
+#include "engine/GameState.h"
+#include "engine/MazeCells.h"
+#include "engine/SpriteRecord.h"
+#include "view/NomView.h"
+
+bigtime_t NomViewHost::Now()
+{
+	return system_time();
+}
+
+int32 NomViewHost::Random()
+{
+	return int32(random());
+}
+
+void NomViewHost::Sleep(bigtime_t microseconds)
+{
+	snooze(microseconds);
+}
+
+void NomViewHost::AddScore(int32 points)
+{
+	fView->AddScore(points);
+}
+
+void NomViewHost::UpdateFoodAndLives(uint32 mask, bool showNow)
+{
+	fView->UpdateFoodAndLives(mask, showNow);
+}
+
+void NomViewHost::ClearSquare(int16 x, int16 y)
+{
+	if (gBackgroundWorld != nullptr)
+		gBackgroundWorld->ClearSquare(x, y, gLayout.cellSize);
+}
+
+void NomViewHost::SaveBackground(SpriteRecord* sprite)
+{
+	if (gBackgroundWorld != nullptr) {
+		gBackgroundWorld->SaveBlock(sprite->x, sprite->y, gLayout.spriteMargin,
+			gLayout.cellSize, sprite->background);
+	}
+}
+
+void NomViewHost::RedrawPlayfield()
+{
+	fView->ClearArea(fView->Playfield());
+	fView->DrawMaze();
+	fView->Draw(fView->Playfield());
+}
+
+void NomViewHost::EnterGetReady()
+{
+	fView->EnterGetReady();
+}
+
+void NomViewHost::LoadLevel(int16 file, int16 level)
+{
+	if (file < 0 || file >= gLevelList.FileCount()) {
+		::ReportFatal("Bad level file selected.");
+		return;
+	}
+	if (level < 0 || level >= gLevelList.LevelCount(file)) {
+		::ReportFatal("Bad level number selected.");
+		return;
+	}
+	const uint8* maze = gLevelList.Maze(file, level);
+	if (maze == nullptr)
+		return;
+	memcpy(gGameState.maze, maze, sizeof(gGameState.maze));
+	gGameState.foodRemaining = gGameState.foodAtStart = CountFood(gGameState.maze);
+	gLevelList.MarkLevelPlayed(file, level);
+}
+
+void NomViewHost::ShowLevelStart()
+{
+	fView->ClearArea(BRect(0, 0, gLayout.contentWidth - 1, gLayout.contentHeight - 1));
+	fView->DrawMaze();
+	fView->StartLevelDisplay();
+	fView->UpdateFoodAndLives(kShowFood | kShowLives, false);
+	fView->AddScore(0);
+}
+
+// Effects are silent until the game's sound set is there.
+void NomViewHost::PlayEffect(int16, int16)
+{
+}
+
+bool NomViewHost::IsEffectPlaying(int16)
+{
+	return false;
+}
+
+int16 NomViewHost::LastEffect()
+{
+	return -1;
+}
+
+bool NomViewHost::WakaWakaOn()
+{
+	return gPrefs != nullptr && gPrefs->wakaWaka != 0;
+}
+
+void NomViewHost::ReportFatal(const char* message)
+{
+	::ReportFatal(message);
+}

@@ -1,0 +1,134 @@
+// File types through the extended attribute, with and without attribute
+// support, the type registry and the settings folder.
+
+#include "StorageFixture.h"
+
+#include <app/AppInfo.h>
+#include <storage/AttributeIO.h>
+#include <storage/Entry.h>
+#include <storage/File.h>
+#include <storage/FindDirectory.h>
+#include <storage/MimeType.h>
+#include <storage/NodeInfo.h>
+#include <storage/Path.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <sys/xattr.h>
+
+namespace {
+
+using TypesTest = StorageTest;
+
+bool HostHasUserAttributes(const std::string& path)
+{
+	if (setxattr(path.c_str(), "user.probe", "1", 1, 0) != 0)
+		return false;
+	removexattr(path.c_str(), "user.probe");
+	return true;
+}
+
+TEST_F(TypesTest, TypeIsStoredInTheFreedesktopAttribute)
+{
+	std::string path = PathOf("typed");
+	BFile file(path.c_str(), B_READ_WRITE | B_CREATE_FILE);
+	if (!HostHasUserAttributes(path))
+		GTEST_SKIP() << "this file system keeps no attributes";
+	BNodeInfo info(&file);
+	ASSERT_EQ(info.InitCheck(), B_OK);
+	char type[B_MIME_TYPE_LENGTH];
+	EXPECT_EQ(info.GetType(type), B_ENTRY_NOT_FOUND);
+	ASSERT_EQ(info.SetType("application/x-Nomly_Deluxe-data"), B_OK);
+	ASSERT_EQ(info.GetType(type), B_OK);
+	EXPECT_STREQ(type, "application/x-Nomly_Deluxe-data");
+	char raw[64] = {};
+	ASSERT_GT(getxattr(path.c_str(), "user.mime_type", raw, sizeof(raw)), 0);
+	EXPECT_STREQ(raw, "application/x-Nomly_Deluxe-data");
+
+	// A value written by others, even an overlong one, reads back bounded.
+	std::string overlong(400, 'x');
+	setxattr(path.c_str(), "user.mime_type", overlong.data(), overlong.size(), 0);
+	ASSERT_EQ(info.GetType(type), B_OK);
+	EXPECT_EQ(strlen(type), size_t(B_MIME_TYPE_LENGTH - 1));
+	EXPECT_EQ(info.SetType(overlong.c_str()), B_BAD_VALUE);
+}
+
+TEST_F(TypesTest, WithoutAttributeSupportTheTypeCannotBeReadOrSet)
+{
+	static const storage_private::AttributeIO kNone = {
+		[](int, const char*, void*, size_t) -> ssize_t { errno = ENOTSUP; return -1; },
+		[](int, const char*, const void*, size_t) -> int { errno = ENOTSUP; return -1; },
+		[](int, const char*) -> int { errno = ENOTSUP; return -1; },
+	};
+	BFile file(PathOf("plain").c_str(), B_READ_WRITE | B_CREATE_FILE);
+	storage_private::set_attribute_io(&kNone);
+	BNodeInfo info(&file);
+	char type[B_MIME_TYPE_LENGTH] = "unchanged";
+	status_t getStatus = info.GetType(type);
+	status_t setStatus = info.SetType("text/plain");
+	storage_private::set_attribute_io(nullptr);
+	EXPECT_EQ(getStatus, B_NOT_SUPPORTED);
+	EXPECT_EQ(setStatus, B_NOT_SUPPORTED);
+	EXPECT_STREQ(type, "unchanged");
+	EXPECT_EQ(BNodeInfo(nullptr).InitCheck(), B_BAD_VALUE);
+}
+
+TEST(MimeTypeTest, ValidityOfTypeNames)
+{
+	struct Case {
+		const char* type;
+		bool valid;
+	} cases[] = {
+		{"text/plain", true}, {"application/x-vnd.zelk-register", true}, {"data", true},
+		{"audio/x-Nomly_Deluxe-music", true}, {"", false}, {"/plain", false}, {"text/", false},
+		{"text/pl ain", false}, {"a/b/c", false}, {"text/plain;charset", false},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(BMimeType::IsValid(c.type), c.valid) << c.type;
+	EXPECT_FALSE(BMimeType::IsValid(std::string(300, 'a').c_str()));
+	EXPECT_TRUE(BMimeType("data").IsSupertypeOnly());
+}
+
+TEST_F(TypesTest, RegistryInstallsAndDeletesTypesUnderTheSettingsFolder)
+{
+	ScopedEnv config("XDG_CONFIG_HOME", PathOf("config").c_str());
+	BMimeType stale("data/x-Nomly_Deluxe");
+	EXPECT_FALSE(stale.IsInstalled());
+	EXPECT_EQ(stale.Delete(), B_ENTRY_NOT_FOUND);
+	ASSERT_EQ(stale.Install(), B_OK);
+	EXPECT_EQ(stale.Install(), B_FILE_EXISTS);
+	ASSERT_EQ(BMimeType("audio/x-STrk").Install(), B_OK);
+	EXPECT_TRUE(BMimeType("DATA/X-NOMLY_DELUXE").IsInstalled());
+	ASSERT_EQ(stale.Delete(), B_OK);
+	EXPECT_FALSE(stale.IsInstalled());
+	EXPECT_TRUE(BMimeType("audio/x-STrk").IsInstalled());
+	EXPECT_TRUE(BEntry(PathOf("config/platform/MIME types").c_str()).IsFile());
+	EXPECT_EQ(BMimeType("not valid/").Install(), B_BAD_VALUE);
+}
+
+TEST_F(TypesTest, SettingsFolderFollowsTheEnvironmentAndIsCreatedWhenAsked)
+{
+	std::string home = PathOf("home");
+	ScopedEnv homeEnv("HOME", home.c_str());
+	std::string absolute = PathOf("xdg");
+	ScopedEnv xdg("XDG_CONFIG_HOME", absolute.c_str());
+	BPath path;
+	EXPECT_EQ(find_directory(B_USER_SETTINGS_DIRECTORY, &path), B_OK);
+	EXPECT_STREQ(path.Path(), absolute.c_str());
+	EXPECT_FALSE(BEntry(absolute.c_str()).Exists());
+	EXPECT_EQ(find_directory(B_USER_SETTINGS_DIRECTORY, &path, true), B_OK);
+	EXPECT_TRUE(BEntry(absolute.c_str()).IsDirectory());
+	// Unset, empty or relative values fall back to ~/.config.
+	for (const char* value : {static_cast<const char*>(nullptr), "", "relative/cfg"}) {
+		xdg.Set(value);
+		ASSERT_EQ(find_directory(B_USER_SETTINGS_DIRECTORY, &path), B_OK);
+		EXPECT_STREQ(path.Path(), PathOf("home/.config").c_str());
+	}
+	ASSERT_EQ(find_directory(B_USER_DIRECTORY, &path), B_OK);
+	EXPECT_STREQ(path.Path(), home.c_str());
+	char buffer[8];
+	EXPECT_EQ(find_directory(B_USER_DIRECTORY, -1, false, buffer, sizeof(buffer)), B_BUFFER_OVERFLOW);
+	EXPECT_EQ(find_directory(directory_which(-7), &path), B_BAD_VALUE);
+}
+
+} // namespace
