@@ -79,9 +79,9 @@ public:
 		}
 	}
 
-	void WriteModule(const char* name)
+	void WriteModule(const char* name, int orders = 1)
 	{
-		std::vector<uint8_t> mod = tinymod::Make();
+		std::vector<uint8_t> mod = tinymod::Make(orders);
 		WriteFile(root / "Nom Musics" / name, soundbytes::Bytes(mod.begin(), mod.end()));
 	}
 
