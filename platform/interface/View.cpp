@@ -1,7 +1,9 @@
 #include "interface/View.h"
 
+#include "app/Message.h"
 #include "interface/Bitmap.h"
 #include "interface/FontLibrary.h"
+#include "interface/ScrollBar.h"
 #include "interface/Window.h"
 #include "server/DisplayServer.h"
 
@@ -52,6 +54,10 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
 
 BView::~BView()
 {
+	for (BScrollBar* bar : fScrollBars) {
+		if (bar != nullptr)
+			bar->SetTarget(nullptr);
+	}
 	if (fParent != nullptr)
 		fParent->RemoveChild(this);
 	for (BView* child : std::vector<BView*>(fChildren)) {
@@ -80,12 +86,22 @@ void BView::WindowActivated(bool active)
 		child->WindowActivated(active);
 }
 
+uint32 BView::_MessageModifiers() const
+{
+	BMessage* message = fWindow != nullptr ? fWindow->CurrentMessage() : nullptr;
+	int32 held = 0;
+	if (message != nullptr && message->FindInt32("modifiers", &held) == B_OK)
+		return uint32(held);
+	return modifiers();
+}
+
 void BView::KeyDown(const char* bytes, int32 numBytes)
 {
 	// Tab moves the focus on, Shift+Tab back, unless a view takes it itself.
+	const uint32 held = _MessageModifiers();
 	if (numBytes > 0 && bytes[0] == B_TAB && fWindow != nullptr
-		&& (modifiers() & (B_COMMAND_KEY | B_CONTROL_KEY)) == 0)
-		fWindow->_Navigate((modifiers() & B_SHIFT_KEY) != 0);
+		&& (held & (B_COMMAND_KEY | B_CONTROL_KEY)) == 0)
+		fWindow->_Navigate((held & B_SHIFT_KEY) != 0);
 }
 
 void BView::MakeFocus(bool focus)
@@ -318,6 +334,15 @@ void BView::ScrollTo(BPoint where)
 		return;
 	fScroll = where;
 	Invalidate();
+	for (BScrollBar* bar : fScrollBars) {
+		if (bar != nullptr)
+			bar->_TargetScrolled(bar->Orientation() == B_HORIZONTAL ? where.x : where.y);
+	}
+}
+
+BScrollBar* BView::ScrollBar(orientation direction) const
+{
+	return fScrollBars[direction == B_HORIZONTAL ? 0 : 1];
 }
 
 void BView::GetPreferredSize(float* width, float* height)
