@@ -1,5 +1,6 @@
 #include "view/NomView.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <app/Application.h>
@@ -12,6 +13,7 @@
 #include "app/GameFonts.h"
 #include "app/NomPrefs.h"
 #include "app/ScreenLayout.h"
+#include "audio/NomSounds.h"
 #include "data/GameGraphics.h"
 #include "data/NomBitmap.h"
 #include "data/XSheet.h"
@@ -55,11 +57,14 @@ BFont FontOfSize(const BFont& base, float size)
 BStringView* CenteredLine(float width, float top, float bottom, const char* text,
 	const BFont& font)
 {
-	float textWidth = font.StringWidth(text);
-	float left = (width - textWidth) / 2;
+	// Whole pixels, so that neighbours' edges never share a pixel.
+	float textWidth = ceilf(font.StringWidth(text));
+	float left = floorf((width - textWidth) / 2);
 	BStringView* line = new BStringView(BRect(left, top, left + textWidth, bottom), text, text,
 		B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
 	line->SetFont(&font);
+	line->SetViewColor(kBlack);
+	line->SetLowColor(kBlack);
 	line->SetHighColor(kWhite);
 	return line;
 }
@@ -129,14 +134,16 @@ void NomView::BuildMainScreen()
 
 	BFont buttonFont = FontOfSize(BoldFont, 40);
 	SetFont(&buttonFont);
-	float top = (height - 250) / 2 + 20 + 32;
+	float top = floorf((height - 250) / 2) + 20 + 32;
 	for (int32 i = 0; i < 5; i++, top += 50) {
 		const ButtonSpec& spec = kButtons[i];
-		float textWidth = buttonFont.StringWidth(spec.label);
-		float left = (width - textWidth) / 2;
+		float textWidth = ceilf(buttonFont.StringWidth(spec.label));
+		float left = floorf((width - textWidth) / 2);
 		fButtons[i] = new StringControl(BRect(left, top, left + textWidth, top + 50), spec.label,
 			spec.label, new BMessage(spec.what), &kRed, &kWhite, &buttonFont,
 			B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE);
+		fButtons[i]->SetViewColor(kBlack);
+		fButtons[i]->SetLowColor(kBlack);
 		AddChild(fButtons[i]);
 		fButtons[i]->ResizeToPreferred();
 	}
@@ -162,6 +169,8 @@ void NomView::BuildStatusLine()
 		BStringView* view = new BStringView(frame, name, text, B_FOLLOW_LEFT | B_FOLLOW_TOP,
 			B_WILL_DRAW);
 		view->SetFont(&font);
+		view->SetViewColor(kBlack);
+		view->SetLowColor(kBlack);
 		view->SetHighColor(kWhite);
 		view->SetAlignment(align);
 		view->Hide();
@@ -169,23 +178,24 @@ void NomView::BuildStatusLine()
 		return view;
 	};
 
-	float foodRight = left + font.StringWidth("Food %: ") + 8;
+	auto sw = [&font](const char* text) { return ceilf(font.StringWidth(text)); };
+	float foodRight = left + sw("Food %: ") + 8;
 	fFoodLabel = label(BRect(left, top, foodRight, labelBottom), "Food", "Food %: ",
 		B_ALIGN_LEFT);
 	fFoodDigits = BRect(foodRight, top, foodRight + 36, digitsBottom);
 
 	float livesLeft = fFoodDigits.right + 8;
-	float livesRight = livesLeft + font.StringWidth("Lives: ") + 8;
+	float livesRight = livesLeft + sw("Lives: ") + 8;
 	fLivesLabel = label(BRect(livesLeft, top, livesRight, labelBottom), "Lives", "Lives: ",
 		B_ALIGN_LEFT);
 	fLivesDigits = BRect(livesRight, top, livesRight + 24, digitsBottom);
 
 	fScoreDigits = BRect(right - 84, top, right, digitsBottom);
-	float scoreLeft = right - 84 - (font.StringWidth("Score: ") + 8);
+	float scoreLeft = right - 84 - (sw("Score: ") + 8);
 	fScoreLabel = label(BRect(scoreLeft, top, right - 84, labelBottom), "Score", "Score: ",
 		B_ALIGN_RIGHT);
 	fHighScoreDigits = BRect(scoreLeft - 84, top, scoreLeft, digitsBottom);
-	float highLeft = fHighScoreDigits.left - (font.StringWidth("High: ") + 8);
+	float highLeft = fHighScoreDigits.left - (sw("High: ") + 8);
 	fHighScoreLabel = label(BRect(highLeft, top, fHighScoreDigits.left, labelBottom),
 		"HighScore", "High: ", B_ALIGN_RIGHT);
 }
@@ -279,7 +289,8 @@ void NomView::TogglePause()
 
 void NomView::Pulse()
 {
-	BView::Pulse();
+	if (gSounds != nullptr)
+		gSounds->CheckMusicCycle(gGameState.gameRunning);
 }
 
 void NomView::ShowMainScreenControls(bool show)

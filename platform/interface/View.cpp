@@ -1,5 +1,6 @@
 #include "interface/View.h"
 
+#include "app/Message.h"
 #include "interface/Bitmap.h"
 #include "interface/FontLibrary.h"
 #include "interface/Window.h"
@@ -80,12 +81,22 @@ void BView::WindowActivated(bool active)
 		child->WindowActivated(active);
 }
 
+uint32 BView::_MessageModifiers() const
+{
+	BMessage* message = fWindow != nullptr ? fWindow->CurrentMessage() : nullptr;
+	int32 held = 0;
+	if (message != nullptr && message->FindInt32("modifiers", &held) == B_OK)
+		return uint32(held);
+	return modifiers();
+}
+
 void BView::KeyDown(const char* bytes, int32 numBytes)
 {
 	// Tab moves the focus on, Shift+Tab back, unless a view takes it itself.
+	const uint32 held = _MessageModifiers();
 	if (numBytes > 0 && bytes[0] == B_TAB && fWindow != nullptr
-		&& (modifiers() & (B_COMMAND_KEY | B_CONTROL_KEY)) == 0)
-		fWindow->_Navigate((modifiers() & B_SHIFT_KEY) != 0);
+		&& (held & (B_COMMAND_KEY | B_CONTROL_KEY)) == 0)
+		fWindow->_Navigate((held & B_SHIFT_KEY) != 0);
 }
 
 void BView::MakeFocus(bool focus)

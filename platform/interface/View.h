@@ -210,6 +210,11 @@ public:
 
 	void GetMouse(BPoint* location, uint32* buttons, bool checkMessageQueue = true);
 
+protected:
+	// The modifier keys of the message being handled (else those held now):
+	// by the time a key is handled, the keys around it may be up again.
+	uint32 _MessageModifiers() const;
+
 private:
 	friend class BWindow;
 
