@@ -3,6 +3,7 @@
 #include "app/Message.h"
 #include "interface/Bitmap.h"
 #include "interface/FontLibrary.h"
+#include "interface/ScrollBar.h"
 #include "interface/Window.h"
 #include "server/DisplayServer.h"
 
@@ -53,6 +54,10 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
 
 BView::~BView()
 {
+	for (BScrollBar* bar : fScrollBars) {
+		if (bar != nullptr)
+			bar->SetTarget(nullptr);
+	}
 	if (fParent != nullptr)
 		fParent->RemoveChild(this);
 	for (BView* child : std::vector<BView*>(fChildren)) {
@@ -329,6 +334,15 @@ void BView::ScrollTo(BPoint where)
 		return;
 	fScroll = where;
 	Invalidate();
+	for (BScrollBar* bar : fScrollBars) {
+		if (bar != nullptr)
+			bar->_TargetScrolled(bar->Orientation() == B_HORIZONTAL ? where.x : where.y);
+	}
+}
+
+BScrollBar* BView::ScrollBar(orientation direction) const
+{
+	return fScrollBars[direction == B_HORIZONTAL ? 0 : 1];
 }
 
 void BView::GetPreferredSize(float* width, float* height)
