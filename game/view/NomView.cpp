@@ -21,6 +21,7 @@
 #include "engine/Directions.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "view/MusicBar.h"
 #include "engine/SpriteRecord.h"
 #include "window/GameMessages.h"
 
@@ -114,10 +115,15 @@ NomView::NomView(BRect frame, const char* name, uint32 resizingMode, uint32 flag
 
 	BuildMainScreen();
 	BuildStatusLine();
+	BuildMusicBar();
 	LoadBanners();
 }
 
-NomView::~NomView() = default;
+NomView::~NomView()
+{
+	if (gSounds != nullptr)
+		gSounds->SetTitleTarget(nullptr);
+}
 
 void NomView::BuildMainScreen()
 {
@@ -151,6 +157,28 @@ void NomView::BuildMainScreen()
 	snprintf(fVersionText, sizeof(fVersionText), "Version: %s", kVersion);
 	fVersionLine = CenteredLine(width, 150, 166, fVersionText, FontOfSize(RomanFont, 10));
 	AddChild(fVersionLine);
+}
+
+// Near the bottom of the main screen, half the view wide; hidden for the whole
+// run when there is no audio output.
+void NomView::BuildMusicBar()
+{
+	int32 width = int32(Frame().Width());
+	float height = Frame().Height();
+	float left = float((width - width / 2) / 2);
+	fMusicBar = new BMusicBar(BRect(left, height - 32, left + float(width / 2), height - 8),
+		"MusicStatus", "Music:", "00:00");
+	BFont font = FontOfSize(RomanFont, 10);
+	fMusicBar->SetFont(&font);
+	fMusicBar->SetHighColor(kWhite);
+	fMusicBar->SetBarHeight(10);
+	AddChild(fMusicBar);
+	fMusicBarHome = fMusicBar->Frame();
+	if (gSounds == nullptr || !gSounds->IsReady()) {
+		fMusicBar->Hide();
+		return;
+	}
+	gSounds->SetTitleTarget(fMusicBar);
 }
 
 void NomView::BuildStatusLine()
@@ -289,6 +317,7 @@ void NomView::TogglePause()
 
 void NomView::Pulse()
 {
+	fMusicBar->UpdateMusicTime();
 	if (gSounds != nullptr)
 		gSounds->CheckMusicCycle(gGameState.gameRunning);
 }

@@ -9,6 +9,7 @@
 #include "engine/SpriteArt.h"
 #include "view/NomViewHost.h"
 
+class BMusicBar;
 class BBitmap;
 class BStringView;
 class GameEngine;
@@ -90,6 +91,7 @@ public:
 private:
 	void BuildMainScreen();
 	void BuildStatusLine();
+	void BuildMusicBar();
 	void LoadBanners();
 	void RefreshArt();
 	void CopyToScreen(BRect rect);
@@ -98,7 +100,7 @@ private:
 	void TogglePause();
 
 	StringControl* fButtons[5];
-	BView* fMusicBar;
+	BMusicBar* fMusicBar;
 	BRect fMusicBarHome;
 	BRect fSpriteBox;
 	BRect fFoodDigits;
