@@ -21,8 +21,8 @@
 #include "engine/Directions.h"
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
-#include "view/MusicBar.h"
 #include "engine/SpriteRecord.h"
+#include "view/MusicBar.h"
 #include "window/GameMessages.h"
 
 namespace {
@@ -113,10 +113,30 @@ NomView::NomView(BRect frame, const char* name, uint32 resizingMode, uint32 flag
 		int16(gLayout.playfield.top)};
 	fEngine = std::make_unique<GameEngine>(gGameState, fHost, fArt, geometry);
 
+	BuildMusicBar();
 	BuildMainScreen();
 	BuildStatusLine();
-	BuildMusicBar();
 	LoadBanners();
+}
+
+void NomView::BuildMusicBar()
+{
+	int32 width = int32(Frame().Width());
+	float height = Frame().Height();
+	float left = float((width - width / 2) / 2);
+	BRect frame(left, height - 32, left + float(width / 2), height - 8);
+	fMusicBar = new BMusicBar(frame, "MusicStatus", "Music:", "00:00");
+	BFont font = FontOfSize(RomanFont, 10);
+	fMusicBar->SetFont(&font, B_FONT_ALL);
+	fMusicBar->SetHighColor(kWhite);
+	fMusicBar->SetBarHeight(10);
+	if (gSounds == nullptr || !gSounds->IsReady())
+		fMusicBar->Hide();
+	AddChild(fMusicBar);
+	fMusicBarHome = fMusicBar->Frame();
+	// Every music chosen from now on shows its title in the bar.
+	if (gSounds != nullptr)
+		gSounds->SetTitleTarget(fMusicBar);
 }
 
 NomView::~NomView()
@@ -157,28 +177,6 @@ void NomView::BuildMainScreen()
 	snprintf(fVersionText, sizeof(fVersionText), "Version: %s", kVersion);
 	fVersionLine = CenteredLine(width, 150, 166, fVersionText, FontOfSize(RomanFont, 10));
 	AddChild(fVersionLine);
-}
-
-// Near the bottom of the main screen, half the view wide; hidden for the whole
-// run when there is no audio output.
-void NomView::BuildMusicBar()
-{
-	int32 width = int32(Frame().Width());
-	float height = Frame().Height();
-	float left = float((width - width / 2) / 2);
-	fMusicBar = new BMusicBar(BRect(left, height - 32, left + float(width / 2), height - 8),
-		"MusicStatus", "Music:", "00:00");
-	BFont font = FontOfSize(RomanFont, 10);
-	fMusicBar->SetFont(&font);
-	fMusicBar->SetHighColor(kWhite);
-	fMusicBar->SetBarHeight(10);
-	AddChild(fMusicBar);
-	fMusicBarHome = fMusicBar->Frame();
-	if (gSounds == nullptr || !gSounds->IsReady()) {
-		fMusicBar->Hide();
-		return;
-	}
-	gSounds->SetTitleTarget(fMusicBar);
 }
 
 void NomView::BuildStatusLine()

@@ -11,6 +11,7 @@
 
 class BMusicBar;
 class BBitmap;
+class BMusicBar;
 class BStringView;
 class GameEngine;
 class StringControl;
@@ -89,6 +90,7 @@ public:
 	BRect Playfield() const;
 
 private:
+	void BuildMusicBar();
 	void BuildMainScreen();
 	void BuildStatusLine();
 	void BuildMusicBar();
