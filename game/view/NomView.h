@@ -9,7 +9,6 @@
 #include "engine/SpriteArt.h"
 #include "view/NomViewHost.h"
 
-class BMusicBar;
 class BBitmap;
 class BMusicBar;
 class BStringView;
@@ -93,7 +92,6 @@ private:
 	void BuildMusicBar();
 	void BuildMainScreen();
 	void BuildStatusLine();
-	void BuildMusicBar();
 	void LoadBanners();
 	void RefreshArt();
 	void CopyToScreen(BRect rect);
