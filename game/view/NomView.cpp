@@ -13,6 +13,7 @@
 #include "app/GameFonts.h"
 #include "app/NomPrefs.h"
 #include "app/ScreenLayout.h"
+#include "audio/NomSounds.h"
 #include "data/GameGraphics.h"
 #include "data/NomBitmap.h"
 #include "data/XSheet.h"
@@ -288,7 +289,8 @@ void NomView::TogglePause()
 
 void NomView::Pulse()
 {
-	BView::Pulse();
+	if (gSounds != nullptr)
+		gSounds->CheckMusicCycle(gGameState.gameRunning);
 }
 
 void NomView::ShowMainScreenControls(bool show)

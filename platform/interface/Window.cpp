@@ -14,6 +14,8 @@
 #include "support/TypeConstants.h"
 
 #include <algorithm>
+
+#include <cairo.h>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -745,7 +747,7 @@ void BWindow::_Touch(BRect rect) const
 
 bool BWindow::NeedsUpdate() const
 {
-	return fInvalid.IsValid();
+	return fInvalid.IsValid() && !IsHidden();
 }
 
 void BWindow::_Update()

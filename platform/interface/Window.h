@@ -11,7 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include <cairo.h>
+// The drawing library stays out of the programs' headers.
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
 
 class BButton;
 class BMenu;

@@ -37,7 +37,7 @@ void FakeHost::LoadLevel(int16, int16)
 	game->foodRemaining = game->foodAtStart = CountFood(game->maze);
 }
 
-void FakeHost::PlayEffect(int16 effect, int16 channel)
+void FakeHost::PlayEffect(SoundEffectId effect, int16 channel)
 {
 	effects.push_back({effect, channel});
 	lastEffect = effect;

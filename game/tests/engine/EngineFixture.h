@@ -24,7 +24,7 @@ public:
 	std::vector<int32> randoms;	// handed out in turn, then `nextRandom` for ever
 	int32 nextRandom = 1;
 	bool channelBusy[3] = {false, false, false};
-	int16 lastEffect = -1;
+	SoundEffectId lastEffect = -1;
 	bool waka = true;
 	std::vector<std::pair<int16, int16>> effects;	// (effect, channel)
 	std::vector<int32> scores;
@@ -46,9 +46,9 @@ public:
 	void EnterGetReady() override { getReadies++; }
 	void LoadLevel(int16 file, int16 level) override;
 	void ShowLevelStart() override {}
-	void PlayEffect(int16 effect, int16 channel) override;
+	void PlayEffect(SoundEffectId effect, int16 channel) override;
 	bool IsEffectPlaying(int16 channel) override;
-	int16 LastEffect() override { return lastEffect; }
+	SoundEffectId LastEffect() override { return lastEffect; }
 	bool WakaWakaOn() override { return waka; }
 	void ReportFatal(const char* message) override { fatals.push_back(message); }
 

@@ -48,7 +48,7 @@ TEST_F(FruitTest, ComesOutOnlyOnItsDrawAfterTheGapWithFewGhostsEaten)
 			EXPECT_EQ(Fruit()->sheet, FruitShowSheet(2));
 			EXPECT_EQ(Fruit()->type, 2);
 			EXPECT_EQ(Fruit()->fruitEdible, 1);
-			EXPECT_TRUE(fHost.Played(kEffectFruitShown));
+			EXPECT_TRUE(fHost.Played(SND_FRUIT_SHOWN));
 		}
 	}
 }
@@ -93,7 +93,7 @@ TEST_F(FruitTest, EatenFruitScoresAndShowsItsPoints)
 		EXPECT_EQ(fGame.score, points[type]);
 		EXPECT_EQ(Fruit()->sheet, kSheetFirstFruitPoints + type);
 		EXPECT_EQ(Fruit()->fruitEdible, 0);
-		EXPECT_TRUE(fHost.Played(kEffectFruitEaten));
+		EXPECT_TRUE(fHost.Played(SND_FRUIT_EATEN));
 
 		fHost.now += 2499999;
 		Step();

@@ -152,7 +152,7 @@ TEST_F(GhostTest, ChaserCatchesTheNom)
 	RunFrame();
 	EXPECT_EQ(Nom()->eaten, 1) << "a quarter cell of overlap in the same row";
 	EXPECT_EQ(Nom()->sheet, kSheetNomDying);
-	EXPECT_TRUE(fHost.Played(kEffectNomCaught));
+	EXPECT_TRUE(fHost.Played(SND_NOM_CAUGHT));
 	for (int i = 0; i <= 4; i++)
 		EXPECT_EQ(fEngine.Sprite(i)->direction, kDirNone);
 }
@@ -235,7 +235,7 @@ TEST_F(GhostTest, EatingFrightenedGhostsScoresAlongTheChain)
 		EXPECT_EQ(ghost->sheet, kSheetFirstGhostPoints + eaten % 4);
 		ParkGhosts();
 	}
-	EXPECT_TRUE(fHost.Played(kEffectGhostEaten));
+	EXPECT_TRUE(fHost.Played(SND_GHOST_EATEN));
 }
 
 TEST_F(GhostTest, HouseWaitDependsOnType)

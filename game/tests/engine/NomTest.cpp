@@ -95,12 +95,12 @@ TEST_F(NomTest, WallStopsTheNomAndItStandsFromTheNextFrame)
 	fHost.effects.clear();
 	RunFrame();
 	EXPECT_EQ(Nom()->sheet, kSheetNomStanding);
-	EXPECT_TRUE(fHost.Played(kEffectStanding));
+	EXPECT_TRUE(fHost.Played(SND_STANDING));
 
 	fHost.effects.clear();
 	fHost.channelBusy[1] = true;
 	RunFrame();
-	EXPECT_FALSE(fHost.Played(kEffectStanding)) << "only when channel 1 is idle";
+	EXPECT_FALSE(fHost.Played(SND_STANDING)) << "only when channel 1 is idle";
 }
 
 TEST_F(NomTest, CrossingTheEdgeWrapsInOneStep)
@@ -141,17 +141,17 @@ TEST_F(NomTest, EatingDotsScoresAndEmptiesTheCell)
 	EXPECT_EQ(fGame.score, 10);
 	ASSERT_EQ(fHost.clearedSquares.size(), 1u);
 	EXPECT_EQ(fHost.clearedSquares[0], std::make_pair(X(3), Y(2)));
-	EXPECT_FALSE(fHost.Played(kEffectDotEaten)) << "channel 1 busy with another sound";
+	EXPECT_FALSE(fHost.Played(SND_DOT_EATEN)) << "channel 1 busy with another sound";
 
-	fHost.lastEffect = kEffectStanding;
+	fHost.lastEffect = SND_STANDING;
 	RunFrames(4);
-	EXPECT_TRUE(fHost.Played(kEffectDotEaten)) << "a standing sound may be cut short";
+	EXPECT_TRUE(fHost.Played(SND_DOT_EATEN)) << "a standing sound may be cut short";
 	fHost.effects.clear();
 	fHost.waka = false;
 	fHost.channelBusy[1] = false;
 	RunFrames(4);
 	EXPECT_EQ(fGame.score, 30);
-	EXPECT_FALSE(fHost.Played(kEffectDotEaten)) << "Waka Waka off";
+	EXPECT_FALSE(fHost.Played(SND_DOT_EATEN)) << "Waka Waka off";
 }
 
 TEST_F(NomTest, FoodPointsByCode)
@@ -185,7 +185,7 @@ TEST_F(NomTest, PillFrightensEveryGhostNotEatenAndResetsTheChain)
 	fGame.ghostChain = 2;
 	Place(0, 5, 1, kDirRight);
 	RunFrames(4);
-	EXPECT_TRUE(fHost.Played(kEffectPillEaten));
+	EXPECT_TRUE(fHost.Played(SND_PILL_EATEN));
 	EXPECT_EQ(fGame.ghostChain, 0);
 	EXPECT_EQ(fGame.powerStart, fHost.now);
 	const int16 firstFright[] = {0, 70, 9, 34, 57};
