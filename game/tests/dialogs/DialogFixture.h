@@ -81,9 +81,10 @@ protected:
 	// owner to hear of it.
 	void CloseAndWait(uint32 closedMessage)
 	{
+		int32 before = fOwner->CountReceived(closedMessage);
 		automation::CloseWindow(fDialog);
 		EXPECT_TRUE(automation::WaitUntil([&] {
-			return fOwner->CountReceived(closedMessage) == 1;
+			return fOwner->CountReceived(closedMessage) == before + 1;
 		}));
 		fDialog = nullptr;
 	}
@@ -92,9 +93,10 @@ protected:
 	{
 		BView* button = automation::FindView(fDialog, buttonName);
 		ASSERT_NE(button, nullptr) << buttonName;
+		int32 before = fOwner->CountReceived(closedMessage);
 		automation::Click(button, automation::Center(button));
 		EXPECT_TRUE(automation::WaitUntil([&] {
-			return fOwner->CountReceived(closedMessage) == 1;
+			return fOwner->CountReceived(closedMessage) == before + 1;
 		}));
 		fDialog = nullptr;
 	}
