@@ -7,20 +7,27 @@
 #include "view/NomView.h"
 #include "window/NomWindow.h"
 
+#include <app/Messenger.h>
+
 // The game thread: one frame each frame period while the game runs. The
 // sleep is not shortened by the time a frame takes.
 static int32
 GameThreadMain(void* data)
 {
 	NomWindow* window = static_cast<NomWindow*>(data);
+	// The window may quit while this thread sleeps: it is reached through a
+	// messenger, which knows when it is gone.
+	const BMessenger target(window);
 	NomView* view = window->View();
 	NomlyApp* app = static_cast<NomlyApp*>(be_app);
 	const thread_id self = find_thread(nullptr);
 
 	while (gGameState.gameRunning && app->GameThread() == self) {
 		snooze(PrefsFramePeriod());
-		if (!window->Lock())
-			continue;
+		if (!gGameState.gameRunning || app->GameThread() != self)
+			break;
+		if (!target.LockTarget())
+			break;
 		if (gGameState.gameRunning && app->GameThread() == self) {
 			if (view->IsGetReady()) {
 				if (gBackgroundWorld != nullptr && gBackgroundWorld->IsValid())

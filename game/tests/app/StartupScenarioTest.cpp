@@ -5,7 +5,7 @@
 #include "app/NomlyApp.h"
 #include "app/NomPrefs.h"
 #include "app/ScreenLayout.h"
-#include "tests/data/TestFiles.h"
+#include "tests/app/AppRunner.h"
 
 #include <interface/View.h>
 #include <interface/Window.h>
@@ -13,10 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <functional>
 #include <string>
-#include <thread>
+#include <vector>
 
 using namespace testfiles;
 
@@ -25,36 +23,8 @@ namespace {
 const char* const kAdvice = "Nomly Deluxe runs best in an 8-bits (256 colors), "
 	"800x600 or bigger workspace.";
 
-std::string BuiltAppFolder()
-{
-	const char* build = getenv("NOMLY_BUILD_DIR");
-	return std::string(build != nullptr ? build : ".") + "/Nomly Deluxe/";
-}
-
-class StartupScenario : public testing::Test {
+class StartupScenario : public testing::Test, public AppRunner {
 protected:
-	void SetUp() override
-	{
-		setenv("XDG_CONFIG_HOME", fSettings.Path().c_str(), 1);
-		automation::Drive();
-	}
-
-	std::string SettingsFile() const { return fSettings / "Nomly Data"; }
-
-	// Runs the application on this thread while `drive` runs beside it; the
-	// application is asked to quit once `drive` returns, however it went.
-	void Run(const std::string& appFolder, const std::function<void()>& drive)
-	{
-		NomlyApp* app = new NomlyApp(appFolder.c_str());
-		std::thread driver([&] {
-			drive();
-			be_app_messenger.SendMessage(B_QUIT_REQUESTED);
-		});
-		app->Run();
-		driver.join();
-		delete app;
-	}
-
 	// Starts on a screen, answers the advice with `answer` if it shows,
 	// checks the window's content and closes it.
 	void StartAndClose(int32 width, int32 height, color_space space,
@@ -62,7 +32,7 @@ protected:
 	{
 		automation::SetScreen(width, height, space);
 		const size_t alertsBefore = automation::AlertTexts().size();
-		Run(BuiltAppFolder(), [&] {
+		RunApp(BuiltAppFolder(), [&] {
 			if (answer != nullptr) {
 				EXPECT_TRUE(automation::PressAlertButton(answer));
 			}
@@ -85,8 +55,6 @@ protected:
 		for (size_t i = alertsBefore; i < alerts.size(); i++)
 			*adviceShown = *adviceShown || alerts[i] == kAdvice;
 	}
-
-	TempFolder fSettings;
 };
 
 }	// namespace
@@ -142,7 +110,7 @@ TEST_F(StartupScenario, ReadOnlySettingsAreReportedAtQuit)
 	// A folder where the file should be: nobody can write it, not even root.
 	std::filesystem::create_directory(SettingsFile());
 	automation::SetScreen(800, 600, B_CMAP8);
-	Run(BuiltAppFolder(), [&] {
+	RunApp(BuiltAppFolder(), [&] {
 		ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));
 		automation::CloseWindow(automation::FindWindow("Nomly Deluxe"));
 		EXPECT_TRUE(automation::PressAlertButton("Quit"));
@@ -153,26 +121,15 @@ TEST_F(StartupScenario, ReadOnlySettingsAreReportedAtQuit)
 
 namespace {
 
-// A copy of the built data folders that a test may damage.
 class DamagedDataScenario : public StartupScenario {
 protected:
-	void SetUp() override
-	{
-		StartupScenario::SetUp();
-		for (const char* folder : { "Nom Graphics", "Nom Anim", "Nom Levels",
-				"Nom Titles" }) {
-			std::filesystem::copy(BuiltAppFolder() + folder, fData / folder,
-				std::filesystem::copy_options::recursive);
-		}
-	}
-
 	// Starts on an 800 x 600 screen and returns the alerts the start gave;
 	// the game window must not show.
 	std::vector<std::string> FailedStart()
 	{
 		automation::SetScreen(800, 600, B_CMAP8);
 		const size_t before = automation::AlertTexts().size();
-		Run(fData.Path(), [&] {
+		RunApp(fData.Path(), [&] {
 			EXPECT_TRUE(automation::PressAlertButton("Quit"));
 		});
 		EXPECT_EQ(automation::FindWindow("Nomly Deluxe"), nullptr);
@@ -180,7 +137,7 @@ protected:
 		return std::vector<std::string>(alerts.begin() + before, alerts.end());
 	}
 
-	TempFolder fData;
+	DataCopy fData;
 };
 
 }	// namespace
