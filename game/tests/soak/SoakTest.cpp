@@ -6,7 +6,9 @@
 // under ./test --asan to check for leaks and bad accesses too.
 //
 // NOMLY_SOAK_SECONDS sets the length (default 15 s); the sequence comes
-// from NOMLY_SOAK_SEED (default 1), so a failing run can be repeated.
+// from NOMLY_SOAK_SEED (default 1), so a failing run can be repeated. With
+// NOMLY_SOAK_REPORT naming a file, the whole-process figures of the run are
+// written there for bench/run: start-up time, CPU share, peak memory.
 
 #include "app/NomlyApp.h"
 #include "app/NomPrefs.h"
@@ -21,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -35,6 +40,29 @@ int64_t EnvNumber(const char* name, int64_t fallback)
 {
 	const char* value = getenv(name);
 	return value != nullptr && *value != '\0' ? strtoll(value, nullptr, 10) : fallback;
+}
+
+bigtime_t CpuTime()
+{
+	rusage usage;
+	getrusage(RUSAGE_SELF, &usage);
+	return bigtime_t(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000
+		+ usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+}
+
+void WriteReport(bigtime_t startup, bigtime_t ran, bigtime_t cpu)
+{
+	const char* path = getenv("NOMLY_SOAK_REPORT");
+	if (path == nullptr || *path == '\0')
+		return;
+	rusage usage;
+	getrusage(RUSAGE_SELF, &usage);
+	if (FILE* out = fopen(path, "w")) {
+		fprintf(out, "start-up time (ms) %.1f\n", double(startup) / 1000.0);
+		fprintf(out, "CPU share while playing (%%) %.1f\n", ran > 0 ? 100.0 * double(cpu) / double(ran) : 0.0);
+		fprintf(out, "peak memory (MB) %.1f\n", double(usage.ru_maxrss) / 1024.0);
+		fclose(out);
+	}
 }
 
 std::string BuiltAppFolder()
@@ -116,17 +144,21 @@ TEST(SoakTest, RandomInputForABoundedTimeEndsCleanly)
 	const bigtime_t length = EnvNumber("NOMLY_SOAK_SECONDS", 15) * 1000000;
 	const uint32_t seed = uint32_t(EnvNumber("NOMLY_SOAK_SEED", 1));
 
+	const bigtime_t launched = system_time();
 	NomlyApp* app = new NomlyApp(BuiltAppFolder().c_str());
 	bool windowShown = false;
-	bigtime_t ran = 0;
+	bigtime_t ran = 0, startup = 0, cpu = 0;
 	std::thread driver([&] {
 		windowShown = automation::WaitForWindow(kGameWindow);
+		startup = system_time() - launched;
+		const bigtime_t cpuStart = CpuTime();
 		BMessenger game(automation::FindWindow(kGameWindow));
 		Soak soak(seed, game);
 		const bigtime_t start = system_time();
 		while (windowShown && system_time() - start < length && game.IsValid())
 			soak.Step();
 		ran = system_time() - start;
+		cpu = CpuTime() - cpuStart;
 		automation::ReleaseAllKeys();
 		be_app_messenger.SendMessage(B_QUIT_REQUESTED);
 	});
@@ -134,6 +166,7 @@ TEST(SoakTest, RandomInputForABoundedTimeEndsCleanly)
 	driver.join();
 	delete app;
 
+	WriteReport(startup, ran, cpu);
 	EXPECT_TRUE(windowShown);
 	// The game window stays for the whole run: nothing closed it by itself.
 	EXPECT_GE(ran, length) << "the game ended early (seed " << seed << ")";
