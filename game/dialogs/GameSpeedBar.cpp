@@ -2,8 +2,6 @@
 
 #include "app/NomPrefs.h"
 
-#include <interface/Window.h>
-#include <kernel/OS.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,14 +9,14 @@
 namespace {
 
 const float kMaxRate = 100;
-const bigtime_t kMouseInterval = 20000;
 
 }	// namespace
 
 GameSpeedBar::GameSpeedBar(BRect frame, NomPrefs* working)
 	:
 	BStatusBar(frame, "Speed", "Frame Rate", " frames/second"),
-	fWorking(working)
+	fWorking(working),
+	fTracking(false)
 {
 	SetMaxValue(kMaxRate);
 }
@@ -52,20 +50,32 @@ void GameSpeedBar::SetRate(float rate)
 	Update(rate - CurrentValue(), nullptr, text);
 }
 
+// The rate follows the pointer from the press to the release, while it is
+// over the bar's strip; the window keeps sending the pointer's moves to the
+// view that took the press, so nothing waits here.
 void GameSpeedBar::MouseDown(BPoint where)
 {
-	uint32 buttons = B_PRIMARY_MOUSE_BUTTON;
-	while (buttons & B_PRIMARY_MOUSE_BUTTON) {
-		BRect bounds = Bounds();
-		bool overBar = where.y >= bounds.bottom - BarHeight() && where.y <= bounds.bottom
-			&& where.x >= bounds.left && where.x <= bounds.right;
-		if (overBar) {
-			SetRate(RateAt(where.x, bounds.left, bounds.right));
-			fWorking->framePeriod = PeriodForRate(CurrentValue());
-		}
-		if (Window() != nullptr)
-			Window()->UpdateIfNeeded();
-		snooze(kMouseInterval);
-		GetMouse(&where, &buttons);
-	}
+	fTracking = true;
+	Track(where);
+}
+
+void GameSpeedBar::MouseMoved(BPoint where, uint32, const BMessage*)
+{
+	if (fTracking)
+		Track(where);
+}
+
+void GameSpeedBar::MouseUp(BPoint)
+{
+	fTracking = false;
+}
+
+void GameSpeedBar::Track(BPoint where)
+{
+	BRect bounds = Bounds();
+	bool overBar = where.y >= bounds.bottom - BarHeight() && where.y <= bounds.bottom;
+	if (!overBar)
+		return;
+	SetRate(RateAt(where.x, bounds.left, bounds.right));
+	fWorking->framePeriod = PeriodForRate(CurrentValue());
 }

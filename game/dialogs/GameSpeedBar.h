@@ -13,6 +13,8 @@ public:
 
 	void AttachedToWindow() override;
 	void MouseDown(BPoint where) override;
+	void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage) override;
+	void MouseUp(BPoint where) override;
 
 	// The rate a pointer at x (view coordinates) picks on a bar spanning
 	// left to right: limited to the bar, and to at least 1 frame per second.
@@ -22,8 +24,10 @@ public:
 
 private:
 	void SetRate(float rate);
+	void Track(BPoint where);
 
 	NomPrefs* fWorking;
+	bool fTracking;
 };
 
 #endif

@@ -104,6 +104,19 @@ TEST_F(PrefsWindowTest, ClickOnTheSpeedBarSetsTheFramePeriod)
 	EXPECT_FLOAT_EQ(bar->CurrentValue(), 30);
 	fDialog->Unlock();
 
+	// A drag from 30 % to beyond the left end follows the pointer down to 1.
+	automation::MouseDown(bar, BPoint(bounds.Width() * 0.3f, bounds.bottom - 1));
+	ASSERT_TRUE(automation::WaitForIdle(fDialog));
+	fDialog->Lock();
+	EXPECT_FLOAT_EQ(bar->CurrentValue(), 30);
+	fDialog->Unlock();
+	automation::MoveMouse(bar, BPoint(-30, bounds.bottom - 1));
+	automation::MouseUp(bar, BPoint(-30, bounds.bottom - 1));
+	ASSERT_TRUE(automation::WaitForIdle(fDialog));
+	fDialog->Lock();
+	EXPECT_FLOAT_EQ(bar->CurrentValue(), 1);
+	fDialog->Unlock();
+
 	automation::Click(bar, BPoint(bounds.right, bounds.bottom - 1));
 	ASSERT_TRUE(automation::WaitForIdle(fDialog));
 	fDialog->Lock();
