@@ -53,6 +53,8 @@ class FrameSetup {
 public:
 	FrameSetup()
 	{
+		// Benchmarks run without a desktop.
+		setenv("PLATFORM_BACKEND", "headless", 0);
 		const char* build = getenv("NOMLY_BUILD_DIR");
 		fFolder = std::string(build != nullptr ? build : ".") + "/Nomly Deluxe/";
 		SetAppFolder(fFolder.c_str());
