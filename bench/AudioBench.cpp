@@ -1,8 +1,10 @@
-// The audio thread's work for one 1024-frame buffer, against the buffer's real
-// duration (1024 / 44100 s, 23.2 ms): "realtime" is how many such buffers fit
-// in the time one takes to play (so the share of the audio thread used is its
-// inverse: 400 means 0.25 %). BM_CopyBuffer is the same run's baseline, a
-// plain copy of the same bytes.
+// The audio thread's work for one 1024-frame buffer, as "share": the part of
+// the buffer's real duration (1024 / 44100 s, 23.2 ms) that the work takes
+// (0.0025 is a quarter of a percent). BM_CopyBuffer is the same run's
+// baseline, a plain copy of the same bytes.
+
+#include "app/NomPrefs.h"
+#include "audio/NomSounds.h"
 
 #include <media/DACStream.h>
 #include <media/Subscriber.h>
@@ -14,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,11 +29,20 @@ namespace {
 
 constexpr double kBufferSeconds = 1024.0 / 44100.0;
 
-void ReportShare(benchmark::State& state)
-{
-	state.counters["realtime"] = benchmark::Counter(double(state.iterations()) * kBufferSeconds,
-		benchmark::Counter::kIsRate);
-}
+// Times the benchmark's loop itself, so the share needs no unit.
+class ShareClock {
+public:
+	ShareClock() : fStart(std::chrono::steady_clock::now()) {}
+
+	void Report(benchmark::State& state) const
+	{
+		std::chrono::duration<double> spent = std::chrono::steady_clock::now() - fStart;
+		state.counters["share"] = spent.count() / (double(state.iterations()) * kBufferSeconds);
+	}
+
+private:
+	std::chrono::steady_clock::time_point fStart;
+};
 
 // A shipped module when the data folders are built, else the tiny test module.
 std::string ModulePath()
@@ -50,12 +62,13 @@ std::string ModulePath()
 void BM_CopyBuffer(benchmark::State& state)
 {
 	std::vector<char> from(4096, 1), to(4096);
+	ShareClock clock;
 	for (auto _ : state) {
 		memcpy(to.data(), from.data(), to.size());
 		benchmark::DoNotOptimize(to.data());
 		benchmark::ClobberMemory();
 	}
-	ReportShare(state);
+	clock.Report(state);
 }
 BENCHMARK(BM_CopyBuffer);
 
@@ -89,11 +102,12 @@ void BM_ModuleChunk(benchmark::State& state)
 	MADStartDriver(driver);
 	MADPlayMusic(driver);
 	std::vector<char> chunk(size_t(driver->chunkSize));
+	ShareClock clock;
 	for (auto _ : state) {
 		MADRenderChunk(chunk.data(), driver);
 		benchmark::DoNotOptimize(chunk.data());
 	}
-	ReportShare(state);
+	clock.Report(state);
 	MADReleaseMusic(&music);
 	MADReleaseDriver(driver);
 	MADReleaseLibrary(library);
@@ -130,14 +144,50 @@ void BM_ChainWithTwoHooks(benchmark::State& state)
 		first.EnterStream(B_NO_SUBSCRIBER_ID, false, nullptr, FillHook, nullptr, true);
 		second.EnterStream(B_NO_SUBSCRIBER_ID, false, nullptr, MixHook, nullptr, true);
 		std::vector<char> buffer(4096);
-		for (auto _ : state) {
+		ShareClock clock;
+	for (auto _ : state) {
 			server.Pull(buffer.data(), buffer.size());
 			benchmark::DoNotOptimize(buffer.data());
 		}
-		ReportShare(state);
+		clock.Report(state);
 	}
 	AudioServer::SetDefault(previous);
 }
 BENCHMARK(BM_ChainWithTwoHooks);
+
+// The game's whole chain for one buffer: a shipped music rendered, then two
+// effects mixed over it. Needs the built data folders.
+void BM_GameChain(benchmark::State& state)
+{
+	const char* build = getenv("NOMLY_BUILD_DIR");
+	std::string folder = std::string(build != nullptr ? build : ".") + "/Nomly Deluxe/";
+	if (!std::filesystem::exists(folder + "Nom Sounds")) {
+		state.SkipWithError("no data folders: set NOMLY_BUILD_DIR");
+		return;
+	}
+	AudioServer server(std::make_unique<HeadlessAudio>(true));
+	AudioServer* previous = AudioServer::SetDefault(&server);
+	NomPrefs* prefs = DefaultPrefs();
+	gPrefs = prefs;
+	{
+		NomSounds sounds(folder.c_str(), 12);
+		sounds.SelectMusic(0, true);
+		std::vector<char> buffer(4096);
+		ShareClock clock;
+	for (auto _ : state) {
+			if (!sounds.IsEffectPlaying(1))
+				sounds.PlayEffect(SND_DOT_EATEN, 1);
+			if (!sounds.IsEffectPlaying(2))
+				sounds.PlayEffect(SND_LEVEL_START, 2);
+			server.Pull(buffer.data(), buffer.size());
+			benchmark::DoNotOptimize(buffer.data());
+		}
+		clock.Report(state);
+	}
+	gPrefs = nullptr;
+	delete prefs;
+	AudioServer::SetDefault(previous);
+}
+BENCHMARK(BM_GameChain);
 
 }  // namespace

@@ -58,6 +58,7 @@ private:
 	bool FindFonts();
 	void RemoveStaleTypes();
 	bool LoadGraphics();
+	void CloseUnshownWindow();
 
 	BitmapGrabber* fGraphicsSource;
 	NomWindow* fGameWindow;

@@ -1,13 +1,10 @@
-// Program entry of the game: for now the application starts and quits.
+#include "app/NomlyApp.h"
 
-#include <app/Application.h>
-
-int main()
+int
+main()
 {
-	BApplication app("application/x-vnd.Zentrova-Nomly_Deluxe");
-	if (app.InitCheck() != B_OK)
-		return 1;
-	app.PostMessage(B_QUIT_REQUESTED);
-	app.Run();
+	NomlyApp* app = new NomlyApp();
+	app->Run();
+	delete app;
 	return 0;
 }

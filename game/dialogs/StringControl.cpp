@@ -1,5 +1,7 @@
 #include "dialogs/StringControl.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr rgb_color kDefaultNormal = {0, 0, 0, 255};
@@ -69,10 +71,11 @@ void StringControl::GetPreferredSize(float* width, float* height)
 {
 	font_height heights;
 	fFont.GetHeight(&heights);
+	// Whole pixels: a control never ends inside a pixel.
 	if (width != nullptr)
-		*width = fFont.StringWidth(Label() != nullptr ? Label() : "") + 2;
+		*width = ceilf(fFont.StringWidth(Label() != nullptr ? Label() : "")) + 2;
 	if (height != nullptr)
-		*height = heights.ascent + heights.descent + 2;
+		*height = ceilf(heights.ascent + heights.descent) + 2;
 }
 
 void StringControl::ResizeToPreferred()

@@ -3,22 +3,9 @@
 
 #include <support/SupportDefs.h>
 
-struct SpriteRecord;
+#include "audio/NomSounds.h"
 
-// Effect numbers of the game's twelve sounds.
-enum : int16 {
-	kEffectLevelStart = 0,
-	kEffectGameOver = 1,
-	kEffectFruitEaten = 2,
-	kEffectPillEaten = 3,
-	kEffectExtraLife = 5,
-	kEffectNomCaught = 6,
-	kEffectStanding = 7,
-	kEffectDotEaten = 8,
-	kEffectStep = 9,
-	kEffectFruitShown = 10,
-	kEffectGhostEaten = 11
-};
+struct SpriteRecord;
 
 // Status-line numbers that UpdateFoodAndLives redraws.
 enum : uint32 {
@@ -51,9 +38,9 @@ public:
 	// Draws the maze and the status line of a level that starts.
 	virtual void ShowLevelStart() = 0;
 
-	virtual void PlayEffect(int16 effect, int16 channel) = 0;
+	virtual void PlayEffect(SoundEffectId effect, int16 channel) = 0;
 	virtual bool IsEffectPlaying(int16 channel) = 0;
-	virtual int16 LastEffect() = 0;
+	virtual SoundEffectId LastEffect() = 0;
 	virtual bool WakaWakaOn() = 0;
 
 	virtual void ReportFatal(const char* message) = 0;

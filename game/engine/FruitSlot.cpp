@@ -27,7 +27,7 @@ void GameEngine::StepFruitSlot(SpriteRecord* fruit)
 			return;
 		fruit->kind = kKindFruit;
 		if (!fHost.IsEffectPlaying(2))
-			fHost.PlayEffect(kEffectFruitShown, 2);
+			fHost.PlayEffect(SND_FRUIT_SHOWN, 2);
 		fruit->type = SetSheet(fruit, FruitShowSheet(int16(fHost.Random() & 3)));
 		fruit->stateTime = now;
 		fruit->fruitEdible = 1;
@@ -39,7 +39,7 @@ void GameEngine::StepFruitSlot(SpriteRecord* fruit)
 		SetSheet(fruit, int16(kSheetFirstFruitPoints + fruit->type));
 		if (fruit->type >= 0 && fruit->type < 4)
 			fHost.AddScore(kFruitPoints[fruit->type]);
-		fHost.PlayEffect(kEffectFruitEaten, 1);
+		fHost.PlayEffect(SND_FRUIT_EATEN, 1);
 		fruit->fruitEdible = 0;
 		fruit->stateTime = now;
 	}

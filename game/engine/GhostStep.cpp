@@ -99,7 +99,7 @@ void GameEngine::StepChasing(SpriteRecord* ghost)
 	if (Touches(ghost, nom)) {
 		nom->eaten = 1;
 		SetSheet(nom, kSheetNomDying);
-		fHost.PlayEffect(kEffectNomCaught, 2);
+		fHost.PlayEffect(SND_NOM_CAUGHT, 2);
 		for (int32 i = kNomSprite; i <= kLastGhost; i++)
 			SetDirection(fGame.sprites[i], kDirNone);
 	}
@@ -133,7 +133,7 @@ void GameEngine::StepFrightened(SpriteRecord* ghost)
 		ghost->eaten = 1;
 		ClearRoute(ghost);
 		fHost.AddScore(200 << ghost->chainIndex);
-		fHost.PlayEffect(kEffectGhostEaten, 1);
+		fHost.PlayEffect(SND_GHOST_EATEN, 1);
 		SetSheet(ghost, int16(kSheetFirstGhostPoints + ghost->chainIndex));
 		ghost->stateTime = now;
 	}

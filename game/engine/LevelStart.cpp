@@ -59,7 +59,7 @@ void GameEngine::ResetSprites()
 
 void GameEngine::StartLevel(int16 file, int16 level)
 {
-	fHost.PlayEffect(kEffectLevelStart, 2);
+	fHost.PlayEffect(SND_LEVEL_START, 2);
 	fHost.LoadLevel(file, level);
 	fHost.ShowLevelStart();
 	fHost.Sleep(10000);

@@ -44,7 +44,7 @@ bool GameEngine::Arrived(const SpriteRecord* sprite, const Move& move) const
 bool GameEngine::StepSoundAllowed()
 {
 	return fHost.WakaWakaOn()
-		&& (!fHost.IsEffectPlaying(1) || fHost.LastEffect() == kEffectStanding);
+		&& (!fHost.IsEffectPlaying(1) || fHost.LastEffect() == SND_STANDING);
 }
 
 bool GameEngine::StepNom(SpriteRecord* nom)
@@ -76,7 +76,7 @@ bool GameEngine::StepNom(SpriteRecord* nom)
 		if (fGame.requestedDirection != kDirNone)
 			TryTurn(nom, fGame.requestedDirection);
 		if (nom->direction == kDirNone && !fHost.IsEffectPlaying(1))
-			fHost.PlayEffect(kEffectStanding, 1);
+			fHost.PlayEffect(SND_STANDING, 1);
 		if (nom->direction != nom->previousDirection) {
 			if (nom->direction == kDirNone)
 				SetSheet(nom, kSheetNomStanding);
@@ -109,14 +109,14 @@ void GameEngine::EatCell(uint8 code, int16 column, int16 row)
 	int32 points = FoodPoints(code);
 	if (code == kCellEmpty || points == 0) {
 		if (code == kCellEmpty && StepSoundAllowed())
-			fHost.PlayEffect(kEffectStep, 1);
+			fHost.PlayEffect(SND_STEP, 1);
 		return;
 	}
 	bool pill = IsPill(code);
 	if (pill)
-		fHost.PlayEffect(kEffectPillEaten, 2);
+		fHost.PlayEffect(SND_PILL_EATEN, 2);
 	else if (StepSoundAllowed())
-		fHost.PlayEffect(kEffectDotEaten, 1);
+		fHost.PlayEffect(SND_DOT_EATEN, 1);
 	SetCell(fGame, column, row, kCellEmpty);
 	fHost.ClearSquare(fGeometry.CellX(column), fGeometry.CellY(row));
 	fGame.foodRemaining--;

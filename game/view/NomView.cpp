@@ -1,5 +1,6 @@
 #include "view/NomView.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <app/Application.h>
@@ -12,6 +13,7 @@
 #include "app/GameFonts.h"
 #include "app/NomPrefs.h"
 #include "app/ScreenLayout.h"
+#include "audio/NomSounds.h"
 #include "data/GameGraphics.h"
 #include "data/NomBitmap.h"
 #include "data/XSheet.h"
@@ -20,6 +22,7 @@
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
 #include "engine/SpriteRecord.h"
+#include "view/MusicBar.h"
 #include "window/GameMessages.h"
 
 namespace {
@@ -55,11 +58,14 @@ BFont FontOfSize(const BFont& base, float size)
 BStringView* CenteredLine(float width, float top, float bottom, const char* text,
 	const BFont& font)
 {
-	float textWidth = font.StringWidth(text);
-	float left = (width - textWidth) / 2;
+	// Whole pixels, so that neighbours' edges never share a pixel.
+	float textWidth = ceilf(font.StringWidth(text));
+	float left = floorf((width - textWidth) / 2);
 	BStringView* line = new BStringView(BRect(left, top, left + textWidth, bottom), text, text,
 		B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW);
 	line->SetFont(&font);
+	line->SetViewColor(kBlack);
+	line->SetLowColor(kBlack);
 	line->SetHighColor(kWhite);
 	return line;
 }
@@ -107,12 +113,37 @@ NomView::NomView(BRect frame, const char* name, uint32 resizingMode, uint32 flag
 		int16(gLayout.playfield.top)};
 	fEngine = std::make_unique<GameEngine>(gGameState, fHost, fArt, geometry);
 
+	BuildMusicBar();
 	BuildMainScreen();
 	BuildStatusLine();
 	LoadBanners();
 }
 
-NomView::~NomView() = default;
+void NomView::BuildMusicBar()
+{
+	int32 width = int32(Frame().Width());
+	float height = Frame().Height();
+	float left = float((width - width / 2) / 2);
+	BRect frame(left, height - 32, left + float(width / 2), height - 8);
+	fMusicBar = new BMusicBar(frame, "MusicStatus", "Music:", "00:00");
+	BFont font = FontOfSize(RomanFont, 10);
+	fMusicBar->SetFont(&font, B_FONT_ALL);
+	fMusicBar->SetHighColor(kWhite);
+	fMusicBar->SetBarHeight(10);
+	if (gSounds == nullptr || !gSounds->IsReady())
+		fMusicBar->Hide();
+	AddChild(fMusicBar);
+	fMusicBarHome = fMusicBar->Frame();
+	// Every music chosen from now on shows its title in the bar.
+	if (gSounds != nullptr)
+		gSounds->SetTitleTarget(fMusicBar);
+}
+
+NomView::~NomView()
+{
+	if (gSounds != nullptr)
+		gSounds->SetTitleTarget(nullptr);
+}
 
 void NomView::BuildMainScreen()
 {
@@ -129,14 +160,16 @@ void NomView::BuildMainScreen()
 
 	BFont buttonFont = FontOfSize(BoldFont, 40);
 	SetFont(&buttonFont);
-	float top = (height - 250) / 2 + 20 + 32;
+	float top = floorf((height - 250) / 2) + 20 + 32;
 	for (int32 i = 0; i < 5; i++, top += 50) {
 		const ButtonSpec& spec = kButtons[i];
-		float textWidth = buttonFont.StringWidth(spec.label);
-		float left = (width - textWidth) / 2;
+		float textWidth = ceilf(buttonFont.StringWidth(spec.label));
+		float left = floorf((width - textWidth) / 2);
 		fButtons[i] = new StringControl(BRect(left, top, left + textWidth, top + 50), spec.label,
 			spec.label, new BMessage(spec.what), &kRed, &kWhite, &buttonFont,
 			B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE);
+		fButtons[i]->SetViewColor(kBlack);
+		fButtons[i]->SetLowColor(kBlack);
 		AddChild(fButtons[i]);
 		fButtons[i]->ResizeToPreferred();
 	}
@@ -162,6 +195,8 @@ void NomView::BuildStatusLine()
 		BStringView* view = new BStringView(frame, name, text, B_FOLLOW_LEFT | B_FOLLOW_TOP,
 			B_WILL_DRAW);
 		view->SetFont(&font);
+		view->SetViewColor(kBlack);
+		view->SetLowColor(kBlack);
 		view->SetHighColor(kWhite);
 		view->SetAlignment(align);
 		view->Hide();
@@ -169,23 +204,24 @@ void NomView::BuildStatusLine()
 		return view;
 	};
 
-	float foodRight = left + font.StringWidth("Food %: ") + 8;
+	auto sw = [&font](const char* text) { return ceilf(font.StringWidth(text)); };
+	float foodRight = left + sw("Food %: ") + 8;
 	fFoodLabel = label(BRect(left, top, foodRight, labelBottom), "Food", "Food %: ",
 		B_ALIGN_LEFT);
 	fFoodDigits = BRect(foodRight, top, foodRight + 36, digitsBottom);
 
 	float livesLeft = fFoodDigits.right + 8;
-	float livesRight = livesLeft + font.StringWidth("Lives: ") + 8;
+	float livesRight = livesLeft + sw("Lives: ") + 8;
 	fLivesLabel = label(BRect(livesLeft, top, livesRight, labelBottom), "Lives", "Lives: ",
 		B_ALIGN_LEFT);
 	fLivesDigits = BRect(livesRight, top, livesRight + 24, digitsBottom);
 
 	fScoreDigits = BRect(right - 84, top, right, digitsBottom);
-	float scoreLeft = right - 84 - (font.StringWidth("Score: ") + 8);
+	float scoreLeft = right - 84 - (sw("Score: ") + 8);
 	fScoreLabel = label(BRect(scoreLeft, top, right - 84, labelBottom), "Score", "Score: ",
 		B_ALIGN_RIGHT);
 	fHighScoreDigits = BRect(scoreLeft - 84, top, scoreLeft, digitsBottom);
-	float highLeft = fHighScoreDigits.left - (font.StringWidth("High: ") + 8);
+	float highLeft = fHighScoreDigits.left - (sw("High: ") + 8);
 	fHighScoreLabel = label(BRect(highLeft, top, fHighScoreDigits.left, labelBottom),
 		"HighScore", "High: ", B_ALIGN_RIGHT);
 }
@@ -279,7 +315,9 @@ void NomView::TogglePause()
 
 void NomView::Pulse()
 {
-	BView::Pulse();
+	fMusicBar->UpdateMusicTime();
+	if (gSounds != nullptr)
+		gSounds->CheckMusicCycle(gGameState.gameRunning);
 }
 
 void NomView::ShowMainScreenControls(bool show)

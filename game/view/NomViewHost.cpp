@@ -6,6 +6,7 @@
 #include <kernel/OS.h>
 
 #include "app/NomPrefs.h"
+#include "audio/NomSounds.h"
 #include "app/ReportFatal.h"
 #include "app/ScreenLayout.h"
 #include "data/GameGraphics.h"
@@ -94,19 +95,20 @@ void NomViewHost::ShowLevelStart()
 	fView->AddScore(0);
 }
 
-// Effects are silent until the game's sound set is there.
-void NomViewHost::PlayEffect(int16, int16)
+void NomViewHost::PlayEffect(SoundEffectId effect, int16 channel)
 {
+	if (gSounds != nullptr)
+		gSounds->PlayEffect(effect, channel);
 }
 
-bool NomViewHost::IsEffectPlaying(int16)
+bool NomViewHost::IsEffectPlaying(int16 channel)
 {
-	return false;
+	return gSounds != nullptr && gSounds->IsEffectPlaying(channel);
 }
 
-int16 NomViewHost::LastEffect()
+SoundEffectId NomViewHost::LastEffect()
 {
-	return -1;
+	return gSounds != nullptr ? gSounds->LastEffect() : -1;
 }
 
 bool NomViewHost::WakaWakaOn()

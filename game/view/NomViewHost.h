@@ -24,9 +24,9 @@ public:
 	void LoadLevel(int16 file, int16 level) override;
 	void ShowLevelStart() override;
 
-	void PlayEffect(int16 effect, int16 channel) override;
+	void PlayEffect(SoundEffectId effect, int16 channel) override;
 	bool IsEffectPlaying(int16 channel) override;
-	int16 LastEffect() override;
+	SoundEffectId LastEffect() override;
 	bool WakaWakaOn() override;
 
 	void ReportFatal(const char* message) override;

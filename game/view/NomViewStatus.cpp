@@ -62,7 +62,7 @@ void NomView::AddScore(int32 points)
 	}
 	if (change.lifeAwarded) {
 		UpdateFoodAndLives(kShowLives, true);
-		fHost.PlayEffect(kEffectExtraLife, 2);
+		fHost.PlayEffect(SND_EXTRA_LIFE, 2);
 	}
 	fDirtyMask |= DIRTY_SCORE;
 	if (gBackgroundWorld != nullptr)

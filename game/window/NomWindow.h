@@ -3,14 +3,16 @@
 
 #include <interface/Window.h>
 
+class BBitmap;
 class BMenu;
 class BMenuBar;
 class BMenuItem;
+class NomView;
 
 // The game's one main window: the menu bar, the game view below it, the
-// commands of the menus, and the automatic pause when it loses the focus.
-// Building it loads the animation sheets, cuts the frame sets and makes the
-// background world.
+// commands of the menus, the automatic pause when it loses the focus, and
+// the course of a game from "New" to its end. Building it loads the
+// animation sheets, cuts the frame sets and makes the background world.
 class NomWindow : public BWindow {
 public:
 	NomWindow();
@@ -23,6 +25,10 @@ public:
 	// Reads "Nom Levels"; false after a fatal report.
 	bool ScanLevels();
 
+	// A new game from the first level of the play mode.
+	void StartGame();
+	// Ends the game shown and goes back to the main screen.
+	void ReturnToMainScreen();
 	// Stops a running game: clears the running flag and gives a frame under
 	// way the time to finish.
 	void StopGame();
@@ -32,14 +38,20 @@ public:
 	// Marks the play mode's item in the Options menu.
 	void MarkPlayMode(int16 playMode);
 
+	NomView* View() const { return fView; }
 	BMenuBar* MenuBar() const { return fMenuBar; }
 	BMenu* MusicsMenu() const { return fMusicsMenu; }
 
 private:
 	void BuildMenuBar();
 	void SetRandomPlay();
+	// Run by every frame, on the game thread with the window locked: the next
+	// level once the food is gone, the end of the game.
+	void CheckLevelAndGame();
+	void EndGame(BBitmap* banner);
 
 	BMenuBar* fMenuBar;
+	NomView* fView;
 	BMenuItem* fNewItem;
 	BMenuItem* fMainScreenItem;
 	BMenuItem* fLinearPlayItem;

@@ -281,13 +281,16 @@ void BLooper::Quit()
 		delete this;
 		return;
 	}
-	thread_id thread = fCore->thread;
+	// Once the lock is released the looper may be deleted at any moment,
+	// so only the shared core is touched from then on.
+	std::shared_ptr<LooperCore> core = fCore;
+	thread_id thread = core->thread;
 	fTerminating = true;
 	if (thread == find_thread(nullptr))
 		return;
-	fCore->queue._Wake();
-	while (IsLocked())
-		Unlock();
+	core->queue._Wake();
+	while (core->lock.IsLocked())
+		core->lock.Unlock();
 	wait_for_thread(thread, nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include <support/DataIO.h>
 #include <support/String.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -492,13 +493,19 @@ status_t BMessage::Unflatten(BDataIO* stream)
 	headReader.U32(&fieldCount);
 	if (magic != kFlatMagic)
 		return B_BAD_DATA;
+	// Claimed sizes are read in steps, so a damaged size fails when the
+	// stream ends instead of reserving the memory it names.
 	auto readMore = [&](size_t count) -> const uint8* {
 		if (count > kMaxFlatSize - bytes.size())
 			return nullptr;
 		size_t at = bytes.size();
-		bytes.resize(at + count);
-		if (stream->ReadExactly(bytes.data() + at, count) != B_OK)
-			return nullptr;
+		for (size_t done = 0; done < count;) {
+			size_t step = std::min<size_t>(count - done, 64 * 1024);
+			bytes.resize(at + done + step);
+			if (stream->ReadExactly(bytes.data() + at + done, step) != B_OK)
+				return nullptr;
+			done += step;
+		}
 		return reinterpret_cast<const uint8*>(bytes.data() + at);
 	};
 	auto readU32 = [&](uint32* value) {

@@ -126,7 +126,8 @@ void BAlert::_Build(const char* text, const char* labels[3], button_width width,
 	const float windowWidth = std::max(textLeft + kTextWidth + kMargin,
 		textLeft + buttonsWidth + kMargin + (spacing == B_OFFSET_SPACING ? 20 : 0));
 	fTextView = new BTextView(BRect(textLeft, kMargin, windowWidth - kMargin, kMargin + 20),
-		"_text_", BRect(0, 0, windowWidth - kMargin - textLeft, 20), B_FOLLOW_ALL, B_WILL_DRAW);
+		"_text_", BRect(0, 0, windowWidth - kMargin - textLeft, 20), B_FOLLOW_LEFT | B_FOLLOW_TOP,
+		B_WILL_DRAW);
 	fTextView->SetViewColor(ui_background_color());
 	fTextView->SetLowColor(ui_background_color());
 	fTextView->MakeEditable(false);

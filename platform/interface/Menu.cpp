@@ -272,6 +272,20 @@ BWindow* BMenu::_OwnerWindow() const
 	return fLayerWindow;
 }
 
+bool BMenu::_ItemFrameInWindow(const BMenuItem* item, BRect* frame) const
+{
+	if (item == nullptr || item->Menu() != this)
+		return false;
+	if (Window() != nullptr) {
+		*frame = ConvertToWindow(item->Frame());
+		return true;
+	}
+	if (fLayerWindow == nullptr)
+		return false;
+	*frame = item->Frame().OffsetByCopy(fLayerFrame.LeftTop());
+	return true;
+}
+
 void BMenu::_ItemChanged()
 {
 	if (Window() != nullptr)

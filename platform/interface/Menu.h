@@ -58,6 +58,9 @@ public:
 	void _ItemChanged();
 	void _ItemChosen(BMenuItem* item);
 	BWindow* _OwnerWindow() const;
+	// Where an item is in its window now (bar items, or items of an open
+	// menu); false when it is not on screen.
+	bool _ItemFrameInWindow(const BMenuItem* item, BRect* frame) const;
 
 protected:
 	// The item under a point of this menu's own drawing, or nullptr.

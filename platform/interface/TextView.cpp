@@ -503,7 +503,7 @@ void BTextView::MouseDown(BPoint where)
 		return;
 	MakeFocus(true);
 	int32 offset = OffsetAt(where);
-	_MoveCaret(offset, (modifiers() & B_SHIFT_KEY) != 0);
+	_MoveCaret(offset, (_MessageModifiers() & B_SHIFT_KEY) != 0);
 	fSelecting = fSelectable;
 }
 
@@ -559,7 +559,7 @@ void BTextView::KeyDown(const char* bytes, int32 numBytes)
 {
 	if (numBytes <= 0)
 		return;
-	const bool shift = (modifiers() & B_SHIFT_KEY) != 0;
+	const bool shift = (_MessageModifiers() & B_SHIFT_KEY) != 0;
 	const int32 caret = fSelStart != fAnchor ? fSelStart : fSelEnd;
 	switch (bytes[0]) {
 		case B_TAB:

@@ -1,7 +1,9 @@
 #include "interface/View.h"
 
+#include "app/Message.h"
 #include "interface/Bitmap.h"
 #include "interface/FontLibrary.h"
+#include "interface/ScrollBar.h"
 #include "interface/Window.h"
 #include "server/DisplayServer.h"
 
@@ -31,6 +33,24 @@ const uint32* PaletteTable()
 	return table.data();
 }
 
+// One row of palette indices to pixels; restrict lets the compiler keep
+// the table and both rows apart, four pixels at a time.
+void CopyRow(const uint8* __restrict from, uint32* __restrict to, int32 count,
+	const uint32* __restrict table)
+{
+	int32 x = 0;
+	for (; x + 4 <= count; x += 4) {
+		const uint32 a = table[from[x]], b = table[from[x + 1]];
+		const uint32 c = table[from[x + 2]], d = table[from[x + 3]];
+		to[x] = a;
+		to[x + 1] = b;
+		to[x + 2] = c;
+		to[x + 3] = d;
+	}
+	for (; x < count; x++)
+		to[x] = table[from[x]];
+}
+
 BRect Whole(BRect r)
 {
 	return BRect(std::floor(r.left), std::floor(r.top), std::ceil(r.right), std::ceil(r.bottom));
@@ -52,6 +72,10 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
 
 BView::~BView()
 {
+	for (BScrollBar* bar : fScrollBars) {
+		if (bar != nullptr)
+			bar->SetTarget(nullptr);
+	}
 	if (fParent != nullptr)
 		fParent->RemoveChild(this);
 	for (BView* child : std::vector<BView*>(fChildren)) {
@@ -80,12 +104,22 @@ void BView::WindowActivated(bool active)
 		child->WindowActivated(active);
 }
 
+uint32 BView::_MessageModifiers() const
+{
+	BMessage* message = fWindow != nullptr ? fWindow->CurrentMessage() : nullptr;
+	int32 held = 0;
+	if (message != nullptr && message->FindInt32("modifiers", &held) == B_OK)
+		return uint32(held);
+	return modifiers();
+}
+
 void BView::KeyDown(const char* bytes, int32 numBytes)
 {
 	// Tab moves the focus on, Shift+Tab back, unless a view takes it itself.
+	const uint32 held = _MessageModifiers();
 	if (numBytes > 0 && bytes[0] == B_TAB && fWindow != nullptr
-		&& (modifiers() & (B_COMMAND_KEY | B_CONTROL_KEY)) == 0)
-		fWindow->_Navigate((modifiers() & B_SHIFT_KEY) != 0);
+		&& (held & (B_COMMAND_KEY | B_CONTROL_KEY)) == 0)
+		fWindow->_Navigate((held & B_SHIFT_KEY) != 0);
 }
 
 void BView::MakeFocus(bool focus)
@@ -318,6 +352,15 @@ void BView::ScrollTo(BPoint where)
 		return;
 	fScroll = where;
 	Invalidate();
+	for (BScrollBar* bar : fScrollBars) {
+		if (bar != nullptr)
+			bar->_TargetScrolled(bar->Orientation() == B_HORIZONTAL ? where.x : where.y);
+	}
+}
+
+BScrollBar* BView::ScrollBar(orientation direction) const
+{
+	return fScrollBars[direction == B_HORIZONTAL ? 0 : 1];
 }
 
 void BView::GetPreferredSize(float* width, float* height)
@@ -980,8 +1023,7 @@ void BView::_BlitCmap8(const BBitmap* bitmap, BRect source, BRect destination,
 						row[x] = table[from[x]];
 				}
 			} else {
-				for (int32 x = 0; x < count; x++)
-					row[x] = table[from[x]];
+				CopyRow(from, row, count, table);
 			}
 		}
 		cairo_surface_mark_dirty_rectangle(surface, left, top, count,

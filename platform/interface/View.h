@@ -10,6 +10,7 @@
 #include <vector>
 
 class BBitmap;
+class BScrollBar;
 class BMessage;
 class BWindow;
 
@@ -122,6 +123,8 @@ public:
 	void ScrollBy(float dx, float dy);
 	void ScrollTo(BPoint where);
 	void ScrollTo(float x, float y) { ScrollTo(BPoint(x, y)); }
+	// The scroll bar that scrolls this view in one direction, if any.
+	BScrollBar* ScrollBar(orientation direction) const;
 	virtual void GetPreferredSize(float* width, float* height);
 	virtual void ResizeToPreferred();
 	BPoint ConvertToParent(BPoint point) const;
@@ -210,7 +213,13 @@ public:
 
 	void GetMouse(BPoint* location, uint32* buttons, bool checkMessageQueue = true);
 
+protected:
+	// The modifier keys of the message being handled (else those held now):
+	// by the time a key is handled, the keys around it may be up again.
+	uint32 _MessageModifiers() const;
+
 private:
+	friend class BScrollBar;
 	friend class BWindow;
 
 	struct Clip;
@@ -247,6 +256,7 @@ private:
 	BPoint fPen;
 	BRect fUpdateClip;	// while drawing an update, in window coordinates
 	bool fInUpdate = false;
+	BScrollBar* fScrollBars[2] = {nullptr, nullptr};	// by orientation
 };
 
 #endif

@@ -64,6 +64,8 @@ openmpt_module* CreateModule(const char* data, size_t size)
 	if (module != nullptr) {
 		// We detect the end ourselves and start again from the top.
 		openmpt_module_set_repeat_count(module, 0);
+		// No dither noise: the same music always renders the same samples.
+		openmpt_module_ctl_set_integer(module, "dither", 0);
 	}
 	return module;
 }
@@ -128,7 +130,9 @@ MADErr MADImporter(MADLibrary* library, const char* format, uint32 order, const 
 	if (result != MADNoErr)
 		return result;
 	openmpt_module* module = CreateModule(data.data(), data.size());
-	if (module == nullptr || !HasType(module, importer->type)) {
+	if (module == nullptr)
+		return MADIncompatibleFile;
+	if (!HasType(module, importer->type)) {
 		openmpt_module_destroy(module);
 		return MADIncompatibleFile;
 	}

@@ -20,7 +20,8 @@ ssize_t BMallocIO::ReadAt(off_t position, void* buffer, size_t size)
 	if (position >= off_t(fData.size()))
 		return 0;
 	size_t count = std::min(size, fData.size() - size_t(position));
-	memcpy(buffer, fData.data() + position, count);
+	if (count > 0)
+		memcpy(buffer, fData.data() + position, count);
 	return ssize_t(count);
 }
 
@@ -28,6 +29,9 @@ ssize_t BMallocIO::WriteAt(off_t position, const void* buffer, size_t size)
 {
 	if (position < 0 || buffer == nullptr || off_t(size) > kMaxSize - position)
 		return B_BAD_VALUE;
+	// An empty write changes nothing, not even the size.
+	if (size == 0)
+		return 0;
 	size_t end = size_t(position) + size;
 	if (end > fData.size())
 		fData.resize(end);

@@ -1,10 +1,13 @@
 #include "testing/Automation.h"
 
 #include "app/Message.h"
+#include "app/MessageQueue.h"
 #include "app/Messenger.h"
 #include "interface/Alert.h"
 #include "interface/Button.h"
 #include "interface/InterfaceDefs.h"
+#include "interface/Menu.h"
+#include "interface/MenuItem.h"
 #include "interface/View.h"
 #include "interface/Window.h"
 #include "kernel/OS.h"
@@ -12,6 +15,8 @@
 #include "server/DisplayServerKeymap.h"
 
 #include <cairo.h>
+
+#include <cmath>
 
 namespace automation {
 
@@ -128,11 +133,30 @@ bool WaitForIdle(BWindow* window, bigtime_t timeout)
 	Drive();
 	if (window == nullptr)
 		return false;
-	// Any answer, even "not understood", comes after everything queued before.
+	// Any answer, even "not understood", comes after everything queued
+	// before; handling those may have queued more (a redraw, a control's
+	// message), so ask again until nothing is left, a few rounds at most:
+	// a window that is posted to all the time is idle enough after them.
 	BMessenger messenger(window);
-	BMessage query(kIdleQuery);
-	BMessage reply;
-	return messenger.SendMessage(&query, &reply, timeout, timeout) == B_OK;
+	constexpr int kRounds = 10;
+	for (int round = 0; round < kRounds; round++) {
+		BMessage query(kIdleQuery);
+		BMessage reply;
+		if (messenger.SendMessage(&query, &reply, timeout, timeout) != B_OK)
+			return false;
+		if (messenger.LockTargetWithTimeout(timeout) != B_OK)
+			return false;
+		bool pending = window->NeedsUpdate();
+		BMessageQueue* queue = window->MessageQueue();
+		if (queue->Lock()) {
+			pending = pending || !queue->IsEmpty();
+			queue->Unlock();
+		}
+		window->Unlock();
+		if (!pending)
+			break;
+	}
+	return true;
 }
 
 void CloseWindow(BWindow* window)
@@ -222,6 +246,28 @@ void ClickWindow(BWindow* window, BPoint where)
 	Server().MouseEvent(id, DisplayServerEvent::MOUSE_MOVED, where, 0);
 	Server().MouseEvent(id, DisplayServerEvent::MOUSE_DOWN, where, B_PRIMARY_MOUSE_BUTTON);
 	Server().MouseEvent(id, DisplayServerEvent::MOUSE_UP, where, 0);
+}
+
+bool ClickMenuItem(BMenuItem* item)
+{
+	BMenu* menu = item != nullptr ? item->Menu() : nullptr;
+	BWindow* window = nullptr;
+	BRect frame;
+	bool shown = false;
+	if (menu == nullptr)
+		return false;
+	// The menu's window decides; its lock guards the menu's state.
+	BWindow* owner = menu->_OwnerWindow();
+	if (owner == nullptr || !owner->Lock())
+		return false;
+	shown = menu->_ItemFrameInWindow(item, &frame);
+	window = owner;
+	owner->Unlock();
+	if (!shown)
+		return false;
+	ClickWindow(window, BPoint(std::floor((frame.left + frame.right) / 2),
+		std::floor((frame.top + frame.bottom) / 2)));
+	return true;
 }
 
 BPoint Center(BView* view)

@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+class BMenuItem;
 class BView;
 class BWindow;
 
@@ -103,6 +104,9 @@ void MouseDown(BView* view, BPoint where, uint32 buttons = 1);
 void MouseUp(BView* view, BPoint where);
 void Click(BView* view, BPoint where);
 void ClickWindow(BWindow* window, BPoint where);
+// Clicks a menu item: an item of a menu bar, or of a menu that is open.
+// False when the item is not on screen.
+bool ClickMenuItem(BMenuItem* item);
 // The centre of a view's bounds, for clicks.
 BPoint Center(BView* view);
 

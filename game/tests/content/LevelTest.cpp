@@ -15,6 +15,11 @@ struct LevelCase {
 	int atLeast;
 };
 
+void PrintTo(const LevelCase& level, std::ostream* out)
+{
+	*out << level.file;
+}
+
 class LevelTest : public testing::TestWithParam<LevelCase> {
 protected:
 	void SetUp() override
@@ -62,7 +67,8 @@ TEST_P(LevelTest, WallsAreTiledByTheirNeighbours)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFiles, LevelTest,
-	testing::Values(LevelCase{"Nom Levels", "Defa", 24}, LevelCase{"Tricky Mazes", "Cust", 4}));
+	testing::Values(LevelCase{"Nom Levels", "Defa", 24}, LevelCase{"Tricky Mazes", "Cust", 4}),
+	[](const testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.kind); });
 
 TEST(LevelSetTest, MazesUseTunnelsRewardsAndSeveralLooks)
 {

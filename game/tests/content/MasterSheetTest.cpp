@@ -15,6 +15,11 @@ struct SheetCase {
 	int cell;
 };
 
+void PrintTo(const SheetCase& sheet, std::ostream* out)
+{
+	*out << sheet.file;
+}
+
 class MasterSheetTest : public testing::TestWithParam<SheetCase> {
 protected:
 	void SetUp() override
@@ -174,6 +179,9 @@ TEST_P(MasterSheetTest, DigitsAreOpaqueAndDistinct)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, MasterSheetTest,
-	testing::Values(SheetCase{"Nom Graphics", 28}, SheetCase{"Nom Graphics Big", 36}));
+	testing::Values(SheetCase{"Nom Graphics", 28}, SheetCase{"Nom Graphics Big", 36}),
+	[](const testing::TestParamInfo<SheetCase>& info) {
+		return "Cell" + std::to_string(info.param.cell);
+	});
 
 }	// namespace

@@ -165,7 +165,7 @@ TEST_F(ToolTest, PreviewRendersSheetsBannersAndMazes)
 	ASSERT_EQ(Run("--preview " + Quoted(DataFolder()) + " " + Quoted(fRoot / "png"), &output), 0)
 		<< output;
 	for (const char* picture : {"master-sheet.png", "master-sheet-big.png", "banners.png",
-			"mazes.png"}) {
+			"mazes.png", "scenes.png"}) {
 		Bytes png;
 		ASSERT_TRUE(ReadFile((fRoot / "png" / picture).string(), &png)) << picture;
 		ASSERT_GT(png.size(), 8u);

@@ -55,9 +55,13 @@ const BrokenCase kCases[] = {
 		"the drum letters (7) must divide the part's 64 rows"},
 	{"DrumLineOfBarLinesOnly", "music/Broken.song", SongWith("xm", "drums d ||"),
 		"the drum letters (0) must divide"},
+	{"FollowTrackOfBarLinesOnly", "music/Broken.song", SongWith("xm", "follow b lead 3 | |"),
+		"a follow track needs degrees to play"},
 	{"ElevenEffects", "sounds/09 Step.sfx", "", "the game needs exactly 12"},
 	{"BadPitch", "sounds/00 Level Start.sfx", "tone at=0 dur=0.1 from=H9\n",
 		"00 Level Start.sfx:1: from= and to= take a note name or Hz"},
+	{"ToneEndingPastTenSeconds", "sounds/07 Standing.sfx", "tone at=9.95 dur=0.1 from=A4\n",
+		"07 Standing.sfx:1: a tone needs at >= 0, dur > 0, and to end within 10 s"},
 	{"EffectRateTheGameCannotPlay", "sounds/04 Spare.sfx", "rate 44100\ntone dur=0.1 from=A4\n",
 		"rate must be 22050 or 11025"},
 };

@@ -26,6 +26,7 @@ const KitCase kKitCases[] = {
 	{"Corridor Chase.s3m", "S3M "},
 	{"Hall Of Fame.mod", "MOD "},
 	{"Pill Fever.xm", "XM  "},
+	{"Moonlit Maze.xm", "XM  "},
 };
 
 void

@@ -35,6 +35,7 @@ const ModuleCase kModules[] = {
 	{"Corridor Chase.s3m", "s3m", 7},
 	{"Hall Of Fame.mod", "mod", 4},
 	{"Pill Fever.xm", "xm", 8},
+	{"Moonlit Maze.xm", "xm", 8},
 };
 
 fs::path
@@ -190,7 +191,7 @@ TEST(MusicsFolder, HoldsOneModuleOfEachFormatAtLeast)
 		extensions.insert(entry.path().extension().string());
 		count++;
 	}
-	EXPECT_GE(count, 4u);
+	EXPECT_EQ(count, std::size(kModules));
 	EXPECT_EQ(extensions, (std::set<std::string>{".mod", ".s3m", ".xm"}));
 }
 

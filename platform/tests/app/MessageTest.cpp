@@ -234,6 +234,12 @@ TEST(MessageTest, DamagedFlattenedFormIsRefusedWithoutHarm)
 	huge = bytes;
 	memset(huge.data() + countAt + 4, 0xff, 4);
 	EXPECT_EQ(target.Unflatten(huge.data(), ssize_t(huge.size())), B_BAD_DATA);
+	// From a stream too, without reserving what the size claims.
+	huge[countAt + 7] = 0x03; // an item of 50 MB
+	BMallocIO stream;
+	stream.Write(huge.data(), huge.size());
+	stream.Seek(0, SEEK_SET);
+	EXPECT_EQ(target.Unflatten(&stream), B_BAD_DATA);
 	// A string field whose item lost its terminator is refused.
 	std::vector<char> unterminated = bytes;
 	unterminated.back() = 'x';

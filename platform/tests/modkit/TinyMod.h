@@ -6,8 +6,8 @@
 #include <vector>
 
 // A four-channel "M.K." module written byte by byte: one pattern cut to 16 rows
-// by a pattern break, played once, at the default 6 ticks a row and 125 BPM
-// (0.12 s a row, so 1.92 s in all). Channel 1 strikes a looped square wave on
+// by a pattern break, played `orders` times, at the default 6 ticks a row and
+// 125 BPM (0.12 s a row, so 1.92 s an order). Channel 1 strikes a looped square wave on
 // every fourth row; the other channels stay empty.
 namespace tinymod {
 
@@ -20,7 +20,7 @@ inline void Put16(std::vector<uint8_t>& out, uint16_t value)
 	out.push_back(uint8_t(value & 0xFF));
 }
 
-inline std::vector<uint8_t> Make()
+inline std::vector<uint8_t> Make(int orders = 1)
 {
 	constexpr int kSampleBytes = 32;
 	std::vector<uint8_t> out;
@@ -38,10 +38,10 @@ inline std::vector<uint8_t> Make()
 		Put16(out, 0);                                  // loop start in words
 		Put16(out, used ? kSampleBytes / 2 : 1);      // loop length in words
 	}
-	out.push_back(1);        // song length: one order
+	out.push_back(uint8_t(orders));    // song length
 	out.push_back(127);
 	for (int order = 0; order < 128; order++)
-		out.push_back(0);
+		out.push_back(0);                // every order plays pattern 0
 	for (char c : std::string("M.K."))
 		out.push_back(uint8_t(c));
 	for (int row = 0; row < 64; row++) {

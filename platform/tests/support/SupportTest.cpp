@@ -182,6 +182,15 @@ TEST(MallocIOTest, ReadsWritesAndRefusesBadPositions)
 	char exact[4];
 	io.Seek(9, SEEK_SET);
 	EXPECT_EQ(io.ReadExactly(exact, 4), B_IO_ERROR);
+
+	// Empty reads and writes of an empty buffer touch nothing (a fuzzed
+	// empty input once passed a null buffer to memcpy here).
+	BMallocIO empty;
+	EXPECT_EQ(empty.Write("", 0), 0);
+	EXPECT_EQ(empty.WriteAt(5, "", 0), 0);
+	empty.GetSize(&size);
+	EXPECT_EQ(size, 0);
+	EXPECT_EQ(empty.ReadAt(0, buffer, 0), 0);
 }
 
 } // namespace

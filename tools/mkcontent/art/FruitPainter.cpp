@@ -158,13 +158,13 @@ void PaintFruitShape(cairo_t* cr, double s, int type)
 // A four-pointed twinkle.
 void Sparkle(cairo_t* cr, double x, double y, double r)
 {
-	cairo_move_to(cr, x, y - r);
-	cairo_curve_to(cr, x, y, x, y, x + r, y);
-	cairo_curve_to(cr, x, y, x, y, x, y + r);
-	cairo_curve_to(cr, x, y, x, y, x - r, y);
-	cairo_curve_to(cr, x, y, x, y, x, y - r);
+	for (int i = 0; i < 8; i++) {
+		double angle = -M_PI / 2 + i * M_PI / 4;
+		double radius = i % 2 ? 0.3 * r : r;
+		cairo_line_to(cr, x + radius * std::cos(angle), y + radius * std::sin(angle));
+	}
 	cairo_close_path(cr);
-	SetColor(cr, 255, 255, 204);
+	SetColor(cr, 255, 255, 255);
 	cairo_fill(cr);
 }
 
@@ -179,9 +179,9 @@ void PaintFruit(cairo_t* cr, double s, int type, int frame)
 		cairo_translate(cr, 0, -bob);
 		PaintFruitShape(cr, s, type);
 		cairo_restore(cr);
-		const double glint[FruitFrame::kShowSteps] = {0, 0.06, 0.12, 0.07, 0, 0};
+		const double glint[FruitFrame::kShowSteps] = {0, 0.09, 0.16, 0.1, 0, 0};
 		if (glint[step] > 0)
-			Sparkle(cr, 0.78 * s, 0.3 * s - bob, glint[step] * s);
+			Sparkle(cr, 0.8 * s, 0.32 * s - bob, glint[step] * s);
 		return;
 	}
 	// Fading: the same fruit, darker each frame.

@@ -62,7 +62,14 @@ void BodyPath(cairo_t* cr, double s, const Pose& pose)
 void PaintBody(cairo_t* cr, double s, const Pose& pose, const GhostColors& colors)
 {
 	BodyPath(cr, s, pose);
-	Use(cr, colors.body);
+	// Lit from above: the colour deepens toward the hem.
+	cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0.55 * s, 0, 0.95 * s);
+	cairo_pattern_add_color_stop_rgb(shade, 0, colors.body.r / 255.0, colors.body.g / 255.0,
+		colors.body.b / 255.0);
+	cairo_pattern_add_color_stop_rgb(shade, 1, (colors.body.r + colors.rim.r) / 510.0,
+		(colors.body.g + colors.rim.g) / 510.0, (colors.body.b + colors.rim.b) / 510.0);
+	cairo_set_source(cr, shade);
+	cairo_pattern_destroy(shade);
 	cairo_fill_preserve(cr);
 	cairo_set_line_width(cr, 0.05 * s);
 	Use(cr, colors.rim);

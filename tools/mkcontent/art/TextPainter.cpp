@@ -13,6 +13,14 @@ void SelectArtFont(cairo_t* cr, double size)
 	cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
 		CAIRO_FONT_WEIGHT_BOLD);
 	cairo_set_font_size(cr, size);
+	// Fixed rendering options, so a desktop's own font settings never
+	// change what the tool writes.
+	cairo_font_options_t* options = cairo_font_options_create();
+	cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+	cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+	cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+	cairo_set_font_options(cr, options);
+	cairo_font_options_destroy(options);
 }
 
 void PaintPoints(cairo_t* cr, double s, int frame)

@@ -166,14 +166,13 @@ void Star(cairo_t* cr, double s, double r, Rgb color)
 	cairo_fill(cr);
 }
 
+// Richer dots are gems, bigger and rarer the more they are worth.
 void PaintRichDot(cairo_t* cr, double s, int rank)
 {
-	switch (rank) {
-		case 0: Gem(cr, s, 0.12, {0, 204, 255}, {204, 255, 255}); break;
-		case 1: Gem(cr, s, 0.15, {0, 204, 51}, {204, 255, 204}); break;
-		case 2: Gem(cr, s, 0.18, {255, 102, 0}, {255, 204, 153}); break;
-		default: Gem(cr, s, 0.21, {204, 0, 255}, {255, 204, 255}); break;
-	}
+	const struct { double size; Rgb color, light; } gems[4] = {
+		{0.15, {0, 204, 255}, {204, 255, 255}}, {0.18, {0, 204, 51}, {204, 255, 204}},
+		{0.21, {255, 102, 0}, {255, 204, 153}}, {0.24, {204, 0, 255}, {255, 204, 255}}};
+	Gem(cr, s, gems[rank].size, gems[rank].color, gems[rank].light);
 }
 
 void PaintPill(cairo_t* cr, double s, uint8_t code)

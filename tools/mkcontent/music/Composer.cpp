@@ -124,6 +124,8 @@ private:
 			if (token != "|")
 				tokens.push_back(token);
 		}
+		if (tokens.empty())
+			return Fail("a follow track needs degrees to play");
 		int start = 0;
 		int length = 4;
 		for (const SongChord& chord : fPart.chords) {
@@ -261,6 +263,10 @@ ComposeModule(const SongScript& song, Module& module)
 	for (const SongPart& part : song.parts) {
 		if (!ComposePattern(song, part, module))
 			return false;
+	}
+	if (song.parts.size() > 256) {
+		std::fprintf(stderr, "%s: more than 256 parts\n", song.path.c_str());
+		return false;
 	}
 	for (int part : song.order)
 		module.order.push_back(part);

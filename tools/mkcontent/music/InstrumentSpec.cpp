@@ -41,11 +41,6 @@ OneCycle(const InstrumentSpec& spec, int length)
 		for (int i = 0; i < length; i++)
 			cycle[i] += amplitude * std::sin(2.0 * kPi * n * i / length);
 	}
-	double loudest = 0.0;
-	for (double value : cycle)
-		loudest = std::max(loudest, std::fabs(value));
-	for (double& value : cycle)
-		value /= loudest;
 	return cycle;
 }
 
@@ -59,6 +54,8 @@ Loudness(const InstrumentSpec& spec, double t)
 	return spec.sustain + (1.0 - spec.sustain) * fall;
 }
 
+// At 8363 Hz a cycle of 32 samples sounds C4: a higher root octave halves
+// the cycle, a doubled base rate doubles it.
 int
 CycleLength(const InstrumentSpec& spec, uint32_t baseRate)
 {

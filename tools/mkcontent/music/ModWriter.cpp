@@ -31,6 +31,8 @@ CheckLimits(const Module& module, const std::string& path)
 		return Fail(path, "a MOD holds at most 31 samples");
 	if (module.order.empty() || module.order.size() > 128)
 		return Fail(path, "a MOD plays 1 to 128 patterns");
+	if (module.patterns.size() > 64)
+		return Fail(path, "a MOD holds at most 64 patterns");
 	if (module.speed < 1 || module.speed > 31 || module.tempo < 32 || module.tempo > 255)
 		return Fail(path, "a MOD needs speed 1 to 31 and tempo 32 to 255");
 	for (const ModulePattern& pattern : module.patterns) {

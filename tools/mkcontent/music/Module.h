@@ -13,7 +13,7 @@ const int16_t kKeyOff = -1001;
 
 struct ModuleSample {
 	std::string name;
-	std::vector<int16_t> frames;	// mono; the 8-bit formats keep the high byte
+	std::vector<int16_t> frames;	// mono; MOD keeps the high byte
 	uint32_t loopStart = 0;
 	uint32_t loopLength = 0;		// 0: plays once
 	uint8_t volume = 64;			// 0 to 64
@@ -57,7 +57,7 @@ struct Module {
 	}
 };
 
-// A frame rounded to the 8 bits that MOD and S3M samples hold.
+// A frame rounded to the 8 bits that MOD samples hold.
 inline int8_t
 EightBit(int16_t frame)
 {

@@ -1,4 +1,4 @@
-// S3M modules: 8-bit unsigned samples, packed 64-row patterns, data blocks
+// S3M modules: 16-bit unsigned samples, packed 64-row patterns, data blocks
 // placed on 16-byte boundaries and found through paragraph pointers.
 #include "music/Module.h"
 
@@ -97,7 +97,7 @@ PutInstrument(ByteSink& sink, const ModuleSample& sample, size_t dataAt)
 	sink.Byte(sample.volume);
 	sink.Byte(0);
 	sink.Byte(0);	// not packed
-	sink.Byte(sample.loopLength != 0 ? 1 : 0);
+	sink.Byte((sample.loopLength != 0 ? 1 : 0) | 4);	// 16-bit
 	sink.Little32(sample.rate);
 	sink.Zeros(12);
 	sink.FixedText(sample.name, 28);
@@ -166,7 +166,7 @@ WriteS3mFile(const Module& module, const std::string& path)
 		for (size_t b = 0; b < header.Size(); b++)
 			sink.PatchByte(instrumentAt[i] + b, header.Bytes()[b]);
 		for (int16_t frame : module.samples[i].frames)
-			sink.Byte(static_cast<uint8_t>(EightBit(frame) + 128));
+			sink.Little16(static_cast<uint16_t>(frame + 32768));
 	}
 	return sink.WriteTo(path);
 }

@@ -232,6 +232,11 @@ private:
 		if (channel < 0)
 			return fReader.Fail(line, "no channel named '" + words[0] + "'");
 		SongPart& part = fSong.parts.back();
+		if (command == "mute") {
+			part.tracks[channel] = SongTrack();
+			part.used[channel] = false;
+			return words.size() == 1 || fReader.Fail(line, "mute takes only a channel");
+		}
 		SongTrack track;
 		track.line = line.number;
 		track.volume = static_cast<int>(options.Number("vol", -1));
@@ -241,33 +246,36 @@ private:
 		if (track.delay < 0 || track.delay >= part.rows)
 			return fReader.Fail(line, "delay lies inside the part");
 		size_t first = 1;
-		if (command == "mute") {
-			part.tracks[channel] = SongTrack();
-			part.used[channel] = false;
-			return words.size() == 1 || fReader.Fail(line, "mute takes only a channel");
-		}
-		if (command == "drums") {
+		if (command == "drums")
 			track.kind = SongTrack::Drums;
-		} else {
-			track.kind = command == "notes" ? SongTrack::Notes : SongTrack::Follow;
-			if (words.size() < 2 || (track.instrument = InstrumentIndex(words[1])) < 0)
-				return fReader.Fail(line, command + " needs a channel and an instrument");
-			if (fSong.instruments[track.instrument].drum)
-				return fReader.Fail(line, "drums are played with a drums line");
-			first = 2;
-			if (track.kind == SongTrack::Follow) {
-				std::optional<double> octave = words.size() > 2 ? ParseNumber(words[2]) : std::nullopt;
-				if (!octave || *octave < 0 || *octave > 8)
-					return fReader.Fail(line, "follow needs an octave after the instrument");
-				track.octave = static_cast<int>(*octave);
-				first = 3;
-			}
-		}
+		else if (!Voice(line, command, words, track, first))
+			return false;
 		track.tokens.assign(words.begin() + first, words.end());
 		if (track.tokens.empty())
 			return fReader.Fail(line, "a track needs something to play");
 		part.tracks[channel] = track;
 		part.used[channel] = true;
+		return true;
+	}
+
+	// The instrument of a notes or follow line, and a follow line's octave;
+	// first becomes the index of the line's first token.
+	bool Voice(const ScriptLine& line, const std::string& command,
+		const std::vector<std::string>& words, SongTrack& track, size_t& first)
+	{
+		track.kind = command == "notes" ? SongTrack::Notes : SongTrack::Follow;
+		if (words.size() < 2 || (track.instrument = InstrumentIndex(words[1])) < 0)
+			return fReader.Fail(line, command + " needs a channel and an instrument");
+		if (fSong.instruments[track.instrument].drum)
+			return fReader.Fail(line, "drums are played with a drums line");
+		first = 2;
+		if (track.kind == SongTrack::Notes)
+			return true;
+		std::optional<double> octave = words.size() > 2 ? ParseNumber(words[2]) : std::nullopt;
+		if (!octave || *octave < 0 || *octave > 8)
+			return fReader.Fail(line, "follow needs an octave after the instrument");
+		track.octave = static_cast<int>(*octave);
+		first = 3;
 		return true;
 	}
 

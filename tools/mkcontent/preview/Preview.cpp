@@ -1,7 +1,6 @@
 #include "preview/Preview.h"
 
 #include "art/FramePlaces.h"
-#include "art/FrameSets.h"
 #include "art/FrameLayout.h"
 #include "support/ContentFile.h"
 
@@ -142,8 +141,8 @@ struct MazeArt {
 			B_TRANSPARENT_8_BIT);
 	}
 
-	// A maze as the game draws it, with the Nom at its start and the ghosts at home.
-	void Draw(cairo_surface_t* surface, int left, int top, const uint8_t* maze) const
+	// The maze's tiles on the black playfield.
+	void DrawMaze(cairo_surface_t* surface, int left, int top, const uint8_t* maze) const
 	{
 		cairo_t* cr = cairo_create(surface);
 		cairo_rectangle(cr, left, top, 20 * kCell, 15 * kCell);
@@ -154,6 +153,12 @@ struct MazeArt {
 			if (maze[i] != 0)
 				Put(surface, left + i % 20 * kCell, top + i / 20 * kCell, 11, maze[i] - 1);
 		}
+	}
+
+	// A maze as a level starts: the Nom on its start cell, the ghosts at home.
+	void Draw(cairo_surface_t* surface, int left, int top, const uint8_t* maze) const
+	{
+		DrawMaze(surface, left, top, maze);
 		const int homes[4][2] = {{9, 6}, {10, 6}, {9, 7}, {10, 7}};
 		for (int g = 0; g < 4; g++) {
 			int x = left + homes[g][0] * kCell, y = top + homes[g][1] * kCell;
@@ -222,6 +227,47 @@ bool PreviewMazes(const std::string& dataFolder, const Picture& sheet,
 	return true;
 }
 
+// Two moments of the first maze: play under way, and a level's start with
+// its banner, each composed as the game composes its playfield.
+bool PreviewScenes(const std::string& dataFolder, const Picture& sheet, const std::string& path)
+{
+	Bytes levels;
+	int count = 0;
+	Picture banner;
+	if (!ReadLevels(dataFolder + "/Nom Levels/Nom Levels", &levels, &count) || count < 1
+		|| !ReadPicture(dataFolder + "/Nom Titles/Get Ready", &banner))
+		return false;
+	MazeArt art{sheet, PlaceFrames(MazeArt::kCell, sheet.width)};
+	const int cell = MazeArt::kCell, gap = 12, width = 20 * cell, height = 15 * cell;
+	cairo_surface_t* surface = Backdrop(2 * width + 3 * gap, height + 2 * gap, 0.2);
+
+	std::vector<uint8_t> maze(levels.begin() + 48, levels.begin() + 48 + 300);
+	for (int column = 1; column <= 4; column++)
+		maze[3 * 20 + column] = 0;	// eaten on the way
+	art.DrawMaze(surface, gap, gap, maze.data());
+	const struct { int set, frame, impose, column, row; } sprites[] = {
+		{4, FruitFrame::kShowing + 2, -1, 7, 8},
+		{8, PointFrame::kGhost + 1, -1, 13, 11},
+		{9, EyeFrame::kFleeing + kFacingUp, -1, 12, 4},
+		{2, GhostFrame::kFlashing + 1, -1, 16, 9},
+		{1, GhostFrame::kFrightened, -1, 3, 11},
+		{0, GhostFrame::kLeaning + 2 * kFacingLeft, EyeFrame::kLooking + kFacingLeft, 9, 3},
+		{10, NomFrame::kEating + NomFrame::kMouthSteps * kFacingRight + 3, -1, 4, 3},
+	};
+	for (const auto& sprite : sprites) {
+		int x = gap + sprite.column * cell, y = gap + sprite.row * cell;
+		art.Put(surface, x, y, sprite.set, sprite.frame);
+		if (sprite.impose >= 0)
+			art.Put(surface, x, y, 9, sprite.impose);
+	}
+
+	int left = 2 * gap + width;
+	art.Draw(surface, left, gap, &levels[48]);
+	PutPixels(surface, left + (width - banner.width) / 2, gap + (height - banner.height) / 2,
+		banner.pixels.data(), banner.width, banner.height, banner.width, 0);
+	return Save(surface, path);
+}
+
 }	// namespace
 
 bool WritePreviews(const std::string& dataFolder, const std::string& pictureFolder)
@@ -235,5 +281,6 @@ bool WritePreviews(const std::string& dataFolder, const std::string& pictureFold
 	return PreviewSheet(small, pictureFolder + "/master-sheet.png")
 		&& PreviewSheet(big, pictureFolder + "/master-sheet-big.png")
 		&& PreviewBanners(dataFolder, pictureFolder + "/banners.png")
-		&& PreviewMazes(dataFolder, small, pictureFolder);
+		&& PreviewMazes(dataFolder, small, pictureFolder)
+		&& PreviewScenes(dataFolder, small, pictureFolder + "/scenes.png");
 }

@@ -51,13 +51,6 @@ ByteSink::PatchLittle16(size_t at, uint16_t value)
 	fBytes[at + 1] = value >> 8;
 }
 
-void
-ByteSink::PatchLittle32(size_t at, uint32_t value)
-{
-	PatchLittle16(at, value & 0xffff);
-	PatchLittle16(at + 2, value >> 16);
-}
-
 bool
 ByteSink::WriteTo(const std::string& path) const
 {

@@ -21,7 +21,6 @@ public:
 	size_t Size() const { return fBytes.size(); }
 	void PatchByte(size_t at, uint8_t value) { fBytes[at] = value; }
 	void PatchLittle16(size_t at, uint16_t value);
-	void PatchLittle32(size_t at, uint32_t value);
 	const std::vector<uint8_t>& Bytes() const { return fBytes; }
 
 	bool WriteTo(const std::string& path) const;

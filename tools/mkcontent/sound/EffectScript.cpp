@@ -9,6 +9,8 @@
 
 namespace {
 
+const double kLongestEffect = 10.0;	// seconds
+
 std::optional<double>
 ParsePitch(const std::string& word)
 {
@@ -138,8 +140,8 @@ private:
 
 	bool Add(const ScriptLine& line, Tone tone)
 	{
-		if (tone.at < 0.0 || tone.duration <= 0.0 || tone.duration > 10.0)
-			return fReader.Fail(line, "a tone needs at >= 0 and 0 < dur <= 10");
+		if (tone.at < 0.0 || tone.duration <= 0.0 || tone.at + tone.duration > kLongestEffect)
+			return fReader.Fail(line, "a tone needs at >= 0, dur > 0, and to end within 10 s");
 		tone.seed = 0x1234567u + 7919u * static_cast<uint32_t>(fScript.tones.size());
 		fScript.tones.push_back(tone);
 		return true;

@@ -20,7 +20,6 @@ class ScriptReader {
 public:
 	bool Open(const std::string& path);
 	const std::vector<ScriptLine>& Lines() const { return fLines; }
-	const std::string& Path() const { return fPath; }
 
 	bool Fail(const ScriptLine& line, const std::string& message) const;
 	bool Fail(const std::string& message) const;

@@ -1,0 +1,148 @@
+// fuzz_make_seeds <corpus folder> <game folder> <order tool executable>
+//
+// Writes the first inputs of every fuzz target, made by our own writers and
+// tools: flattened messages, resource archives, a settings record, buyer
+// settings, the order tool's product records, and copies of the data files
+// that the content tool made in the game folder.
+
+#include "app/BuyerSettings.h"
+#include "app/NomPrefs.h"
+
+#include <app/Message.h>
+#include <storage/EntryRef.h>
+#include <storage/File.h>
+#include <storage/ResourceArchive.h>
+#include <storage/Resources.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string sCorpus;
+
+void Seed(const std::string& target, const std::string& name, const void* data, size_t size)
+{
+	fs::create_directories(sCorpus + "/" + target);
+	std::ofstream(sCorpus + "/" + target + "/" + name, std::ios::binary)
+		.write(static_cast<const char*>(data), std::streamsize(size));
+}
+
+void Seed(const std::string& target, const std::string& name, const std::string& text)
+{
+	Seed(target, name, text.data(), text.size());
+}
+
+// Every file of a data folder (or the file itself) becomes a seed.
+void SeedFrom(const std::string& target, const fs::path& source, size_t limit = 8)
+{
+	std::error_code error;
+	if (fs::is_regular_file(source, error)) {
+		fs::create_directories(sCorpus + "/" + target);
+		fs::copy_file(source, sCorpus + "/" + target + "/" + source.filename().string(),
+			fs::copy_options::overwrite_existing, error);
+		return;
+	}
+	size_t count = 0;
+	for (const auto& entry : fs::directory_iterator(source, error)) {
+		if (count++ >= limit)
+			break;
+		SeedFrom(target, entry.path());
+	}
+}
+
+void MessageSeeds()
+{
+	BMessage simple('_KYD');
+	simple.AddInt64("when", 123456);
+	simple.AddInt32("key", 0x61);
+	simple.AddString("bytes", "a");
+	BMessage full('full');
+	full.AddBool("b", true);
+	full.AddInt8("i8", -1);
+	full.AddInt16("i16", 300);
+	full.AddFloat("f", 1.5f);
+	full.AddDouble("d", 2.25);
+	full.AddString("s", "one");
+	full.AddString("s", "two");
+	entry_ref ref(1, 2, "name");
+	ref.directory_path = "/folder";
+	full.AddRef("refs", &ref);
+	full.AddMessage("inner", &simple);
+	for (const BMessage* message : {&simple, &full}) {
+		std::vector<char> bytes(static_cast<size_t>(message->FlattenedSize()));
+		message->Flatten(bytes.data(), ssize_t(bytes.size()));
+		Seed("Message", message == &simple ? "key" : "full", bytes.data(), bytes.size());
+	}
+}
+
+void ArchiveSeeds()
+{
+	std::vector<storage_private::ResourceItem> items = {
+		{'TEXT', 128, "Help", {'H', 'i'}}, {'strs', 0, "", {'Z', 'e', 'l', 'k'}}};
+	std::vector<uint8> archive = storage_private::build_resource_archive(items);
+	archive.insert(archive.begin(), {'E', 'L', 'F'});
+	Seed("ResourceArchive", "two", archive.data(), archive.size());
+	std::vector<uint8> empty = storage_private::build_resource_archive({});
+	Seed("ResourceArchive", "empty", empty.data(), empty.size());
+}
+
+void OrderToolSeeds(const char* executable)
+{
+	Seed("BuyerSettings", "full", FormatBuyerSettings("Ann Buyer", "ann@example.com\nann@example.org",
+		"1 Main Street\nSpringfield"));
+	Seed("BuyerSettings", "name only", std::string("Ann Buyer\n"));
+	BFile file(executable, B_READ_ONLY);
+	BResources resources(&file);
+	size_t size = 0;
+	if (const void* records = resources.LoadResource('pent', 128, &size))
+		Seed("ProductRecords", "shipped", records, size);
+	for (int32 i = 0; i < resources.CountResources(); i++) {
+		type_code type;
+		int32 id;
+		const char* name;
+		if (resources.GetResourceInfo(i, &type, &id, &name, &size) && type == 'pent')
+			Seed("ProductRecords", "pent-" + std::to_string(id), resources.LoadResource(type, id, &size), size);
+	}
+	Seed("MailSettings", "example", std::string("account_name: Ann\nreply_to: ann@example.com\n"
+		"smtp_host: mail.example.com\nsmtp_port: 587\nsmtp_security: starttls\n"));
+}
+
+void GameSeeds(const fs::path& game)
+{
+	NomPrefs* prefs = DefaultPrefs();
+	std::string path = sCorpus + "/prefs.tmp";
+	if (prefs != nullptr && WritePrefsFile(path.c_str(), *prefs) == B_OK) {
+		fs::create_directories(sCorpus + "/Settings");
+		fs::rename(path, sCorpus + "/Settings/defaults");
+	}
+	delete prefs;
+	SeedFrom("GraphicsFile", game / "Nom Graphics");
+	SeedFrom("GraphicsFile", game / "Nom Titles", 3);
+	SeedFrom("LevelFile", game / "Nom Levels");
+	SeedFrom("AnimationSheet", game / "Nom Anim", 6);
+	SeedFrom("SoundFile", game / "Nom Sounds", 4);
+	SeedFrom("Module", game / "Nom Musics", 4);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+	if (argc != 4) {
+		fprintf(stderr, "usage: fuzz_make_seeds <corpus folder> <game folder> <order tool>\n");
+		return 2;
+	}
+	sCorpus = argv[1];
+	MessageSeeds();
+	ArchiveSeeds();
+	OrderToolSeeds(argv[3]);
+	GameSeeds(argv[2]);
+	return 0;
+}

@@ -1,0 +1,32 @@
+// A music module of "Nom Musics" (MOD, S3M or XM), and the kit's own
+// container loaded from memory.
+
+#include "FuzzInput.h"
+
+#include <modkit/MADKit.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+	static MADLibrary* library = [] {
+		MADLibrary* made = nullptr;
+		MADInitLibrary(nullptr, false, &made);
+		return made;
+	}();
+	if (library == nullptr)
+		return 0;
+	FuzzInput input(data, size);
+	if (!input.Ok())
+		return 0;
+	for (const char* format : {"MOD ", "S3M ", "XM  "}) {
+		MADInfoRec info{};
+		if (MADImporter(library, format, MADOrderTest, input.Path(), nullptr, &info, nullptr) != MADNoErr)
+			continue;
+		MADMusic* music = new MADMusic();
+		MADImporter(library, format, MADOrderImport, input.Path(), music, &info, nullptr);
+		MADReleaseMusic(&music);
+	}
+	MADMusic* held = nullptr;
+	if (MADLoadMusicPtr(&held, reinterpret_cast<const char*>(data), size) == MADNoErr)
+		MADReleaseMusic(&held);
+	return 0;
+}

@@ -1,0 +1,360 @@
+#include "app/NomlyApp.h"
+
+#include "app/AppFolder.h"
+#include "app/GameFonts.h"
+#include "app/NomPrefs.h"
+#include "app/ReportFatal.h"
+#include "app/ScreenLayout.h"
+#include "data/BitmapGrabber.h"
+#include "data/GameGraphics.h"
+#include "engine/GameState.h"
+#include "window/NomWindow.h"
+
+#include <app/AppInfo.h>
+#include <app/Message.h>
+
+#include <interface/Alert.h>
+#include <interface/Screen.h>
+#include <storage/Entry.h>
+#include <storage/FindDirectory.h>
+#include <storage/MimeType.h>
+#include <storage/Resources.h>
+#include <support/Autolock.h>
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+const char* const kNomlySignature = "application/x-vnd.Zentrova-Nomly_Deluxe";
+static const char* const kClassName = "NomlyApp";
+static const char* const kFontFamily = "Swis721 BT";
+
+NomWindow* gGameWindow = nullptr;
+
+
+static void
+ReportThroughApplication(const char* message)
+{
+	NomlyApp* app = dynamic_cast<NomlyApp*>(be_app);
+	if (app != nullptr)
+		app->ReportFatal(message);
+	else
+		fprintf(stderr, "%s\n", message);
+}
+BFont BoldFont;
+BFont RomanFont;
+
+
+NomlyApp::NomlyApp(const char* appFolder)
+	:
+	BApplication(kNomlySignature),
+	fGraphicsSource(nullptr),
+	fGameWindow(nullptr),
+	fAppFolder(),
+	fFatalMessage(),
+	fGameThread(0),
+	fFatalLock("Nomly_Fatal"),
+	fFirstHelpPage(0),
+	fHelpPageCount(0),
+	fAboutWindow(nullptr),
+	fQuitting(false)
+{
+	if (appFolder != nullptr) {
+		SetAppFolder(appFolder);
+		snprintf(fAppFolder, sizeof(fAppFolder), "%s", AppFolder());
+	}
+	SetFatalReporter(&ReportThroughApplication);
+}
+
+
+NomlyApp::~NomlyApp()
+{
+	SetFatalReporter(nullptr);
+}
+
+
+void
+NomlyApp::ReadyToRun()
+{
+	StartUp();
+}
+
+
+bool
+NomlyApp::StartUp()
+{
+	app_info info;
+	if (GetAppInfo(&info) == B_OK)
+		fExecutable.SetTo(&info.ref, B_READ_ONLY);
+	CountHelpPages();
+	if (fAppFolder[0] == '\0')
+		LocateAppFolder();
+
+	NomPrefs* prefs = ReadPrefs();
+	if (prefs == nullptr)
+		prefs = DefaultPrefs();
+	if (prefs == nullptr) {
+		ReportFatal("Not enough memory for the preferences.");
+		return false;
+	}
+	{
+		BAutolock lock(PrefsLock());
+		gPrefs = prefs;
+	}
+	gGameState.topScore = prefs->highScores[0].score;
+
+	CheckScreen();
+	if (!FindFonts())
+		return false;
+	RemoveStaleTypes();
+	if (!LoadGraphics())
+		return false;
+
+	fGameWindow = new(std::nothrow) NomWindow();
+	if (fGameWindow == nullptr) {
+		ReportFatalFormat("%s $ Cannot create game window.", kClassName);
+		return false;
+	}
+	if (HasFatalError()) {
+		CloseUnshownWindow();
+		return false;
+	}
+
+	gGameWindow = fGameWindow;
+	PostMessage(MSG_READY);
+	return true;
+}
+
+
+void
+NomlyApp::CountHelpPages()
+{
+	fHelpPageCount = 0;
+	if (fExecutable.InitCheck() != B_OK)
+		return;
+	BResources resources;
+	if (resources.SetTo(&fExecutable) != B_OK)
+		return;
+	while (resources.HasResource('TEXT', 128 + fHelpPageCount))
+		fHelpPageCount++;
+}
+
+
+void
+NomlyApp::LocateAppFolder()
+{
+	app_info info;
+	BEntry executable;
+	BEntry folder;
+	BPath path;
+	if (GetAppInfo(&info) == B_OK && executable.SetTo(&info.ref) == B_OK
+		&& executable.GetParent(&folder) == B_OK && folder.GetPath(&path) == B_OK)
+		SetAppFolder(path.Path());
+	else
+		SetAppFolder(".");
+	snprintf(fAppFolder, sizeof(fAppFolder), "%s", AppFolder());
+}
+
+
+NomPrefs*
+NomlyApp::ReadPrefs()
+{
+	BPath folder;
+	if (find_directory(B_USER_SETTINGS_DIRECTORY, &folder, true) != B_OK)
+		return nullptr;
+	fSettingsPath = folder;
+	fSettingsPath.Append("Nomly Data");
+	return ReadPrefsFile(fSettingsPath.Path());
+}
+
+
+void
+NomlyApp::WritePrefs()
+{
+	BAutolock lock(PrefsLock());
+	const char* path = fSettingsPath.Path();
+	if (gPrefs == nullptr)
+		return;
+	if (path == nullptr || WritePrefsFile(path, *gPrefs) != B_OK)
+		ReportFatal("Could not write preferences.");
+}
+
+
+void
+NomlyApp::CheckScreen()
+{
+	BScreen screen(B_MAIN_SCREEN_ID);
+	const color_space space = screen.ColorSpace();
+	const BRect frame = screen.Frame();
+	const int32 width = int32(frame.right - frame.left + 1);
+	const int32 height = int32(frame.bottom - frame.top + 1);
+
+	bool adviceWanted;
+	{
+		BAutolock lock(PrefsLock());
+		adviceWanted = (gPrefs->flags & PREFS_FLAG_NO_SCREEN_ADVICE) == 0;
+	}
+	if (adviceWanted && (space != B_CMAP8 || width < 800 || height < 600)) {
+		BAlert* alert = new BAlert("", "Nomly Deluxe runs best in an 8-bits "
+			"(256 colors), 800x600 or bigger workspace.", "Got It",
+			"Don't Tell Me Again", nullptr, B_WIDTH_FROM_LABEL, B_INFO_ALERT);
+		if (alert->Go() == 1) {
+			BAutolock lock(PrefsLock());
+			gPrefs->flags |= PREFS_FLAG_NO_SCREEN_ADVICE;
+		}
+	}
+	gLayout = ScreenLayout::ForScreenWidth(width);
+}
+
+
+bool
+FindFont(const char* family, const char* style, font_family familyName,
+	font_style styleName)
+{
+	const int32 familyCount = count_font_families();
+	for (int32 i = 0; i < familyCount; i++) {
+		font_family candidate;
+		if (get_font_family(i, &candidate) != B_OK
+			|| strcmp(candidate, family) != 0)
+			continue;
+		const int32 styleCount = count_font_styles(candidate);
+		for (int32 j = 0; j < styleCount; j++) {
+			font_style candidateStyle;
+			if (get_font_style(candidate, j, &candidateStyle) == B_OK
+				&& strcmp(candidateStyle, style) == 0) {
+				memcpy(familyName, candidate, sizeof(font_family));
+				memcpy(styleName, candidateStyle, sizeof(font_style));
+				return true;
+			}
+		}
+	}
+	return false;
+}
+
+
+bool
+NomlyApp::FindFonts()
+{
+	font_family family;
+	font_style style;
+	if (!FindFont(kFontFamily, "Bold", family, style)) {
+		ReportFatalFormat("%s $ Cannot access required font '%s %s'.", kClassName,
+			kFontFamily, "Bold");
+		return false;
+	}
+	BoldFont.SetFamilyAndStyle(family, style);
+
+	if (!FindFont(kFontFamily, "Roman", family, style)) {
+		ReportFatalFormat("%s $ Cannot access required font '%s' in Roman style.",
+			kClassName, kFontFamily);
+		return false;
+	}
+	RomanFont.SetFamilyAndStyle(family, style);
+	return true;
+}
+
+
+void
+NomlyApp::RemoveStaleTypes()
+{
+	const char* const staleTypes[] = { "data/x-Nomly_Deluxe", "audio/x-STrk",
+		"data" };
+	for (const char* name : staleTypes) {
+		BMimeType type(name);
+		if (type.IsInstalled())
+			type.Delete();
+	}
+}
+
+
+bool
+NomlyApp::LoadGraphics()
+{
+	fGraphicsSource = new(std::nothrow) BitmapGrabber(gLayout.bigGraphics
+		? "Nom Graphics Big" : "Nom Graphics", true);
+	// The grabber has reported why it holds nothing.
+	if (fGraphicsSource == nullptr || !fGraphicsSource->HasData())
+		return false;
+	gGraphicsSource = fGraphicsSource;
+	if (fGraphicsSource->MakeBitmap(true) == nullptr) {
+		ReportFatalFormat("%s $ Cannot create main bitmap.", kClassName);
+		return false;
+	}
+	return true;
+}
+
+
+void
+NomlyApp::DispatchMessage(BMessage* message, BHandler* handler)
+{
+	switch (message->what) {
+		case MSG_READY:
+			if (fGameWindow == nullptr)
+				break;
+			if (fGameWindow->ScanLevels())
+				fGameWindow->Show();
+			else
+				CloseUnshownWindow();
+			break;
+		case MSG_ABOUT_CLOSED:
+			fAboutWindow = nullptr;
+			break;
+		default:
+			BApplication::DispatchMessage(message, handler);
+			break;
+	}
+}
+
+
+void
+NomlyApp::Quit()
+{
+	if (!fQuitting) {
+		fQuitting = true;
+		// The windows may be gone already: stop the game thread directly.
+		gGameState.gameRunning = false;
+		snooze(1000);
+		fGameWindow = nullptr;
+		gGameWindow = nullptr;
+		WritePrefs();
+		delete fGraphicsSource;
+		fGraphicsSource = nullptr;
+		gGraphicsSource = nullptr;
+	}
+	BApplication::Quit();
+}
+
+
+void
+NomlyApp::CloseUnshownWindow()
+{
+	// A window that never showed has no thread to answer the quit request:
+	// it is closed here instead.
+	if (fGameWindow->Lock())
+		fGameWindow->Quit();
+	fGameWindow = nullptr;
+	gGameWindow = nullptr;
+}
+
+
+void
+NomlyApp::ReportFatal(const char* message)
+{
+	fprintf(stderr, "%s\n", message);
+	BAlert* alert = new BAlert("", message, "Quit", nullptr, nullptr,
+		B_WIDTH_AS_USUAL, B_STOP_ALERT);
+	alert->Go();
+	{
+		BAutolock lock(fFatalLock);
+		snprintf(fFatalMessage, sizeof(fFatalMessage), "%s", message);
+	}
+	PostMessage(B_QUIT_REQUESTED);
+}
+
+
+bool
+NomlyApp::HasFatalError()
+{
+	BAutolock lock(fFatalLock);
+	return fFatalMessage[0] != '\0';
+}

@@ -1,0 +1,409 @@
+#include "AudioTestFolder.h"
+
+#include "audio/MusicEntry.h"
+#include "audio/MusicTitleTarget.h"
+#include "audio/NomMusicPlayer.h"
+#include "audio/NomSounds.h"
+#include "window/GameMessages.h"
+
+#include <app/Message.h>
+#include <interface/Menu.h>
+#include <interface/MenuItem.h>
+#include <modkit/MADDriver.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct TitleRecorder : MusicTitleTarget {
+	void SetMusicTitle(const char* description) override { titles.push_back(description); }
+	std::vector<std::string> titles;
+};
+
+class MusicListTest : public AudioTestFolder {
+protected:
+	void SetUp() override
+	{
+		AudioTestFolder::SetUp();
+		WriteEffects();
+	}
+
+	void TearDown() override
+	{
+		sounds.reset();
+		AudioTestFolder::TearDown();
+	}
+
+	void Start()
+	{
+		testing::internal::CaptureStderr();
+		sounds = std::make_unique<NomSounds>(AppFolder().c_str(), 12);
+		testing::internal::GetCapturedStderr();
+		ASSERT_TRUE(sounds->IsReady());
+		sounds->SetTitleTarget(&recorder);
+	}
+
+	std::string Read(const std::filesystem::path& path)
+	{
+		std::ifstream in(path);
+		std::stringstream text;
+		text << in.rdbuf();
+		return text.str();
+	}
+
+	// Pulls buffers until the playing music has wrapped to its start.
+	void PlayToTheEnd()
+	{
+		for (int i = 0; i < 200 && !sounds->MusicPlayer()->MusicEnded(); i++)
+			Pull();
+		ASSERT_TRUE(sounds->MusicPlayer()->MusicEnded());
+	}
+
+	// The loudest sample of the next buffer: the music's volume as heard.
+	int32 Peak()
+	{
+		std::vector<int16> buffer = Pull();
+		int32 peak = 0;
+		for (int16 s : buffer)
+			peak = std::max(peak, int32(std::abs(s)));
+		return peak;
+	}
+
+	std::unique_ptr<NomSounds> sounds;
+	TitleRecorder recorder;
+};
+
+TEST_F(MusicListTest, TheScanKeepsModulesInNameOrderAndListsTheRest)
+{
+	WriteModule("b.mod");
+	WriteModule("a.mod");
+	WriteFile(root / "Nom Musics" / "notes.txt", {'h', 'i'});
+	WriteFile(root / "Nom Musics" / "empty", {});
+	Start();
+	ASSERT_EQ(sounds->CountMusics(), 2);
+	EXPECT_STREQ(sounds->MusicAt(0)->ref.name, "a.mod");
+	EXPECT_STREQ(sounds->MusicAt(1)->ref.name, "b.mod");
+	EXPECT_EQ(sounds->MusicAt(0)->format, kMusicFormatMOD);
+	EXPECT_EQ(sounds->MusicAt(0)->size, int64(tinymod::Make().size()));
+	EXPECT_EQ(Read(root / "Unrecognized Musics"), "empty\nnotes.txt\n");
+	EXPECT_EQ(sounds->FindMusic("b.mod"), 1);
+	EXPECT_EQ(sounds->FindMusic("B.mod"), -1) << "names match exactly";
+	EXPECT_EQ(sounds->CurrentMusic(), -1);
+}
+
+TEST_F(MusicListTest, AnOlderListOfUnrecognisedFilesStaysWhenNoneAreFound)
+{
+	WriteModule("a.mod");
+	WriteFile(root / "Unrecognized Musics", {'o', 'l', 'd', '\n'});
+	Start();
+	EXPECT_EQ(Read(root / "Unrecognized Musics"), "old\n");
+}
+
+TEST_F(MusicListTest, AnEmptyFolderGivesAnEmptyListAndQuietFailures)
+{
+	Start();
+	EXPECT_EQ(sounds->CountMusics(), 0);
+	sounds->PlayNextMusic(true);
+	sounds->PlayRandomMusic(true);
+	sounds->StartLaunchMusic();
+	EXPECT_EQ(sounds->CurrentMusic(), -1);
+	EXPECT_TRUE(sFatal.empty());
+	EXPECT_TRUE(recorder.titles.empty());
+}
+
+TEST_F(MusicListTest, AMissingFolderIsFatal)
+{
+	std::filesystem::remove_all(root / "Nom Musics");
+	testing::internal::CaptureStderr();
+	NomSounds broken(AppFolder().c_str(), 12);
+	testing::internal::GetCapturedStderr();
+	ASSERT_EQ(sFatal.size(), 1u);
+	EXPECT_EQ(sFatal[0], "NomSounds $ Cannot access musics directory '" + AppFolder()
+		+ "Nom Musics'.");
+	EXPECT_FALSE(broken.IsReady());
+}
+
+TEST_F(MusicListTest, SelectingPlaysTheMusicAndDescribesIt)
+{
+	WriteModule("a.mod");
+	WriteModule("b.mod");
+	Start();
+	EXPECT_FALSE(sounds->SelectMusic(2, true));
+	EXPECT_FALSE(sounds->SelectMusic(-1, true));
+	ASSERT_TRUE(sounds->SelectMusic(1, true));
+	EXPECT_EQ(sounds->CurrentMusic(), 1);
+	EXPECT_TRUE(sounds->IsMusicPlaying());
+	ASSERT_EQ(recorder.titles.size(), 1u);
+	EXPECT_EQ(recorder.titles[0], "b.mod, 2K MOD ");
+	std::vector<int16> buffer = Pull();
+	EXPECT_NE(buffer, std::vector<int16>(2048, 0)) << "the music is in the output";
+
+	MusicEntry entry{sounds->MusicAt(0)->ref, kMusicFormatXM, 10239};
+	char text[300];
+	NomSounds::DescribeMusic(entry, text, sizeof(text));
+	EXPECT_STREQ(text, "a.mod, 9K XM  ") << "one byte short of 10 KiB";
+}
+
+TEST_F(MusicListTest, NextWrapsAndRandomAvoidsTheCurrentMusic)
+{
+	WriteModule("a.mod");
+	WriteModule("b.mod");
+	WriteModule("c.mod");
+	Start();
+	const int16 expected[] = {0, 1, 2, 0};
+	for (int16 index : expected) {
+		sounds->PlayNextMusic(false);
+		EXPECT_EQ(sounds->CurrentMusic(), index);
+	}
+	EXPECT_FALSE(sounds->IsMusicPlaying());
+	for (int i = 0; i < 10; i++) {
+		int16 before = sounds->CurrentMusic();
+		sounds->PlayRandomMusic(true);
+		EXPECT_NE(sounds->CurrentMusic(), before);
+	}
+}
+
+TEST_F(MusicListTest, RandomWithOneMusicChoosesItAgain)
+{
+	WriteModule("a.mod");
+	Start();
+	sounds->PlayRandomMusic(true);
+	EXPECT_EQ(sounds->CurrentMusic(), 0);
+	sounds->PlayRandomMusic(true);
+	EXPECT_EQ(sounds->CurrentMusic(), 0);
+}
+
+TEST_F(MusicListTest, TheLaunchMusicFollowsTheMode)
+{
+	WriteModule("a.mod");
+	WriteModule("b.mod");
+	const struct {
+		const char* what;
+		int16 mode;
+		const char* menuMusic;
+		int16 index;            // -1: either
+		bool playing;
+	} cases[] = {
+		{"Selected, name found", MUSIC_MODE_SELECTED, "b.mod", 1, true},
+		{"Selected, name missing", MUSIC_MODE_SELECTED, "gone.xm", -1, true},
+		{"Random", MUSIC_MODE_RANDOM, "b.mod", -1, true},
+		{"None: loaded and silent", MUSIC_MODE_NONE, "b.mod", -1, false},
+	};
+	for (const auto& c : cases) {
+		sounds.reset();
+		gPrefs->musicMode = c.mode;
+		strcpy(gPrefs->menuMusic, c.menuMusic);
+		Start();
+		sounds->StartLaunchMusic();
+		EXPECT_GE(sounds->CurrentMusic(), 0) << c.what;
+		if (c.index >= 0) {
+			EXPECT_EQ(sounds->CurrentMusic(), c.index) << c.what;
+		}
+		EXPECT_EQ(sounds->IsMusicPlaying(), c.playing) << c.what;
+	}
+	BMessage toggle(MSG_MUSIC_ON_OFF);
+	EXPECT_TRUE(sounds->MusicCommand(&toggle, false));
+	EXPECT_TRUE(sounds->IsMusicPlaying()) << "Music On/Off starts the silent music";
+	EXPECT_TRUE(sounds->MusicCommand(&toggle, false));
+	EXPECT_FALSE(sounds->IsMusicPlaying());
+}
+
+TEST_F(MusicListTest, CyclingActsAtTheEndOnlyWhereItIsSwitchedOn)
+{
+	WriteModule("a.mod");
+	WriteModule("b.mod");
+	const struct {
+		int16 cycle;
+		bool gameInProgress;
+		bool cycles;
+	} cases[] = {
+		{0, false, false},
+		{0, true, false},
+		{MUSIC_CYCLE_IN_MENUS, false, true},
+		{MUSIC_CYCLE_IN_MENUS, true, false},
+		{MUSIC_CYCLE_IN_GAME, false, false},
+		{MUSIC_CYCLE_IN_GAME, true, true},
+		{MUSIC_CYCLE_IN_MENUS | MUSIC_CYCLE_IN_GAME, true, true},
+	};
+	Start();
+	ASSERT_TRUE(sounds->SelectMusic(0, true));
+	sounds->CheckMusicCycle(false);
+	EXPECT_EQ(sounds->CurrentMusic(), 0) << "nothing happens before the end";
+	for (const auto& c : cases) {
+		gPrefs->musicCycle = c.cycle;
+		ASSERT_TRUE(sounds->SelectMusic(0, true));
+		PlayToTheEnd();
+		sounds->CheckMusicCycle(c.gameInProgress);
+		EXPECT_EQ(sounds->CurrentMusic(), c.cycles ? 1 : 0) << c.cycle << " " << c.gameInProgress;
+		EXPECT_EQ(sounds->MusicPlayer()->MusicEnded(), !c.cycles);
+	}
+}
+
+TEST_F(MusicListTest, GameStartAndEndSetTheMusicAsTheSettingsSay)
+{
+	WriteModule("a.mod");
+	WriteModule("b.mod");
+	strcpy(gPrefs->menuMusic, "a.mod");
+	strcpy(gPrefs->gameMusic, "b.mod");
+	Start();
+
+	gPrefs->musicInGame = 0;
+	ASSERT_TRUE(sounds->SelectMusic(0, true));
+	sounds->GameStarting();
+	EXPECT_EQ(sounds->CurrentMusic(), 1) << "the game music in mode Selected";
+	EXPECT_FALSE(sounds->IsMusicPlaying()) << "no music in game";
+	sounds->GameEnded();
+	EXPECT_TRUE(sounds->IsMusicPlaying()) << "back in the menus it plays again";
+	EXPECT_EQ(sounds->CurrentMusic(), 1) << "not playing at the end: no switch";
+
+	gPrefs->musicInGame = 1;
+	ASSERT_TRUE(sounds->SelectMusic(0, true));
+	int32 full = Peak();
+	ASSERT_TRUE(sounds->SelectMusic(0, true));
+	sounds->GameStarting();
+	EXPECT_EQ(sounds->CurrentMusic(), 1);
+	ASSERT_TRUE(sounds->SelectMusic(0, true));
+	int32 half = Peak();
+	EXPECT_NEAR(half, full / 2, full / 10) << "music at 32 under the effects";
+	sounds->GameEnded();
+	EXPECT_EQ(sounds->CurrentMusic(), 0) << "the menus music";
+	EXPECT_NEAR(Peak(), full, full / 10) << "back to 64";
+
+	gPrefs->soundsInGame = 0;
+	ASSERT_TRUE(sounds->SelectMusic(0, true));
+	sounds->GameStarting();
+	ASSERT_TRUE(sounds->SelectMusic(0, true));
+	EXPECT_NEAR(Peak(), full, full / 10) << "without effects the music stays loud";
+}
+
+TEST_F(MusicListTest, TheHallOfFameBringsItsOwnMusic)
+{
+	WriteModule("a.mod");
+	WriteModule("b.mod");
+	WriteModule("c.mod");
+	strcpy(gPrefs->menuMusic, "a.mod");
+	strcpy(gPrefs->gameMusic, "b.mod");
+	strcpy(gPrefs->scoresMusic, "c.mod");
+	Start();
+	ASSERT_TRUE(sounds->SelectMusic(0, true));
+	sounds->HallOfFameOpened();
+	EXPECT_EQ(sounds->CurrentMusic(), 2);
+	sounds->HallOfFameClosed(true);
+	EXPECT_EQ(sounds->CurrentMusic(), 1);
+	sounds->HallOfFameOpened();
+	sounds->HallOfFameClosed(false);
+	EXPECT_EQ(sounds->CurrentMusic(), 0);
+	strcpy(gPrefs->scoresMusic, "missing.mod");
+	sounds->HallOfFameOpened();
+	EXPECT_EQ(sounds->CurrentMusic(), 0) << "a name not in the list changes nothing";
+	gPrefs->musicMode = MUSIC_MODE_RANDOM;
+	strcpy(gPrefs->scoresMusic, "c.mod");
+	sounds->HallOfFameOpened();
+	EXPECT_EQ(sounds->CurrentMusic(), 0) << "only in mode Selected";
+}
+
+class MusicMenuTest : public MusicListTest {
+protected:
+	void SetUp() override
+	{
+		MusicListTest::SetUp();
+		WriteModule("a.mod");
+		WriteModule("b.mod");
+		Start();
+		bar = std::make_unique<BMenu>("bar");
+		BMenu* options = new BMenu("Options");
+		for (uint32 command : {MSG_MUSIC_IN_GAME, MSG_SOUNDS_IN_GAME, MSG_WAKA_WAKA})
+			options->AddItem(new BMenuItem("option", new BMessage(command)));
+		bar->AddItem(options);
+		BMenu* cycle = new BMenu("Cycle Music");
+		for (uint32 command : {MSG_CYCLE_NEVER, MSG_CYCLE_IN_MENUS, MSG_CYCLE_IN_GAME})
+			cycle->AddItem(new BMenuItem("cycle", new BMessage(command)));
+		bar->AddItem(cycle);
+		musics = new BMenu("Musics");
+		musics->SetRadioMode(true);
+		bar->AddItem(musics);
+		sounds->SetMenus(musics, bar.get());
+	}
+
+	void TearDown() override
+	{
+		sounds.reset();
+		bar.reset();
+		MusicListTest::TearDown();
+	}
+
+	bool Marked(uint32 command) { return bar->FindItem(command)->IsMarked(); }
+
+	void Choose(uint32 command, int32 index = -1)
+	{
+		BMessage message(command);
+		if (index >= 0)
+			message.AddInt32("index", index);
+		EXPECT_TRUE(sounds->MusicCommand(&message, false));
+	}
+
+	std::unique_ptr<BMenu> bar;
+	BMenu* musics = nullptr;
+};
+
+TEST_F(MusicMenuTest, TheMusicsSubmenuListsTheMusicsAndMarksTheCurrentOne)
+{
+	ASSERT_EQ(musics->CountItems(), 2);
+	EXPECT_STREQ(musics->ItemAt(1)->Label(), "b.mod");
+	Choose(MSG_SELECT_MUSIC, 1);
+	EXPECT_EQ(sounds->CurrentMusic(), 1);
+	EXPECT_TRUE(musics->ItemAt(1)->IsMarked());
+	EXPECT_FALSE(musics->ItemAt(0)->IsMarked());
+	Choose(MSG_PLAY_NEXT_MUSIC);
+	EXPECT_EQ(sounds->CurrentMusic(), 0) << "next after the last wraps to the first";
+	EXPECT_TRUE(musics->ItemAt(0)->IsMarked());
+	BMessage other('zzzz');
+	EXPECT_FALSE(sounds->MusicCommand(&other, false));
+}
+
+TEST_F(MusicMenuTest, CycleChoicesKeepNeverExclusive)
+{
+	gPrefs->musicCycle = 0;
+	Choose(MSG_CYCLE_IN_MENUS);
+	EXPECT_EQ(gPrefs->musicCycle, MUSIC_CYCLE_IN_MENUS);
+	EXPECT_TRUE(Marked(MSG_CYCLE_IN_MENUS));
+	EXPECT_FALSE(Marked(MSG_CYCLE_NEVER));
+	Choose(MSG_CYCLE_IN_GAME);
+	EXPECT_TRUE(Marked(MSG_CYCLE_IN_MENUS));
+	EXPECT_TRUE(Marked(MSG_CYCLE_IN_GAME));
+	Choose(MSG_CYCLE_NEVER);
+	EXPECT_EQ(gPrefs->musicCycle, 0);
+	EXPECT_TRUE(Marked(MSG_CYCLE_NEVER));
+	EXPECT_FALSE(Marked(MSG_CYCLE_IN_MENUS));
+	EXPECT_FALSE(Marked(MSG_CYCLE_IN_GAME));
+	Choose(MSG_CYCLE_IN_MENUS);
+	Choose(MSG_CYCLE_IN_MENUS);
+	EXPECT_TRUE(Marked(MSG_CYCLE_NEVER)) << "the last bit off: Never again";
+	EXPECT_FALSE(Marked(MSG_CYCLE_IN_MENUS));
+}
+
+TEST_F(MusicMenuTest, SwitchesFlipTheirSettingAndMark)
+{
+	Choose(MSG_SOUNDS_IN_GAME);
+	EXPECT_EQ(gPrefs->soundsInGame, 0);
+	EXPECT_FALSE(Marked(MSG_SOUNDS_IN_GAME));
+	EXPECT_FALSE(bar->FindItem(MSG_WAKA_WAKA)->IsEnabled());
+	Choose(MSG_SOUNDS_IN_GAME);
+	EXPECT_TRUE(bar->FindItem(MSG_WAKA_WAKA)->IsEnabled());
+	Choose(MSG_WAKA_WAKA);
+	EXPECT_EQ(gPrefs->wakaWaka, 0);
+	EXPECT_FALSE(Marked(MSG_WAKA_WAKA));
+
+	ASSERT_TRUE(sounds->SelectMusic(0, false));
+	BMessage musicInGame(MSG_MUSIC_IN_GAME);
+	EXPECT_TRUE(sounds->MusicCommand(&musicInGame, true));
+	EXPECT_EQ(gPrefs->musicInGame, 1);
+	EXPECT_TRUE(Marked(MSG_MUSIC_IN_GAME));
+	EXPECT_TRUE(sounds->IsMusicPlaying()) << "switched on during a game it starts";
+	EXPECT_TRUE(sounds->MusicCommand(&musicInGame, true));
+	EXPECT_TRUE(sounds->IsMusicPlaying()) << "switched off it plays on";
+}
+
+}  // namespace

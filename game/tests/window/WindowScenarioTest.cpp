@@ -1,0 +1,240 @@
+// The game window driven headless as a player would: menu shortcuts, the
+// start and end of a game, the automatic pause.
+
+#include "app/NomPrefs.h"
+#include "app/ScreenLayout.h"
+#include "data/GameGraphics.h"
+#include "data/LevelFile.h"
+#include "data/NomBitmap.h"
+#include "engine/GameState.h"
+#include "tests/app/AppRunner.h"
+#include "view/NomView.h"
+#include "window/NomWindow.h"
+
+#include <interface/InterfaceDefs.h>
+#include <support/Autolock.h>
+#include <interface/Menu.h>
+#include <interface/MenuBar.h>
+#include <interface/MenuItem.h>
+#include <interface/View.h>
+#include <interface/Window.h>
+#include <testing/Automation.h>
+
+#include <gtest/gtest.h>
+
+using namespace testfiles;
+
+namespace {
+
+class WindowScenario : public testing::Test, public AppRunner {
+protected:
+	void SetUp() override { automation::SetScreen(800, 600, B_CMAP8); }
+
+	// Runs the game with the window shown and idle, then closes it.
+	void Play(const std::string& appFolder, const std::function<void(NomWindow*)>& play)
+	{
+		RunApp(appFolder, [&] {
+			ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));
+			NomWindow* window = dynamic_cast<NomWindow*>(
+				automation::FindWindow("Nomly Deluxe"));
+			ASSERT_NE(window, nullptr);
+			ASSERT_TRUE(automation::WaitForIdle(window));
+			play(window);
+			automation::CloseWindow(window);
+			EXPECT_TRUE(automation::WaitForWindowGone("Nomly Deluxe"));
+		});
+	}
+
+	static BMenuItem* Item(NomWindow* window, const char* label)
+	{
+		BAutolock lock(window);
+		BMenuBar* bar = window->MenuBar();
+		for (int32 i = 0; i < bar->CountItems(); i++) {
+			BMenu* menu = bar->SubmenuAt(i);
+			if (BMenuItem* item = menu != nullptr ? menu->FindItem(label) : nullptr)
+				return item;
+		}
+		return nullptr;
+	}
+
+	static bool Enabled(NomWindow* window, const char* label)
+	{
+		BMenuItem* item = Item(window, label);
+		BAutolock lock(window);
+		return item != nullptr && item->IsEnabled();
+	}
+
+	static uint32 ViewState(NomWindow* window)
+	{
+		BAutolock lock(window);
+		return window->View()->State();
+	}
+
+	// Starts a game with the space bar and ends its get-ready wait.
+	static void StartPlaying(NomWindow* window)
+	{
+		automation::PressKey(automation::KEY_SPACE);
+		ASSERT_TRUE(automation::WaitUntil([&] { return gGameState.gameRunning.load(); }));
+		ASSERT_TRUE(automation::WaitUntil([&] {
+			automation::PressKey(automation::KEY_UP);
+			automation::WaitForIdle(window);
+			BAutolock lock(window);
+			return !window->View()->IsGetReady();
+		}));
+	}
+
+	static int32 WorldPixelsNotBlack()
+	{
+		const uint8* bits = static_cast<const uint8*>(gBackgroundWorld->Bits());
+		int32 count = 0;
+		for (int32 i = 0; i < gBackgroundWorld->BitsLength(); i++)
+			count += bits[i] != 0;
+		return count;
+	}
+};
+
+}	// namespace
+
+
+TEST_F(WindowScenario, MenuShortcutsStartAndEndAGame)
+{
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
+		EXPECT_TRUE(Enabled(window, "New"));
+		EXPECT_FALSE(Enabled(window, "Main Screen"));
+
+		// "Main Screen" without a game does nothing.
+		automation::PressKey('a', B_COMMAND_KEY);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_EQ(ViewState(window), uint32(NOM_VIEW_MAIN_SCREEN));
+
+		automation::PressKey('n', B_COMMAND_KEY);
+		ASSERT_TRUE(automation::WaitUntil([&] { return gGameState.gameRunning.load(); }));
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_EQ(ViewState(window), uint32(NOM_VIEW_GAME_SCREEN));
+		EXPECT_FALSE(Enabled(window, "New"));
+		EXPECT_TRUE(Enabled(window, "Main Screen"));
+		EXPECT_EQ(gGameState.lives, 5);
+		EXPECT_EQ(gGameState.score, 0);
+		{
+			BAutolock lock(window);
+			EXPECT_GT(WorldPixelsNotBlack(), 0) << "the maze is drawn";
+		}
+
+		automation::PressKey('a', B_COMMAND_KEY);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_FALSE(gGameState.gameRunning);
+		EXPECT_EQ(ViewState(window), uint32(NOM_VIEW_MAIN_SCREEN));
+		EXPECT_TRUE(Enabled(window, "New"));
+		EXPECT_FALSE(Enabled(window, "Main Screen"));
+		BAutolock lock(window);
+		EXPECT_EQ(WorldPixelsNotBlack(), 0) << "the maze is cleared";
+		EXPECT_STREQ(window->Title(), "Nomly Deluxe");
+	});
+}
+
+
+TEST_F(WindowScenario, RandomPlayIsChosenFromTheOptionsMenu)
+{
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
+		automation::PressKey('r', B_COMMAND_KEY);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_EQ(gPrefs->playMode, PLAY_MODE_RANDOM);
+		BAutolock lock(window);
+		EXPECT_TRUE(Item(window, "Random Play")->IsMarked());
+		EXPECT_FALSE(Item(window, "Linear Play\xE2\x80\xA6")->IsMarked());
+	});
+	// Saved at quit.
+	EXPECT_EQ(ReadAll(SettingsFile())[46], PLAY_MODE_RANDOM);
+}
+
+
+TEST_F(WindowScenario, LosingTheFocusPausesOnlyUntilItComesBack)
+{
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
+		StartPlaying(window);
+		ASSERT_FALSE(gGameState.paused);
+
+		BWindow* other = new BWindow(BRect(700, 500, 799, 599), "Other",
+			B_TITLED_WINDOW, 0);
+		other->Show();
+		ASSERT_TRUE(automation::WaitUntil([&] { return gGameState.paused.load(); }));
+		EXPECT_TRUE(gGameState.autoPaused);
+		const int32 frames = gGameState.frameCounter;
+
+		window->Activate();
+		ASSERT_TRUE(automation::WaitUntil([&] { return !gGameState.paused.load(); }));
+		EXPECT_FALSE(gGameState.autoPaused);
+		EXPECT_TRUE(automation::WaitUntil([&] {
+			return gGameState.frameCounter > frames;
+		})) << "frames run again";
+
+		// A pause the player chose outlasts a switch to another window.
+		automation::PressKey(automation::KEY_SPACE);
+		ASSERT_TRUE(automation::WaitUntil([&] { return gGameState.paused.load(); }));
+		other->Activate();
+		ASSERT_TRUE(automation::WaitUntil([&] { return !window->IsActive(); }));
+		window->Activate();
+		ASSERT_TRUE(automation::WaitUntil([&] { return window->IsActive(); }));
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_TRUE(gGameState.paused);
+
+		other->Lock();
+		other->Quit();
+	});
+}
+
+
+TEST_F(WindowScenario, CompletingTheOnlyLevelEndsTheGame)
+{
+	// One file of one open maze whose only food lies right of the Nom's start
+	// (column 7, row 8).
+	DataCopy data;
+	std::filesystem::remove_all(data / "Nom Levels");
+	Bytes level;
+	level.Be32(0).Be16(1).Fill(34, 0).Be32(LEVEL_KIND_DEFAULT).Be32(0);
+	std::vector<uint8_t> maze(kMazeBytes, 0);
+	maze[8 * 20 + 8] = 46;
+	data.Write("Nom Levels/Nom Levels", level.Append(maze).data);
+
+	Play(data.Path(), [&](NomWindow* window) {
+		StartPlaying(window);
+		automation::KeyDown(automation::KEY_RIGHT);
+		EXPECT_TRUE(automation::WaitUntil([&] { return !gGameState.gameRunning.load(); }));
+		automation::KeyUp(automation::KEY_RIGHT);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_EQ(gGameState.foodRemaining, 0);
+		EXPECT_EQ(gGameState.levelsCompleted, 1);
+		EXPECT_GT(gGameState.lives, 0);
+		EXPECT_TRUE(Enabled(window, "New"));
+		EXPECT_TRUE(Enabled(window, "Main Screen"));
+		EXPECT_EQ(ViewState(window), uint32(NOM_VIEW_GAME_SCREEN));
+
+		// The banner is on the screen, centred in the playfield.
+		BAutolock lock(window);
+		const BBitmap* banner = window->View()->LastLevelBanner();
+		ASSERT_NE(banner, nullptr);
+		const BRect bounds = banner->Bounds();
+		const BRect field = gLayout.playfield;
+		const int32 left = int32(field.left) + (int32(field.Width())
+			- int32(bounds.right + 1)) / 2;
+		const int32 top = int32(field.top) + (int32(field.Height())
+			- int32(bounds.bottom + 1)) / 2;
+		const uint8* bits = static_cast<const uint8*>(banner->Bits());
+		int32 checked = 0;
+		for (int32 y = 0; y <= int32(bounds.bottom) && checked < 50; y += 3) {
+			for (int32 x = 0; x <= int32(bounds.right) && checked < 50; x += 7) {
+				const uint8 index = bits[y * banner->BytesPerRow() + x];
+				if (index == 0)
+					continue;
+				const rgb_color expected = system_colors()->color_list[index];
+				const rgb_color shown = automation::PixelAt(window->View(),
+					BPoint(left + x, top + y));
+				EXPECT_EQ(shown.red, expected.red) << x << "," << y;
+				EXPECT_EQ(shown.green, expected.green) << x << "," << y;
+				EXPECT_EQ(shown.blue, expected.blue) << x << "," << y;
+				checked++;
+			}
+		}
+		EXPECT_GT(checked, 10);
+	});
+}

@@ -1,0 +1,93 @@
+#include "view/MusicBar.h"
+
+#include "audio/NomSounds.h"
+
+#include <interface/InterfaceDefs.h>
+#include <interface/Window.h>
+#include <kernel/OS.h>
+
+#include <cstdio>
+
+BMusicBar::BMusicBar(BRect frame, const char* name, const char* label,
+	const char* trailingLabel)
+	: BStatusBar(frame, name, label, trailingLabel),
+	  fLengthSeconds(0),
+	  fShownSeconds(0)
+{
+}
+
+BMusicBar::~BMusicBar() = default;
+
+void BMusicBar::AttachedToWindow()
+{
+	BStatusBar::AttachedToWindow();
+}
+
+bool BMusicBar::AudioAvailable()
+{
+	return gSounds != nullptr && gSounds->IsReady();
+}
+
+void BMusicBar::FormatTime(int32 seconds, const char* format, char* text, size_t capacity)
+{
+	snprintf(text, capacity, format, int((seconds / 60) % 60), int(seconds % 60));
+}
+
+void BMusicBar::SetMusicTitle(const char* description)
+{
+	if (!AudioAvailable() || !LockLooper())
+		return;
+	int32 full = 0, current = 0;
+	gSounds->GetMusicStatus(&full, &current);
+	fLengthSeconds = full / 60;
+	fShownSeconds = 0;
+	char length[16];
+	FormatTime(fLengthSeconds, "%02d:%02d", length, sizeof(length));
+	Reset("Music:", length);
+	SetText(description);
+	SetMaxValue(float(fLengthSeconds));
+	UnlockLooper();
+}
+
+void BMusicBar::UpdateMusicTime()
+{
+	if (IsHidden() || !AudioAvailable())
+		return;
+	int32 full = 0, position = 0;
+	gSounds->GetMusicStatus(&full, &position);
+	int32 current = position / 60;
+	if (current == fShownSeconds)
+		return;
+	char elapsed[16];
+	FormatTime(current, "%02d:%02d/", elapsed, sizeof(elapsed));
+	Update(float(current - fShownSeconds), nullptr, elapsed);
+	fShownSeconds = current;
+}
+
+bool BMusicBar::PercentAt(BPoint where, float* percent) const
+{
+	BRect bounds = Bounds();
+	BRect strip(bounds.left, bounds.bottom - BarHeight(), bounds.right, bounds.bottom);
+	if (!strip.Contains(where) || strip.right <= strip.left)
+		return false;
+	float x = where.x - strip.left;
+	x = x < 0 ? 0 : x > strip.right ? strip.right : x;
+	*percent = x * 100.0f / (strip.right - strip.left);
+	return true;
+}
+
+// Follows the pointer until the button is let go.
+void BMusicBar::MouseDown(BPoint where)
+{
+	uint32 buttons = B_PRIMARY_MOUSE_BUTTON;
+	while ((buttons & B_PRIMARY_MOUSE_BUTTON) != 0) {
+		float percent;
+		if (PercentAt(where, &percent) && gSounds != nullptr) {
+			gSounds->SetMusicPosition(percent);
+			UpdateMusicTime();
+		}
+		GetMouse(&where, &buttons, false);
+		if ((buttons & B_PRIMARY_MOUSE_BUTTON) != 0)
+			snooze(20000);
+	}
+}

@@ -1,0 +1,140 @@
+#include "window/NomWindow.h"
+
+#include "app/NomlyApp.h"
+#include "app/NomPrefs.h"
+#include "app/ReportFatal.h"
+#include "app/ScreenLayout.h"
+#include "data/GameGraphics.h"
+#include "data/LevelList.h"
+#include "data/NomBitmap.h"
+#include "engine/EngineConstants.h"
+#include "engine/GameState.h"
+#include "view/NomView.h"
+#include "window/LevelSequence.h"
+
+#include <interface/MenuItem.h>
+#include <kernel/OS.h>
+#include <support/Autolock.h>
+
+#include <cstdlib>
+
+static int16
+PlayMode()
+{
+	BAutolock lock(PrefsLock());
+	return gPrefs->playMode;
+}
+
+
+void
+NomWindow::StartGame()
+{
+	fNewItem->SetEnabled(false);
+	fMainScreenItem->SetEnabled(true);
+
+	gGameState.levelsCompleted = 0;
+	gGameState.score = 0;
+	gGameState.extraLifeBase = 0;
+	gGameState.extraLifeStep = kFirstExtraLifeStep;
+	gGameState.lives = kStartLives;
+	gGameState.gameRunning = true;
+	gGameState.paused = false;
+	gGameState.autoPaused = false;
+
+	srandom(uint32(system_time()));
+	fView->ResetFlags();
+	gLevelList.ClearPlayedLevels();
+
+	int16 file;
+	int16 level;
+	if (PlayMode() == PLAY_MODE_RANDOM)
+		level = PickRandomLevel(gLevelList, &file);
+	else {
+		file = gLevelList.StartFile();
+		level = gLevelList.StartLevel();
+	}
+
+	{
+		BAutolock lock(this);
+		if (fView->State() != NOM_VIEW_GAME_SCREEN)
+			fView->ShowMainScreenControls(false);
+		gGameState.currentLevelFile = file;
+		gGameState.currentLevel = level;
+		fView->StartLevel(file, level);
+	}
+
+	fView->SetState(NOM_VIEW_GAME_SCREEN);
+	if (gBackgroundWorld != nullptr)
+		fView->Invalidate(gBackgroundWorld->Bounds());
+	UpdateIfNeeded();
+	fView->EnterGetReady();
+
+	NomlyApp* app = dynamic_cast<NomlyApp*>(be_app);
+	if (app == nullptr || !app->StartGameThread())
+		ReportFatalFormat("%s $ Cannot start game thread,", "NomWindow");
+}
+
+
+void
+NomWindow::ReturnToMainScreen()
+{
+	if (fView->State() != NOM_VIEW_GAME_SCREEN)
+		return;
+	StopGame();
+
+	if (gBackgroundWorld != nullptr)
+		fView->ClearArea(gBackgroundWorld->Bounds());
+	fView->SetState(NOM_VIEW_MAIN_SCREEN);
+	fView->ShowMainScreenControls(true);
+	fView->Invalidate();
+	UpdateIfNeeded();
+
+	UpdateGameMenus();
+	SetTitle("Nomly Deluxe");
+}
+
+
+void
+NomWindow::UpdateGameMenus()
+{
+	if (fView->State() == NOM_VIEW_MAIN_SCREEN)
+		fMainScreenItem->SetEnabled(false);
+	fNewItem->SetEnabled(true);
+}
+
+
+void
+NomWindow::EndGame(BBitmap* banner)
+{
+	fView->EndGame(banner);
+	fView->Draw(gLayout.playfield);
+	UpdateGameMenus();
+}
+
+
+void
+NomWindow::CheckLevelAndGame()
+{
+	if (gGameState.foodRemaining == 0) {
+		gGameState.levelsCompleted++;
+		int16 file = gGameState.currentLevelFile;
+		int16 level;
+		if (PlayMode() == PLAY_MODE_RANDOM)
+			level = PickRandomLevel(gLevelList, &file);
+		else
+			level = NextLinearLevel(gLevelList, &file, gGameState.currentLevel);
+		gGameState.currentLevelFile = file;
+		gGameState.currentLevel = level;
+
+		if (gGameState.levelsCompleted < gLevelList.TotalLevels()) {
+			fView->StartLevel(file, level);
+			fView->Draw(fView->Bounds());
+			fView->EnterGetReady();
+		} else
+			EndGame(fView->LastLevelBanner());
+	}
+
+	// A game the last level has just ended is not also lost.
+	if (gGameState.gameRunning && gGameState.lives == 0)
+		EndGame(fView->GameOverBanner());
+}

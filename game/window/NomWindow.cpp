@@ -1,0 +1,149 @@
+#include "window/NomWindow.h"
+
+#include "app/NomPrefs.h"
+#include "app/ScreenLayout.h"
+#include "data/GameGraphics.h"
+#include "data/LevelList.h"
+#include "engine/GameState.h"
+#include "view/NomView.h"
+#include "window/GameMessages.h"
+
+#include <app/Application.h>
+#include <app/Message.h>
+#include <interface/MenuBar.h>
+#include <kernel/OS.h>
+#include <support/Autolock.h>
+
+NomWindow::NomWindow()
+	:
+	BWindow(BRect(50, 50, gLayout.contentWidth + 50, gLayout.contentHeight + 50),
+		"Nomly Deluxe", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
+		B_CURRENT_WORKSPACE),
+	fMenuBar(nullptr),
+	fView(nullptr),
+	fNewItem(nullptr),
+	fMainScreenItem(nullptr),
+	fLinearPlayItem(nullptr),
+	fRandomPlayItem(nullptr),
+	fMusicsMenu(nullptr)
+{
+	BAutolock lock(this);
+
+	BuildMenuBar();
+	const BRect barFrame = fMenuBar->Frame();
+	const float barHeight = barFrame.bottom - barFrame.top + 1;
+	// The content below the menu bar is exactly the content size.
+	ResizeTo(gLayout.contentWidth, gLayout.contentHeight + barHeight);
+
+	BRect viewFrame = Bounds();
+	viewFrame.top += barHeight;
+	fView = new NomView(viewFrame, "NomWindow_MainView", B_FOLLOW_ALL_SIDES,
+		B_WILL_DRAW | B_PULSE_NEEDED);
+	AddChild(fView);
+	fView->MakeFocus(true);
+	fView->SetFrameEndCheck([this] { CheckLevelAndGame(); });
+
+	SetPulseRate(250000);
+
+	// Each step reports its own failure; the application then stops.
+	if (LoadXSheets()) {
+		if (gGraphicsSource != nullptr)
+			GrabSheets(gGraphicsSource, gLayout.cellSize);
+		CreateBackgroundWorld(gLayout.contentWidth, gLayout.contentHeight);
+	}
+
+	gGameState.gameRunning = false;
+	gGameState.paused = false;
+	gGameState.autoPaused = false;
+}
+
+
+NomWindow::~NomWindow()
+{
+}
+
+
+bool
+NomWindow::ScanLevels()
+{
+	return ::ScanLevels();
+}
+
+
+void
+NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
+{
+	switch (message->what) {
+		case MSG_NEW_GAME:
+			// Only one game at a time, whatever sent the command.
+			if (!gGameState.gameRunning)
+				StartGame();
+			break;
+		case MSG_MAIN_SCREEN:
+			ReturnToMainScreen();
+			break;
+		case MSG_RANDOM_PLAY:
+			SetRandomPlay();
+			break;
+		default:
+			BWindow::DispatchMessage(message, handler);
+			break;
+	}
+}
+
+
+bool
+NomWindow::QuitRequested()
+{
+	StopGame();
+	be_app->PostMessage(B_QUIT_REQUESTED);
+	return BWindow::QuitRequested();
+}
+
+
+void
+NomWindow::WindowActivated(bool active)
+{
+	BWindow::WindowActivated(active);
+	const BRect playfield = gLayout.playfield;
+	if (!active) {
+		// A pause the player chose stays the player's: reactivation must not
+		// lift it.
+		if (gGameState.gameRunning && !fView->IsGetReady() && !gGameState.paused) {
+			gGameState.autoPaused = true;
+			gGameState.paused = true;
+			snooze(10000);
+			fView->Invalidate(playfield);
+		}
+		if (!gGameState.gameRunning)
+			fView->EnableMainScreenControls(false);
+		return;
+	}
+
+	if (gGameState.autoPaused) {
+		gGameState.autoPaused = false;
+		gGameState.paused = false;
+		fView->Invalidate(playfield);
+	}
+	if (!gGameState.gameRunning)
+		fView->EnableMainScreenControls(true);
+}
+
+
+void
+NomWindow::StopGame()
+{
+	gGameState.gameRunning = false;
+	snooze(1000);
+}
+
+
+void
+NomWindow::SetRandomPlay()
+{
+	{
+		BAutolock lock(PrefsLock());
+		gPrefs->playMode = PLAY_MODE_RANDOM;
+	}
+	MarkPlayMode(PLAY_MODE_RANDOM);
+}

@@ -1,0 +1,105 @@
+#include "window/NomWindow.h"
+
+#include "app/NomPrefs.h"
+#include "window/GameMessages.h"
+
+#include <app/Application.h>
+#include <app/Message.h>
+#include <interface/Menu.h>
+#include <interface/MenuBar.h>
+#include <interface/MenuItem.h>
+#include <support/Autolock.h>
+#include <support/Locker.h>
+
+namespace {
+
+BMenuItem*
+AddCommand(BMenu* menu, const char* label, uint32 what, char shortcut = 0)
+{
+	BMenuItem* item = new BMenuItem(label, new BMessage(what), shortcut,
+		shortcut != 0 ? B_COMMAND_KEY : 0);
+	menu->AddItem(item);
+	return item;
+}
+
+}	// namespace
+
+
+void
+NomWindow::BuildMenuBar()
+{
+	NomPrefs prefs;
+	{
+		BAutolock lock(PrefsLock());
+		prefs = *gPrefs;
+	}
+	// Sound options need a sound set that is ready; the program has none.
+	const bool soundReady = false;
+
+	fMenuBar = new BMenuBar(Bounds(), "NomWindow_MainMenu");
+
+	BMenu* game = new BMenu("Game");
+	fNewItem = AddCommand(game, "New", MSG_NEW_GAME, 'N');
+	fMainScreenItem = AddCommand(game, "Main Screen", MSG_MAIN_SCREEN, 'A');
+	fMainScreenItem->SetEnabled(false);
+	game->AddSeparatorItem();
+	AddCommand(game, "Hall Of Fame", MSG_HALL_OF_FAME, 'F')->SetEnabled(false);
+	game->AddSeparatorItem();
+	BMenuItem* about = AddCommand(game, "About Nomly Deluxe\xE2\x80\xA6",
+		B_ABOUT_REQUESTED, 'H');
+	about->SetTarget(be_app);
+	about->SetEnabled(false);
+	game->AddSeparatorItem();
+	AddCommand(game, "Quit", B_QUIT_REQUESTED, 'Q');
+	fMenuBar->AddItem(game);
+
+	BMenu* options = new BMenu("Options");
+	AddCommand(options, "Preferences\xE2\x80\xA6", MSG_PREFERENCES, 'P')
+		->SetEnabled(false);
+	options->AddSeparatorItem();
+	BMenuItem* musicInGame = AddCommand(options, "Music In Game", MSG_MUSIC_IN_GAME);
+	musicInGame->SetMarked(prefs.musicInGame != 0);
+	musicInGame->SetEnabled(soundReady);
+	BMenuItem* soundsInGame = AddCommand(options, "Sounds In Game",
+		MSG_SOUNDS_IN_GAME);
+	soundsInGame->SetMarked(prefs.soundsInGame != 0);
+	soundsInGame->SetEnabled(soundReady);
+	BMenuItem* waka = AddCommand(options, "Waka Waka", MSG_WAKA_WAKA);
+	waka->SetMarked(prefs.wakaWaka != 0);
+	waka->SetEnabled(soundReady && prefs.soundsInGame != 0);
+	options->AddSeparatorItem();
+	fLinearPlayItem = AddCommand(options, "Linear Play\xE2\x80\xA6", MSG_LINEAR_PLAY,
+		'L');
+	fLinearPlayItem->SetEnabled(false);
+	fRandomPlayItem = AddCommand(options, "Random Play", MSG_RANDOM_PLAY, 'R');
+	fMenuBar->AddItem(options);
+	MarkPlayMode(prefs.playMode);
+
+	BMenu* music = new BMenu("Music");
+	AddCommand(music, "Play Next Music", MSG_PLAY_NEXT_MUSIC, 'K');
+	AddCommand(music, "Music On/Off", MSG_MUSIC_ON_OFF, 'M');
+	BMenu* cycle = new BMenu("Cycle Music");
+	AddCommand(cycle, "Never", MSG_CYCLE_NEVER)->SetMarked(prefs.musicCycle == 0);
+	AddCommand(cycle, "In Menus", MSG_CYCLE_IN_MENUS)
+		->SetMarked((prefs.musicCycle & MUSIC_CYCLE_IN_MENUS) != 0);
+	AddCommand(cycle, "In Game", MSG_CYCLE_IN_GAME)
+		->SetMarked((prefs.musicCycle & MUSIC_CYCLE_IN_GAME) != 0);
+	music->AddItem(cycle);
+	music->AddSeparatorItem();
+	fMusicsMenu = new BMenu("Musics");
+	fMusicsMenu->SetRadioMode(true);
+	music->AddItem(fMusicsMenu);
+	music->SetEnabled(soundReady);
+	fMenuBar->AddItem(music);
+
+	AddChild(fMenuBar);
+}
+
+
+void
+NomWindow::MarkPlayMode(int16 playMode)
+{
+	fLinearPlayItem->SetMarked(playMode == PLAY_MODE_LINEAR);
+	fRandomPlayItem->SetMarked(playMode == PLAY_MODE_RANDOM);
+}
+

@@ -1,0 +1,160 @@
+#include "ScenarioFixture.h"
+
+#include <interface/Button.h>
+#include <interface/TextControl.h>
+#include <interface/TextView.h>
+
+#include <string>
+
+namespace {
+
+std::string TextOf(BWindow* window, BTextView* view)
+{
+	window->Lock();
+	std::string text = view->Text();
+	window->Unlock();
+	return text;
+}
+
+}	// namespace
+
+TEST_F(ScenarioTest, TypingIntoATextView)
+{
+	MakeWindow("Typing");
+	BTextView* text = new BTextView(BRect(10, 10, 200, 100), "text", BRect(0, 0, 190, 90),
+		B_FOLLOW_NONE, B_WILL_DRAW | B_NAVIGABLE);
+	fWindow->AddChild(text);
+	Show();
+	automation::Click(text, BPoint(5, 5));
+	ASSERT_TRUE(automation::TypeText("Hello, World!"));
+	Idle();
+	EXPECT_EQ(TextOf(fWindow, text), "Hello, World!");
+
+	// Backspace, caret moves and a selection made with Shift.
+	automation::PressKey(automation::KEY_BACKSPACE);
+	automation::PressKey(automation::KEY_LEFT);
+	automation::PressKey(automation::KEY_LEFT, B_SHIFT_KEY);
+	automation::PressKey(automation::KEY_LEFT, B_SHIFT_KEY);
+	automation::TypeText("ZZ");
+	Idle();
+	EXPECT_EQ(TextOf(fWindow, text), "Hello, WoZZd");
+
+	ASSERT_TRUE(fWindow->Lock());
+	text->SelectAll();
+	fWindow->Unlock();
+	automation::TypeText("x\ny");
+	Idle();
+	EXPECT_EQ(TextOf(fWindow, text), "x\ny");
+	ASSERT_TRUE(fWindow->Lock());
+	EXPECT_EQ(text->CountLines(), 2);
+	fWindow->Unlock();
+}
+
+TEST_F(ScenarioTest, TextViewLimitsAndReadOnlyMode)
+{
+	MakeWindow("Limits");
+	BTextView* text = new BTextView(BRect(10, 10, 200, 100), "text", BRect(0, 0, 190, 90),
+		B_FOLLOW_NONE, B_WILL_DRAW | B_NAVIGABLE);
+	fWindow->AddChild(text);
+	ASSERT_TRUE(fWindow->Lock());
+	text->SetMaxBytes(4);
+	text->DisallowChar('q');
+	text->MakeFocus(true);
+	fWindow->Unlock();
+	Show();
+	const int32 beeps = automation::BeepCount();
+	automation::TypeText("abqcdef");
+	Idle();
+	EXPECT_EQ(TextOf(fWindow, text), "abcd");
+	// The refused q and the two letters beyond the limit beeped.
+	EXPECT_EQ(automation::BeepCount() - beeps, 3);
+
+	ASSERT_TRUE(fWindow->Lock());
+	text->MakeEditable(false);
+	fWindow->Unlock();
+	automation::TypeText("zz");
+	automation::PressKey(automation::KEY_BACKSPACE);
+	Idle();
+	EXPECT_EQ(TextOf(fWindow, text), "abcd");
+}
+
+TEST_F(ScenarioTest, WordWrapBreaksBetweenWords)
+{
+	MakeWindow("Wrap");
+	BTextView* text = new BTextView(BRect(10, 10, 109, 200), "text", BRect(0, 0, 99, 190),
+		B_FOLLOW_NONE, B_WILL_DRAW);
+	fWindow->AddChild(text);
+	ASSERT_TRUE(fWindow->Lock());
+	text->SetText("one two three four five six seven eight nine ten");
+	const int32 wrapped = text->CountLines();
+	for (int32 i = 1; i < wrapped; i++) {
+		int32 start = text->OffsetAt(BPoint(0, text->LineHeight() * i + 1));
+		EXPECT_EQ(text->ByteAt(start - 1), ' ') << "line " << i;
+		EXPECT_LE(text->LineWidth(i - 1), 100.0f);
+	}
+	text->SetWordWrap(false);
+	EXPECT_EQ(text->CountLines(), 1);
+	fWindow->Unlock();
+	EXPECT_GT(wrapped, 2);
+}
+
+TEST_F(ScenarioTest, TabMovesBetweenFields)
+{
+	MakeWindow("Fields");
+	auto* first = new BTextControl(BRect(10, 10, 200, 30), "first", "First:", "", nullptr);
+	auto* second = new BTextControl(BRect(10, 40, 200, 60), "second", "Second:", "", nullptr);
+	auto* button = new BButton(BRect(10, 70, 90, 95), "ok", "OK", new BMessage('okay'));
+	fWindow->AddChild(first);
+	fWindow->AddChild(second);
+	fWindow->AddChild(button);
+	Show();
+	automation::Click(first, BPoint(100, 10));
+	automation::TypeText("Ada");
+	automation::PressKey(automation::KEY_TAB);
+	automation::TypeText("Lovelace");
+	Idle();
+	EXPECT_STREQ(first->Text(), "Ada");
+	EXPECT_STREQ(second->Text(), "Lovelace");
+
+	automation::PressKey(automation::KEY_TAB);
+	Idle();
+	EXPECT_EQ(fWindow->CurrentFocus(), button);
+	automation::PressKey(automation::KEY_SPACE);	// a focused button takes Space
+	automation::PressKey(automation::KEY_TAB);		// wraps round
+	Idle();
+	EXPECT_EQ(fWindow->CurrentFocus(), first->TextView());
+	automation::PressKey(automation::KEY_TAB, B_SHIFT_KEY);
+	Idle();
+	EXPECT_EQ(fWindow->CurrentFocus(), button);
+	EXPECT_EQ(fWindow->Codes(), std::vector<uint32>{'okay'});
+}
+
+TEST_F(ScenarioTest, TextControlInvokesOnEnterAndDefaultButtonOtherwise)
+{
+	MakeWindow("Enter");
+	auto* name = new BTextControl(BRect(10, 10, 200, 30), "name", "Name:", "x",
+		new BMessage('name'));
+	auto* button = new BButton(BRect(10, 70, 90, 95), "ok", "OK", new BMessage('okay'));
+	fWindow->AddChild(name);
+	fWindow->AddChild(button);
+	ASSERT_TRUE(fWindow->Lock());
+	fWindow->SetDefaultButton(button);
+	EXPECT_TRUE(button->IsDefault());
+	fWindow->Unlock();
+	Show();
+	// Enter goes to the default button wherever the focus is. A click puts
+	// the caret where it is, here after the text.
+	automation::Click(name, BPoint(180, 10));
+	automation::TypeText("Bea");
+	automation::PressKey(automation::KEY_ENTER);
+	Idle();
+	EXPECT_EQ(fWindow->Codes(), (std::vector<uint32>{'okay'}));
+
+	ASSERT_TRUE(fWindow->Lock());
+	fWindow->SetDefaultButton(nullptr);
+	fWindow->Unlock();
+	automation::PressKey(automation::KEY_ENTER);
+	Idle();
+	EXPECT_EQ(fWindow->Codes(), (std::vector<uint32>{'okay', 'name'}));
+	EXPECT_STREQ(name->Text(), "xBea");
+}
