@@ -190,9 +190,11 @@ protected:
 		return window;
 	}
 
+	// The window is gone once the button is handled: wait for that alone.
 	void CloseLicense(BWindow* window, const char* button, const char* product)
 	{
-		Click(window, button);
+		BView* view = View(window, button);
+		automation::Click(view, automation::Center(view));
 		EXPECT_TRUE(automation::WaitForWindowGone(product));
 		automation::WaitForIdle(fWindow);
 	}
