@@ -22,6 +22,7 @@
 #include "engine/GameEngine.h"
 #include "engine/GameState.h"
 #include "engine/SpriteRecord.h"
+#include "view/MusicBar.h"
 #include "window/GameMessages.h"
 
 namespace {
@@ -112,12 +113,37 @@ NomView::NomView(BRect frame, const char* name, uint32 resizingMode, uint32 flag
 		int16(gLayout.playfield.top)};
 	fEngine = std::make_unique<GameEngine>(gGameState, fHost, fArt, geometry);
 
+	BuildMusicBar();
 	BuildMainScreen();
 	BuildStatusLine();
 	LoadBanners();
 }
 
-NomView::~NomView() = default;
+void NomView::BuildMusicBar()
+{
+	int32 width = int32(Frame().Width());
+	float height = Frame().Height();
+	float left = float((width - width / 2) / 2);
+	BRect frame(left, height - 32, left + float(width / 2), height - 8);
+	fMusicBar = new BMusicBar(frame, "MusicStatus", "Music:", "00:00");
+	BFont font = FontOfSize(RomanFont, 10);
+	fMusicBar->SetFont(&font, B_FONT_ALL);
+	fMusicBar->SetHighColor(kWhite);
+	fMusicBar->SetBarHeight(10);
+	if (gSounds == nullptr || !gSounds->IsReady())
+		fMusicBar->Hide();
+	AddChild(fMusicBar);
+	fMusicBarHome = fMusicBar->Frame();
+	// Every music chosen from now on shows its title in the bar.
+	if (gSounds != nullptr)
+		gSounds->SetTitleTarget(fMusicBar);
+}
+
+NomView::~NomView()
+{
+	if (gSounds != nullptr)
+		gSounds->SetTitleTarget(nullptr);
+}
 
 void NomView::BuildMainScreen()
 {
@@ -289,6 +315,7 @@ void NomView::TogglePause()
 
 void NomView::Pulse()
 {
+	fMusicBar->UpdateMusicTime();
 	if (gSounds != nullptr)
 		gSounds->CheckMusicCycle(gGameState.gameRunning);
 }

@@ -10,6 +10,7 @@
 #include "view/NomViewHost.h"
 
 class BBitmap;
+class BMusicBar;
 class BStringView;
 class GameEngine;
 class StringControl;
@@ -88,6 +89,7 @@ public:
 	BRect Playfield() const;
 
 private:
+	void BuildMusicBar();
 	void BuildMainScreen();
 	void BuildStatusLine();
 	void LoadBanners();
@@ -98,7 +100,7 @@ private:
 	void TogglePause();
 
 	StringControl* fButtons[5];
-	BView* fMusicBar;
+	BMusicBar* fMusicBar;
 	BRect fMusicBarHome;
 	BRect fSpriteBox;
 	BRect fFoodDigits;

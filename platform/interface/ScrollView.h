@@ -1,9 +1,8 @@
 #ifndef PLATFORM_INTERFACE_SCROLLVIEW_H
 #define PLATFORM_INTERFACE_SCROLLVIEW_H
 
+#include <interface/ScrollBar.h>
 #include <interface/View.h>
-
-class BScrollBar;
 
 // A frame around a target view with scroll bars along its right and bottom
 // edges. The target keeps its size; the scroll view grows around it.

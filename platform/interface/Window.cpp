@@ -19,8 +19,21 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
+
+// The key's bytes: "bytes", or "byte" alone in a message a program made.
+std::string KeyBytes(const BMessage* message)
+{
+	const char* bytes = nullptr;
+	if (message->FindString("bytes", &bytes) == B_OK && bytes != nullptr)
+		return bytes;
+	int8 byte = 0;
+	if (message->FindInt8("byte", &byte) == B_OK && byte != 0)
+		return std::string(1, char(byte));
+	return "";
+}
 
 // Private message codes of the window.
 enum : uint32 {
@@ -172,20 +185,18 @@ void BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			if (handler == this)
 				_HandleKeyDown(message);
 			else if (BView* view = dynamic_cast<BView*>(handler)) {
-				const char* bytes = "";
-				message->FindString("bytes", &bytes);
-				view->KeyDown(bytes, int32(std::strlen(bytes)));
+				const std::string bytes = KeyBytes(message);
+				view->KeyDown(bytes.c_str(), int32(bytes.size()));
 			} else
 				BLooper::DispatchMessage(message, handler);
 			break;
 		case B_KEY_UP: {
-			const char* bytes = "";
-			message->FindString("bytes", &bytes);
+			const std::string bytes = KeyBytes(message);
 			BView* view = dynamic_cast<BView*>(handler);
 			if (view == nullptr)
 				view = fFocus;
 			if (view != nullptr)
-				view->KeyUp(bytes, int32(std::strlen(bytes)));
+				view->KeyUp(bytes.c_str(), int32(bytes.size()));
 			break;
 		}
 		case B_MOUSE_DOWN:
@@ -231,9 +242,9 @@ void BWindow::MessageReceived(BMessage* message)
 
 void BWindow::_HandleKeyDown(BMessage* message)
 {
-	const char* bytes = "";
-	message->FindString("bytes", &bytes);
-	int32 numBytes = int32(std::strlen(bytes));
+	const std::string text = KeyBytes(message);
+	const char* bytes = text.c_str();
+	const int32 numBytes = int32(text.size());
 	int32 modifierKeys = 0;
 	message->FindInt32("modifiers", &modifierKeys);
 	int32 rawChar = 0;

@@ -6,6 +6,7 @@
 #include <interface/Rect.h>
 #include <server/DisplayServerEvent.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -176,8 +177,9 @@ private:
 	BMenuBar* fKeyMenuBar = nullptr;
 	std::vector<BMenu*> fMenus;
 	std::vector<Shortcut> fShortcuts;
-	int32 fShowLevel = 1;
-	bool fActive = false;
+	// Read by other threads (tests, the program's own) without the lock.
+	std::atomic<int32> fShowLevel{1};
+	std::atomic<bool> fActive{false};
 	bool fRunning = false;
 	bool fClosing = false;
 	BRect fInvalid;

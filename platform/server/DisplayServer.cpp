@@ -499,6 +499,16 @@ void DisplayServer::GetMouse(int32 id, BPoint* where, uint32* buttons) const
 		*buttons = fButtons;
 }
 
+bool DisplayServer::SetClipboardText(const std::string& text)
+{
+	return fBackend->SetClipboardText(text);
+}
+
+bool DisplayServer::GetClipboardText(std::string* text)
+{
+	return fBackend->GetClipboardText(text);
+}
+
 void DisplayServer::Beep()
 {
 	{

@@ -87,6 +87,10 @@ public:
 	void Beep();
 	int32 BeepCount() const;
 
+	// The desktop clipboard's text; false when the backend has none.
+	bool SetClipboardText(const std::string& text);
+	bool GetClipboardText(std::string* text);
+
 	// Whether a test drives this run (then alerts wait for it).
 	void SetDriven(bool driven);
 	bool IsDriven() const;

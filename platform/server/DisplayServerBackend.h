@@ -5,6 +5,8 @@
 #include <interface/GraphicsDefs.h>
 #include <interface/Rect.h>
 
+#include <string>
+
 class DisplayServer;
 
 // Where the server's windows are shown: a real desktop or memory only.
@@ -27,6 +29,11 @@ public:
 	// New pixels in the window's rectangle (window coordinates).
 	virtual void WindowPresented(int32 id, BRect dirty) = 0;
 	virtual void Beep() = 0;
+
+	// The desktop's clipboard text. False when there is no desktop
+	// clipboard (then the platform keeps clips in memory).
+	virtual bool SetClipboardText(const std::string&) { return false; }
+	virtual bool GetClipboardText(std::string*) { return false; }
 };
 
 #endif

@@ -5,6 +5,7 @@
 #include "server/sdl/SdlDisplayKeymap.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -132,6 +133,24 @@ void SdlDisplay::Queue(std::function<void()> work)
 		event.type = wake;
 		SDL_PushEvent(&event);
 	}
+}
+
+bool SdlDisplay::RunOnSdlThread(std::function<void()> work)
+{
+	struct Done {
+		std::mutex lock;
+		std::condition_variable signal;
+		bool done = false;
+	};
+	auto done = std::make_shared<Done>();
+	Queue([done, work = std::move(work)] {
+		work();
+		std::lock_guard<std::mutex> guard(done->lock);
+		done->done = true;
+		done->signal.notify_all();
+	});
+	std::unique_lock<std::mutex> guard(done->lock);
+	return done->signal.wait_for(guard, std::chrono::seconds(2), [&] { return done->done; });
 }
 
 void SdlDisplay::RunQueue()
@@ -400,6 +419,29 @@ void SdlDisplay::FlushPendingKey(const char* text)
 	int32 raw = fPendingKey;
 	fPendingKey = 0;
 	DisplayServer::Get().KeyEvent(raw, true, fPendingRepeat, text);
+}
+
+bool SdlDisplay::SetClipboardText(const std::string& text)
+{
+	auto result = std::make_shared<bool>(false);
+	bool ran = RunOnSdlThread([result, text] {
+		*result = SDL_SetClipboardText(text.c_str()) == 0;
+	});
+	return ran && *result;
+}
+
+bool SdlDisplay::GetClipboardText(std::string* text)
+{
+	auto result = std::make_shared<std::string>();
+	bool ran = RunOnSdlThread([result] {
+		if (char* clip = SDL_GetClipboardText()) {
+			*result = clip;
+			SDL_free(clip);
+		}
+	});
+	if (ran)
+		*text = *result;
+	return ran;
 }
 
 void SdlDisplay::PlayBeep()

@@ -31,6 +31,8 @@ public:
 	void WindowChanged(int32 id) override;
 	void WindowPresented(int32 id, BRect dirty) override;
 	void Beep() override;
+	bool SetClipboardText(const std::string& text) override;
+	bool GetClipboardText(std::string* text) override;
 
 private:
 	struct Window {
@@ -49,6 +51,9 @@ private:
 	// Runs the SDL thread; false at once when SDL cannot start.
 	bool Run(std::string* error);
 	void Queue(std::function<void()> work);
+	// Runs work on the SDL thread and waits for it, a bounded time: false
+	// when the thread did not get to it (it is shutting down).
+	bool RunOnSdlThread(std::function<void()> work);
 	void RunQueue();
 	void HandleEvent(const SDL_Event& event);
 	void HandleKey(const SDL_KeyboardEvent& key);

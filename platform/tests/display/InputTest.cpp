@@ -236,3 +236,32 @@ TEST_F(DisplayTest, PostingToAClosingWindowLosesNothingAndNeverCrashes)
 		poster.join();
 	}
 }
+
+TEST_F(DisplayTest, ProgramMadeKeyMessagesReachTheFocusView)
+{
+	// A polled key, posted by a game thread: "byte" but no "bytes".
+	BWindow* window = MakeWindow("Polled");
+	RecordingView* view = new RecordingView(window->Bounds());
+	window->AddChild(view);
+	ASSERT_TRUE(window->Lock());
+	view->MakeFocus(true);
+	window->Unlock();
+	Show(window);
+	key_info info;
+	get_key_info(&info);
+	BMessage key(B_KEY_DOWN);
+	key.AddInt64("when", 1);
+	key.AddInt32("key", 0x63);
+	key.AddInt32("modifiers", 0);
+	key.AddInt8("byte", B_RIGHT_ARROW);
+	key.AddInt32("raw_char", B_RIGHT_ARROW);
+	key.AddData("states", B_UINT8_TYPE, info.key_states, sizeof(info.key_states));
+	ASSERT_EQ(window->PostMessage(&key), B_OK);
+	ASSERT_TRUE(automation::WaitForIdle(window));
+	std::lock_guard<std::mutex> lock(view->fLock);
+	EXPECT_EQ(view->typed, "\x1d");
+	ASSERT_EQ(view->keys.size(), 1u);
+	int32 code = 0;
+	view->keys[0].FindInt32("key", &code);
+	EXPECT_EQ(code, 0x63);
+}

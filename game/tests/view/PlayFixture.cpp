@@ -1,0 +1,172 @@
+#include "PlayFixture.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <app/Message.h>
+#include <interface/Bitmap.h>
+#include <interface/Font.h>
+#include <testing/Automation.h>
+
+#include "app/AppFolder.h"
+#include "app/GameFonts.h"
+#include "app/NomPrefs.h"
+#include "app/ScreenLayout.h"
+#include "data/BitmapGrabber.h"
+#include "data/GameGraphics.h"
+#include "data/LevelList.h"
+#include "data/SpriteFrames.h"
+#include "data/XSheet.h"
+#include "engine/GameState.h"
+#include "engine/MazeCells.h"
+#include "engine/SpriteRecord.h"
+#include "view/NomView.h"
+#include "window/GameMessages.h"
+
+PlayWindow* PlayTest::sWindow = nullptr;
+
+PlayWindow::PlayWindow()
+	:
+	BWindow(BRect(50, 50, 50 + gLayout.contentWidth - 1, 50 + gLayout.contentHeight - 1),
+		"Play", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE)
+{
+	fView = new NomView(Bounds(), "NomWindow_MainView", B_FOLLOW_ALL_SIDES,
+		B_WILL_DRAW | B_PULSE_NEEDED);
+	AddChild(fView);
+	fView->MakeFocus();
+}
+
+void PlayWindow::MessageReceived(BMessage* message)
+{
+	if (message->what == MSG_NEW_GAME)
+		newGameRequests++;
+	else
+		BWindow::MessageReceived(message);
+}
+
+void PlayTest::SetUpTestSuite()
+{
+	const char* build = getenv("NOMLY_BUILD_DIR");
+	ASSERT_NE(build, nullptr);
+	static std::string folder = std::string(build) + "/Nomly Deluxe/";
+	SetAppFolder(folder.c_str());
+	gLayout = ScreenLayout::ForScreenWidth(800);
+	gPrefs = DefaultPrefs();
+	BoldFont.SetFamilyAndStyle("Swis721 BT", "Bold");
+	RomanFont.SetFamilyAndStyle("Swis721 BT", "Roman");
+	ASSERT_TRUE(LoadXSheets());
+	BitmapGrabber* sheet = new BitmapGrabber("Nom Graphics", true);
+	ASSERT_NE(sheet->MakeBitmap(true), nullptr);
+	GrabSheets(sheet, gLayout.cellSize);
+	ASSERT_TRUE(CreateBackgroundWorld(gLayout.contentWidth, gLayout.contentHeight));
+	ASSERT_TRUE(ScanLevels());
+
+	sWindow = new PlayWindow();
+	sWindow->Show();
+	ASSERT_TRUE(automation::WaitForWindow("Play"));
+	sWindow->Activate();
+	ASSERT_TRUE(automation::WaitUntil([] { return sWindow->IsActive(); }));
+}
+
+void PlayTest::SetUp()
+{
+	fView = sWindow->View();
+	sWindow->newGameRequests = 0;
+	gGameState.gameRunning = false;
+	gGameState.paused = false;
+	automation::ReleaseAllKeys();
+}
+
+void PlayTest::TearDown()
+{
+	automation::ReleaseAllKeys();
+	gGameState.gameRunning = false;
+	ASSERT_TRUE(automation::WaitForIdle(sWindow));
+	sWindow->Lock();
+	fView->ResetFlags();
+	fView->ShowMainScreenControls(true);
+	fView->SetState(NOM_VIEW_MAIN_SCREEN);
+	fView->Invalidate();
+	sWindow->Unlock();
+}
+
+void PlayTest::StartLevelWithMaze(const char* const rows[15])
+{
+	sWindow->Lock();
+	gGameState.score = 0;
+	gGameState.lives = 5;
+	gGameState.extraLifeBase = 0;
+	gGameState.extraLifeStep = 10000;
+	gGameState.gameRunning = true;
+	fView->ShowMainScreenControls(false);
+	fView->StartLevel(0, 0);
+	for (int32 row = 0; row < 15; row++) {
+		for (int32 column = 0; column < 20; column++) {
+			char c = rows[row][column];
+			gGameState.maze[row * 20 + column] = c == '#' ? 1 : c == '.' ? 47 : c == 'o' ? 46 : 0;
+		}
+	}
+	gGameState.foodRemaining = gGameState.foodAtStart = CountFood(gGameState.maze);
+	fView->ClearArea(fView->Playfield());
+	fView->DrawMaze();
+	fView->ResetSprites();
+	fView->SetState(NOM_VIEW_GAME_SCREEN);
+	fView->Invalidate();
+	sWindow->Unlock();
+	ASSERT_TRUE(automation::WaitForIdle(sWindow));
+}
+
+void PlayTest::RunFrames(int32 count)
+{
+	for (int32 i = 0; i < count; i++) {
+		fView->RunFrame();
+		ASSERT_TRUE(automation::WaitForIdle(sWindow));
+	}
+}
+
+SpriteRecord* PlayTest::Nom() const
+{
+	return gGameState.sprites[0];
+}
+
+BRect PlayTest::CellRect(int16 column, int16 row) const
+{
+	float left = gLayout.playfield.left + column * gLayout.cellSize;
+	float top = gLayout.playfield.top + row * gLayout.cellSize;
+	return BRect(left, top, left + gLayout.cellSize - 1, top + gLayout.cellSize - 1);
+}
+
+std::vector<uint32> PlayTest::ScreenPixels(BRect rect)
+{
+	std::vector<uint32> pixels;
+	int32 width = 0;
+	int32 height = 0;
+	BRect inWindow = fView->ConvertToWindow(rect);
+	automation::ReadPixels(sWindow, inWindow, &pixels, &width, &height);
+	return pixels;
+}
+
+bool PlayTest::ScreenShowsNomOn(int16 column, int16 row)
+{
+	const SpriteRecord* nom = Nom();
+	if (nom->sheetRecord == nullptr || nom->mainFrames == nullptr)
+		return false;
+	int16 index = nom->sheetRecord->steps[nom->frame].mainFrame;
+	const uint8* frame = nom->mainFrames->FrameBits(index);
+	if (frame == nullptr)
+		return false;
+	std::vector<uint32> pixels = ScreenPixels(CellRect(column, row));
+	int32 cell = gLayout.cellSize;
+	if (int32(pixels.size()) != cell * cell)
+		return false;
+	const color_map* map = system_colors();
+	for (int32 i = 0; i < cell * cell; i++) {
+		// The Nom's square is cleared before it is drawn: black shows through.
+		uint8 index8 = frame[i] == B_TRANSPARENT_8_BIT ? 0 : frame[i];
+		rgb_color c = map->color_list[index8];
+		uint32 expected = (uint32(c.red) << 16) | (uint32(c.green) << 8) | c.blue;
+		if (pixels[i] != expected)
+			return false;
+	}
+	return true;
+}

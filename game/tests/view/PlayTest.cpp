@@ -1,0 +1,154 @@
+#include "PlayFixture.h"
+
+#include <testing/Automation.h>
+
+#include "app/ScreenLayout.h"
+#include "data/GameGraphics.h"
+#include "data/NomBitmap.h"
+#include "engine/Directions.h"
+#include "engine/GameState.h"
+#include "engine/SpriteRecord.h"
+#include "view/NomView.h"
+
+namespace {
+
+// A corridor along row 8 from the Nom's start, dots on its right, below the
+// ghosts' house.
+const char* const kCorridor[15] = {
+	"####################",
+	"#                  #",
+	"#                  #",
+	"#                  #",
+	"#                  #",
+	"#       ####       #",
+	"#       #  #       #",
+	"#       #  #       #",
+	"#      ......      #",
+	"####################",
+	"#                  #",
+	"#                  #",
+	"#                  #",
+	"#                  #",
+	"####################",
+};
+
+TEST_F(PlayTest, SpaceOrEnterAsksForAGameOnlyWhileNoneRuns)
+{
+	struct Case {
+		int32 key;
+		bool running;
+		int32 requests;
+	} cases[] = {
+		{automation::KEY_SPACE, false, 1},
+		{automation::KEY_ENTER, false, 1},
+		{automation::KEY_SPACE, true, 0},
+	};
+	for (const Case& c : cases) {
+		sWindow->newGameRequests = 0;
+		gGameState.gameRunning = c.running;
+		gGameState.paused = false;
+		automation::PressKey(c.key);
+		ASSERT_TRUE(automation::WaitForIdle(sWindow));
+		ASSERT_TRUE(automation::WaitForIdle(sWindow));
+		EXPECT_EQ(sWindow->newGameRequests, c.requests) << c.key;
+	}
+	EXPECT_TRUE(gGameState.paused) << "space is the pause key while a game runs";
+	gGameState.paused = false;
+}
+
+TEST_F(PlayTest, HeldArrowMovesTheNomCellByCellOnTheScreen)
+{
+	StartLevelWithMaze(kCorridor);
+	RunFrames(1);
+	ASSERT_TRUE(ScreenShowsNomOn(7, 8));
+
+	automation::KeyDown(automation::KEY_RIGHT);
+	for (int16 column = 8; column <= 10; column++) {
+		// One frame polls the key, the next takes the turn or moves on;
+		// a cell is four steps.
+		for (int32 frame = 0; frame < 8 && Nom()->column != column; frame++)
+			RunFrames(1);
+		ASSERT_EQ(Nom()->column, column);
+		ASSERT_EQ(Nom()->x, gLayout.playfield.left + column * gLayout.cellSize);
+		EXPECT_TRUE(ScreenShowsNomOn(column, 8)) << "column " << column;
+		EXPECT_FALSE(ScreenShowsNomOn(int16(column - 1), 8));
+	}
+	automation::KeyUp(automation::KEY_RIGHT);
+	EXPECT_GT(gGameState.score, 0) << "the dots on the way were eaten";
+}
+
+TEST_F(PlayTest, FramesCopyOnlyWhatChanged)
+{
+	StartLevelWithMaze(kCorridor);
+	RunFrames(1);
+	// A mark in the world where no sprite is reaches the screen only with a
+	// full redraw.
+	BRect far = CellRect(2, 12);
+	sWindow->Lock();
+	uint8* bits = static_cast<uint8*>(gBackgroundWorld->Bits());
+	int32 bpr = gBackgroundWorld->BytesPerRow();
+	bits[int32(far.top) * bpr + int32(far.left)] = 0x23;
+	sWindow->Unlock();
+	std::vector<uint32> before = ScreenPixels(far);
+	RunFrames(3);
+	EXPECT_EQ(ScreenPixels(far), before);
+
+	sWindow->Lock();
+	fView->Draw(fView->Bounds());
+	sWindow->Unlock();
+	EXPECT_NE(ScreenPixels(far), before);
+	sWindow->Lock();
+	bits[int32(far.top) * bpr + int32(far.left)] = 0;
+	sWindow->Unlock();
+}
+
+TEST_F(PlayTest, PauseKeyShowsAndRemovesTheBanner)
+{
+	StartLevelWithMaze(kCorridor);
+	RunFrames(1);
+	BRect field = fView->Playfield();
+	BRect middle(field.left + 100, field.top + field.Height() / 2 - 30, field.right - 100,
+		field.top + field.Height() / 2 + 5);
+	constexpr rgb_color kWhite = {255, 255, 255, 255};
+	int32 whiteBefore = automation::CountPixels(fView, middle, kWhite);
+
+	automation::PressKey(automation::KEY_SPACE);
+	ASSERT_TRUE(automation::WaitForIdle(sWindow));
+	EXPECT_TRUE(gGameState.paused);
+	EXPECT_GT(automation::CountPixels(fView, middle, kWhite), whiteBefore + 50)
+		<< "\"Game Paused\" over the playfield";
+
+	automation::PressKey(automation::KEY_SPACE);
+	ASSERT_TRUE(automation::WaitForIdle(sWindow));
+	EXPECT_FALSE(gGameState.paused);
+	EXPECT_EQ(automation::CountPixels(fView, middle, kWhite), whiteBefore);
+}
+
+TEST_F(PlayTest, GetReadyWaitsForAKeyThatWasPressedAfterIt)
+{
+	StartLevelWithMaze(kCorridor);
+	sWindow->Lock();
+	fView->EnterGetReady();
+	sWindow->Unlock();
+	EXPECT_TRUE(fView->IsGetReady());
+	automation::PressKey(automation::KEY_LEFT);
+	ASSERT_TRUE(automation::WaitForIdle(sWindow));
+	EXPECT_FALSE(fView->IsGetReady());
+	EXPECT_EQ(gGameState.requestedDirection, kDirLeft) << "the key that ends the wait steers too";
+}
+
+TEST_F(PlayTest, StatusLineShowsTheScoreOfADot)
+{
+	StartLevelWithMaze(kCorridor);
+	RunFrames(1);
+	BRect field = fView->Playfield();
+	BRect scoreArea(field.right - 84, field.bottom + 1, field.right, field.bottom + 20);
+	std::vector<uint32> before = ScreenPixels(scoreArea);
+	gGameState.requestedDirection = kDirRight;
+	for (int32 i = 0; i < 24 && gGameState.score == 0; i++)
+		RunFrames(1);
+	ASSERT_EQ(gGameState.score, 10);
+	EXPECT_NE(ScreenPixels(scoreArea), before);
+}
+
+}

@@ -1,0 +1,104 @@
+#include "DisplayFixture.h"
+
+#include <atomic>
+
+namespace {
+
+class CountingView : public BView {
+public:
+	CountingView(BRect frame, uint32 mode, uint32 flags)
+		: BView(frame, "counting", mode, flags)
+	{
+	}
+	void Pulse() override { pulses++; }
+	void FrameResized(float width, float height) override
+	{
+		resized++;
+		lastSize = BPoint(width, height);
+	}
+	void Draw(BRect) override { draws++; }
+
+	std::atomic<int> pulses{0};
+	std::atomic<int> resized{0};
+	std::atomic<int> draws{0};
+	BPoint lastSize;
+};
+
+}	// namespace
+
+TEST_F(DisplayTest, ChildrenFollowTheWindowAsTheirResizingModesSay)
+{
+	BWindow* window = MakeWindow("Resize", BRect(0, 0, 199, 99));
+	struct Case {
+		uint32 mode;
+		BRect before;
+		BRect after;	// once the window is 50 wider and 20 taller
+	};
+	const Case cases[] = {
+		{B_FOLLOW_LEFT | B_FOLLOW_TOP, BRect(10, 10, 29, 29), BRect(10, 10, 29, 29)},
+		{B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, BRect(10, 10, 29, 29), BRect(60, 30, 79, 49)},
+		{B_FOLLOW_ALL, BRect(10, 10, 189, 89), BRect(10, 10, 239, 109)},
+		{B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, BRect(0, 0, 199, 19), BRect(0, 0, 249, 19)},
+		{B_FOLLOW_H_CENTER | B_FOLLOW_V_CENTER, BRect(90, 40, 109, 59), BRect(115, 50, 134, 69)},
+	};
+	std::vector<CountingView*> views;
+	for (const Case& c : cases) {
+		views.push_back(new CountingView(c.before, c.mode, B_WILL_DRAW | B_FRAME_EVENTS));
+		window->AddChild(views.back());
+	}
+	Show(window);
+	ASSERT_TRUE(window->Lock());
+	window->ResizeBy(50, 20);
+	EXPECT_EQ(window->Bounds(), BRect(0, 0, 249, 119));
+	for (size_t i = 0; i < views.size(); i++)
+		EXPECT_EQ(views[i]->Frame(), cases[i].after) << i;
+	EXPECT_EQ(views[0]->resized, 0);
+	EXPECT_EQ(views[2]->resized, 1);
+	EXPECT_EQ(views[2]->lastSize, BPoint(229, 99));
+	window->Unlock();
+	ASSERT_TRUE(automation::WaitForIdle(window));
+	// The new area of the window shows its pixels too.
+	EXPECT_EQ(automation::PixelAt(window, BPoint(245, 115)).red, ui_background_color().red);
+}
+
+TEST_F(DisplayTest, PulseReachesViewsThatAskForIt)
+{
+	BWindow* window = MakeWindow("Pulse");
+	auto* wanting = new CountingView(BRect(0, 0, 9, 9), B_FOLLOW_NONE, B_PULSE_NEEDED);
+	auto* other = new CountingView(BRect(10, 0, 19, 9), B_FOLLOW_NONE, 0);
+	window->AddChild(wanting);
+	window->AddChild(other);
+	window->SetPulseRate(5000);
+	Show(window);
+	EXPECT_TRUE(automation::WaitUntil([&] { return wanting->pulses >= 3; }));
+	EXPECT_EQ(other->pulses, 0);
+	ASSERT_TRUE(window->Lock());
+	window->SetPulseRate(0);
+	wanting->Hide();
+	window->Unlock();
+	ASSERT_TRUE(automation::WaitForIdle(window));
+	const int stopped = wanting->pulses;
+	ASSERT_TRUE(automation::WaitForIdle(window));
+	EXPECT_EQ(wanting->pulses, stopped);
+}
+
+TEST_F(DisplayTest, UpdateIfNeededDrawsAtOnceAndHiddenViewsNotAtAll)
+{
+	BWindow* window = MakeWindow("Update");
+	auto* view = new CountingView(BRect(0, 0, 49, 49), B_FOLLOW_NONE, B_WILL_DRAW);
+	window->AddChild(view);
+	Show(window);
+	ASSERT_TRUE(window->Lock());
+	const int before = view->draws;
+	view->Invalidate();
+	EXPECT_TRUE(window->NeedsUpdate());
+	window->UpdateIfNeeded();
+	EXPECT_EQ(view->draws, before + 1);
+	EXPECT_FALSE(window->NeedsUpdate());
+	view->Hide();
+	EXPECT_TRUE(view->IsHidden());
+	view->Invalidate();
+	window->UpdateIfNeeded();
+	EXPECT_EQ(view->draws, before + 1);
+	window->Unlock();
+}

@@ -1,0 +1,78 @@
+#ifndef PLATFORM_TESTS_SERVICES_FIXTURE_H
+#define PLATFORM_TESTS_SERVICES_FIXTURE_H
+
+// A fresh folder for each test and a window that records what it is sent.
+
+#include <app/Message.h>
+#include <interface/Window.h>
+#include <testing/Automation.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class RecorderWindow : public BWindow {
+public:
+	RecorderWindow() : BWindow(BRect(20, 20, 219, 119), "Recorder", B_TITLED_WINDOW, 0) {}
+
+	void MessageReceived(BMessage* message) override
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		fReceived.push_back(*message);
+	}
+
+	std::vector<BMessage> Received()
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		return fReceived;
+	}
+
+	// Waits for the count-th message (from 1) and returns a copy of it.
+	bool WaitForMessage(size_t count, BMessage* message)
+	{
+		bool arrived = automation::WaitUntil([&] { return Received().size() >= count; });
+		if (arrived)
+			*message = Received()[count - 1];
+		return arrived;
+	}
+
+private:
+	std::mutex fLock;
+	std::vector<BMessage> fReceived;
+};
+
+class ServicesTest : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		std::string pattern = std::filesystem::temp_directory_path() / "services-test-XXXXXX";
+		char* made = mkdtemp(pattern.data());
+		ASSERT_NE(made, nullptr);
+		fFolder = made;
+	}
+
+	void TearDown() override { std::filesystem::remove_all(fFolder); }
+
+	std::string PathOf(const std::string& name) const { return fFolder + "/" + name; }
+
+	static std::string ReadFile(const std::string& path)
+	{
+		std::ifstream in(path, std::ios::binary);
+		return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+	}
+
+	static void WriteFile(const std::string& path, const std::string& text)
+	{
+		std::ofstream(path, std::ios::binary) << text;
+	}
+
+	std::string fFolder;
+};
+
+#endif

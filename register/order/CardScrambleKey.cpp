@@ -1,0 +1,77 @@
+#include "order/CardScrambleKey.h"
+
+#include <storage/File.h>
+#include <storage/FindDirectory.h>
+#include <storage/Path.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char* const kKeyFileName = "Zelk Card Key";
+
+// The file is three short lines.
+const off_t kMaxKeyFileSize = 1024;
+
+// The value after "name: " on the line that starts with it, or nothing.
+const char* ValueOf(const char* text, const char* name)
+{
+	size_t length = strlen(name);
+	for (const char* line = text; line != nullptr && *line != '\0';) {
+		if (strncmp(line, name, length) == 0 && line[length] == ':') {
+			const char* value = line + length + 1;
+			while (*value == ' ')
+				value++;
+			return value;
+		}
+		line = strchr(line, '\n');
+		if (line != nullptr)
+			line++;
+	}
+	return nullptr;
+}
+
+}	// namespace
+
+bool CardScrambleKey::IsUsable() const
+{
+	return multiplier >= 1 && period >= 1 && base >= 'A'
+		&& base + 9 * multiplier + (period - 1) <= 'Z';
+}
+
+CardScrambleKey ParseCardScrambleKey(const char* text)
+{
+	CardScrambleKey key;
+	CardScrambleKey defaults;
+	if (const char* base = ValueOf(text, "Base"); base != nullptr && *base > ' ')
+		key.base = *base;
+	int value = 0;
+	if (const char* multiplier = ValueOf(text, "Multiplier");
+		multiplier != nullptr && sscanf(multiplier, "%d", &value) == 1)
+		key.multiplier = value;
+	if (const char* period = ValueOf(text, "Period");
+		period != nullptr && sscanf(period, "%d", &value) == 1)
+		key.period = value;
+	return key.IsUsable() ? key : defaults;
+}
+
+CardScrambleKey ReadCardScrambleKey()
+{
+	BPath path;
+	if (find_directory(B_USER_SETTINGS_DIRECTORY, &path) != B_OK
+		|| path.Append(kKeyFileName) != B_OK)
+		return CardScrambleKey();
+	BFile file(path.Path(), B_READ_ONLY);
+	off_t size = 0;
+	if (file.InitCheck() != B_OK || file.GetSize(&size) != B_OK)
+		return CardScrambleKey();
+	char text[kMaxKeyFileSize + 1] = {0};
+	ssize_t bytes = file.Read(text, (size_t)std::min(size, kMaxKeyFileSize));
+	if (bytes <= 0)
+		return CardScrambleKey();
+	text[bytes] = '\0';
+	return ParseCardScrambleKey(text);
+}
