@@ -46,8 +46,6 @@ void NomView::PollKeys()
 		message.AddInt32("raw_char", chars[i]);
 		message.AddData("states", B_UINT8_TYPE, info.key_states, sizeof(info.key_states), true,
 			1);
-		char bytes[2] = {char(chars[i]), '\0'};
-		message.AddString("bytes", bytes);
 		window->PostMessage(&message);
 	}
 }

@@ -1,7 +1,10 @@
 #include "PlayFixture.h"
 
+#include <cstring>
+
 #include <testing/Automation.h>
 
+#include "app/NomPrefs.h"
 #include "app/ScreenLayout.h"
 #include "data/GameGraphics.h"
 #include "data/NomBitmap.h"
@@ -54,6 +57,43 @@ TEST_F(PlayTest, SpaceOrEnterAsksForAGameOnlyWhileNoneRuns)
 	}
 	EXPECT_TRUE(gGameState.paused) << "space is the pause key while a game runs";
 	gGameState.paused = false;
+}
+
+TEST_F(PlayTest, KeysTurnIntoDirectionsByTheirBindings)
+{
+	StartLevelWithMaze(kCorridor);
+	int16 saved[NOM_KEY_COUNT];
+	memcpy(saved, gPrefs->keyChars, sizeof(saved));
+	// 'a' is bound twice: the earlier binding, right, wins; Enter steers up.
+	gPrefs->keyChars[NOM_KEY_RIGHT] = 'a';
+	gPrefs->keyChars[NOM_KEY_DOWN] = 'a';
+	gPrefs->keyChars[NOM_KEY_UP] = 0x0A;
+	struct Case {
+		char key;
+		bool running;
+		int16 direction;
+		int32 newGames;
+	} cases[] = {
+		{0x1C, true, kDirLeft, 0},
+		{'a', true, kDirRight, 0},
+		{0x0A, true, kDirUp, 0},
+		{0x0A, false, kDirNone, 1},
+		{'z', true, kDirNone, 0},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(int(c.key));
+		sWindow->newGameRequests = 0;
+		gGameState.gameRunning = c.running;
+		gGameState.requestedDirection = kDirNone;
+		char bytes[2] = {c.key, 0};
+		sWindow->Lock();
+		fView->KeyDown(bytes, 1);
+		sWindow->Unlock();
+		ASSERT_TRUE(automation::WaitForIdle(sWindow));
+		EXPECT_EQ(gGameState.requestedDirection, c.direction);
+		EXPECT_EQ(sWindow->newGameRequests, c.newGames);
+	}
+	memcpy(gPrefs->keyChars, saved, sizeof(saved));
 }
 
 TEST_F(PlayTest, HeldArrowMovesTheNomCellByCellOnTheScreen)
