@@ -7,6 +7,8 @@
 #include "app/ScreenLayout.h"
 #include "data/BitmapGrabber.h"
 #include "data/GameGraphics.h"
+#include "dialogs/DialogLook.h"
+#include "dialogs/NomAboutWindow.h"
 #include "engine/GameState.h"
 #include "window/NomWindow.h"
 
@@ -357,4 +359,28 @@ NomlyApp::HasFatalError()
 {
 	BAutolock lock(fFatalLock);
 	return fFatalMessage[0] != '\0';
+}
+
+
+// The help pages, at the game window's corner; only one About window.
+void
+NomlyApp::AboutRequested()
+{
+	if (fAboutWindow != nullptr) {
+		if (!fAboutWindow->IsActive())
+			fAboutWindow->Activate();
+		return;
+	}
+	app_info info;
+	if (GetAppInfo(&info) != B_OK)
+		return;
+	BPoint where(kDialogOffset, kDialogOffset);
+	if (fGameWindow != nullptr && fGameWindow->Lock()) {
+		BPoint origin = fGameWindow->Frame().LeftTop();
+		where = BPoint(origin.x + kDialogOffset, origin.y + kDialogOffset);
+		fGameWindow->Unlock();
+	}
+	fAboutWindow = new NomAboutWindow(where, 0, fHelpPageCount, info.ref.Path().c_str(),
+		be_app_messenger);
+	fAboutWindow->Show();
 }

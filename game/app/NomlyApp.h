@@ -34,6 +34,7 @@ public:
 	virtual void DispatchMessage(BMessage* message, BHandler* handler);
 	virtual void Quit();
 	virtual void ReadyToRun();
+	virtual void AboutRequested();
 
 	// Standard error, a stop alert with "Quit", then a quit request. Any thread.
 	void ReportFatal(const char* message);

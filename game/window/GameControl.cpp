@@ -1,5 +1,7 @@
 #include "window/NomWindow.h"
 
+#include "dialogs/NomScoreWindow.h"
+
 #include "app/NomlyApp.h"
 #include "app/NomPrefs.h"
 #include "app/ReportFatal.h"
@@ -109,6 +111,8 @@ NomWindow::EndGame(BBitmap* banner)
 	fView->EndGame(banner);
 	fView->Draw(gLayout.playfield);
 	UpdateGameMenus();
+	OfferHighScore(gGameState.score, gGameState.levelsCompleted, DialogPosition(),
+		BMessenger(this), &fLastHallRow);
 }
 
 

@@ -7,6 +7,7 @@
 #include "engine/GameState.h"
 #include "view/NomView.h"
 #include "window/GameMessages.h"
+#include "dialogs/NomScoreWindow.h"
 
 #include <app/Application.h>
 #include <app/Message.h>
@@ -25,7 +26,11 @@ NomWindow::NomWindow()
 	fMainScreenItem(nullptr),
 	fLinearPlayItem(nullptr),
 	fRandomPlayItem(nullptr),
-	fMusicsMenu(nullptr)
+	fMusicsMenu(nullptr),
+	fPrefsWindow(nullptr),
+	fLevelsWindow(nullptr),
+	fHOFWindow(nullptr),
+	fLastHallRow(-1)
 {
 	BAutolock lock(this);
 
@@ -84,6 +89,27 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			break;
 		case MSG_RANDOM_PLAY:
 			SetRandomPlay();
+			break;
+		case MSG_PREFERENCES:
+			OpenPreferences();
+			break;
+		case MSG_LINEAR_PLAY:
+			OpenLevels();
+			break;
+		case MSG_HALL_OF_FAME:
+			OpenHallOfFame();
+			break;
+		case MSG_PREFS_CLOSED:
+			fPrefsWindow = nullptr;
+			break;
+		case MSG_LEVELS_CLOSED:
+			fLevelsWindow = nullptr;
+			break;
+		case MSG_HALL_OF_FAME_CLOSED:
+			HallOfFameClosed();
+			break;
+		case MSG_HIGH_SCORE_NAMED:
+			HighScoreNamed(message);
 			break;
 		default:
 			BWindow::DispatchMessage(message, handler);

@@ -1,3 +1,5 @@
+#include "ResourceSource.h"
+
 #include "order/Barcode.h"
 #include "order/Code39.h"
 
@@ -10,7 +12,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <algorithm>
 #include <functional>
 #include <sstream>
@@ -79,30 +80,25 @@ TEST(EncodeBarcodeText, ManyTextsKeepTheirFieldsInTheAlphabet)
 // The 'BARC' resource as the resource source spells it.
 std::vector<uint32> ResourceTable()
 {
-	const char* source = getenv("NOMLY_SOURCE_DIR");
-	std::ifstream file(std::string(source != nullptr ? source : ".")
-		+ "/register/resources/resources.rdef");
-	std::string line;
-	while (std::getline(file, line)) {
-		if (line.rfind("resource 'BARC' 1", 0) != 0)
-			continue;
-		std::istringstream hex(line.substr(line.find("hex \"") + 5));
-		std::vector<uint32> table;
-		std::string byte;
-		uint32 word = 0;
-		int shift = 0;
-		while (hex >> byte && byte != "\"") {
-			word |= (uint32)std::stoul(byte.substr(0, 2), nullptr, 16) << shift;
-			shift += 8;
-			if (shift == 32) {
-				table.push_back(word);
-				word = 0;
-				shift = 0;
-			}
+	std::string line = ResourceSourceLine("resource 'BARC' 1");
+	size_t start = line.find("hex \"");
+	if (start == std::string::npos)
+		return {};
+	std::istringstream hex(line.substr(start + 5));
+	std::vector<uint32> table;
+	std::string byte;
+	uint32 word = 0;
+	int shift = 0;
+	while (hex >> byte && byte != "\"") {
+		word |= (uint32)std::stoul(byte.substr(0, 2), nullptr, 16) << shift;
+		shift += 8;
+		if (shift == 32) {
+			table.push_back(word);
+			word = 0;
+			shift = 0;
 		}
-		return table;
 	}
-	return {};
+	return table;
 }
 
 TEST(Code39, BuiltInTableMatchesTheResource)
