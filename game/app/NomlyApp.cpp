@@ -5,6 +5,7 @@
 #include "app/NomPrefs.h"
 #include "app/ReportFatal.h"
 #include "app/ScreenLayout.h"
+#include "audio/NomSounds.h"
 #include "data/BitmapGrabber.h"
 #include "data/GameGraphics.h"
 #include "dialogs/DialogLook.h"
@@ -52,6 +53,7 @@ NomlyApp::NomlyApp(const char* appFolder)
 	BApplication(kNomlySignature),
 	fGraphicsSource(nullptr),
 	fGameWindow(nullptr),
+	fSounds(nullptr),
 	fAppFolder(),
 	fFatalMessage(),
 	fGameThread(0),
@@ -109,6 +111,13 @@ NomlyApp::StartUp()
 	if (!FindFonts())
 		return false;
 	RemoveStaleTypes();
+
+	// The sound set reports its own load errors; one ends the start-up.
+	fSounds = new(std::nothrow) NomSounds(AppFolder(), 12);
+	gSounds = fSounds;
+	if (HasFatalError())
+		return false;
+
 	if (!LoadGraphics())
 		return false;
 
@@ -124,6 +133,8 @@ NomlyApp::StartUp()
 
 	gGameWindow = fGameWindow;
 	PostMessage(MSG_READY);
+	if (fSounds != nullptr)
+		fSounds->StartLaunchMusic();
 	return true;
 }
 
@@ -322,6 +333,9 @@ NomlyApp::Quit()
 		delete fGraphicsSource;
 		fGraphicsSource = nullptr;
 		gGraphicsSource = nullptr;
+		gSounds = nullptr;
+		delete fSounds;
+		fSounds = nullptr;
 	}
 	BApplication::Quit();
 }

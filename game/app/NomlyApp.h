@@ -13,6 +13,7 @@
 class BitmapGrabber;
 struct NomPrefs;
 class BWindow;
+class NomSounds;
 class NomWindow;
 
 extern const char* const kNomlySignature;
@@ -63,6 +64,7 @@ private:
 
 	BitmapGrabber* fGraphicsSource;
 	NomWindow* fGameWindow;
+	NomSounds* fSounds;
 	char fAppFolder[1024];
 	char fFatalMessage[2048];
 	std::atomic<thread_id> fGameThread;

@@ -2,6 +2,7 @@
 
 #include "app/NomPrefs.h"
 #include "app/ScreenLayout.h"
+#include "audio/NomSounds.h"
 #include "data/GameGraphics.h"
 #include "data/LevelList.h"
 #include "engine/GameState.h"
@@ -89,6 +90,18 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			break;
 		case MSG_RANDOM_PLAY:
 			SetRandomPlay();
+			break;
+		case MSG_MUSIC_IN_GAME:
+		case MSG_SOUNDS_IN_GAME:
+		case MSG_WAKA_WAKA:
+		case MSG_PLAY_NEXT_MUSIC:
+		case MSG_MUSIC_ON_OFF:
+		case MSG_SELECT_MUSIC:
+		case MSG_CYCLE_NEVER:
+		case MSG_CYCLE_IN_MENUS:
+		case MSG_CYCLE_IN_GAME:
+			if (gSounds != nullptr)
+				gSounds->MusicCommand(message, gGameState.gameRunning);
 			break;
 		case MSG_PREFERENCES:
 			OpenPreferences();

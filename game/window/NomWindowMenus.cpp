@@ -1,6 +1,7 @@
 #include "window/NomWindow.h"
 
 #include "app/NomPrefs.h"
+#include "audio/NomSounds.h"
 #include "window/GameMessages.h"
 
 #include <app/Application.h>
@@ -33,8 +34,7 @@ NomWindow::BuildMenuBar()
 		BAutolock lock(PrefsLock());
 		prefs = *gPrefs;
 	}
-	// Sound options need a sound set that is ready; the program has none.
-	const bool soundReady = false;
+	const bool soundReady = gSounds != nullptr && gSounds->IsReady();
 
 	fMenuBar = new BMenuBar(Bounds(), "NomWindow_MainMenu");
 
@@ -90,6 +90,8 @@ NomWindow::BuildMenuBar()
 	fMenuBar->AddItem(music);
 
 	AddChild(fMenuBar);
+	if (gSounds != nullptr)
+		gSounds->SetMenus(fMusicsMenu, fMenuBar);
 }
 
 
