@@ -9,6 +9,10 @@ function(nomly_program target outdir main lib resdef)
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/${outdir}")
   if(TARGET rescomp AND EXISTS ${resdef})
     add_dependencies(${target} rescomp)
+    # A changed resource relinks the program, so its resources are appended anew.
+    get_filename_component(resdir ${resdef} DIRECTORY)
+    file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${resdir}/*)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${resource_files})
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND $<TARGET_FILE:rescomp> $<TARGET_FILE:${target}> ${resdef}
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}

@@ -5,8 +5,11 @@
 #include "app/NomPrefs.h"
 #include "app/ReportFatal.h"
 #include "app/ScreenLayout.h"
+#include "audio/NomSounds.h"
 #include "data/BitmapGrabber.h"
 #include "data/GameGraphics.h"
+#include "dialogs/DialogLook.h"
+#include "dialogs/NomAboutWindow.h"
 #include "engine/GameState.h"
 #include "window/NomWindow.h"
 
@@ -50,6 +53,7 @@ NomlyApp::NomlyApp(const char* appFolder)
 	BApplication(kNomlySignature),
 	fGraphicsSource(nullptr),
 	fGameWindow(nullptr),
+	fSounds(nullptr),
 	fAppFolder(),
 	fFatalMessage(),
 	fGameThread(0),
@@ -107,6 +111,13 @@ NomlyApp::StartUp()
 	if (!FindFonts())
 		return false;
 	RemoveStaleTypes();
+
+	// The sound set reports its own load errors; one ends the start-up.
+	fSounds = new(std::nothrow) NomSounds(AppFolder(), 12);
+	gSounds = fSounds;
+	if (HasFatalError())
+		return false;
+
 	if (!LoadGraphics())
 		return false;
 
@@ -122,6 +133,8 @@ NomlyApp::StartUp()
 
 	gGameWindow = fGameWindow;
 	PostMessage(MSG_READY);
+	if (fSounds != nullptr)
+		fSounds->StartLaunchMusic();
 	return true;
 }
 
@@ -320,6 +333,9 @@ NomlyApp::Quit()
 		delete fGraphicsSource;
 		fGraphicsSource = nullptr;
 		gGraphicsSource = nullptr;
+		gSounds = nullptr;
+		delete fSounds;
+		fSounds = nullptr;
 	}
 	BApplication::Quit();
 }
@@ -357,4 +373,28 @@ NomlyApp::HasFatalError()
 {
 	BAutolock lock(fFatalLock);
 	return fFatalMessage[0] != '\0';
+}
+
+
+// The help pages, at the game window's corner; only one About window.
+void
+NomlyApp::AboutRequested()
+{
+	if (fAboutWindow != nullptr) {
+		if (!fAboutWindow->IsActive())
+			fAboutWindow->Activate();
+		return;
+	}
+	app_info info;
+	if (GetAppInfo(&info) != B_OK)
+		return;
+	BPoint where(kDialogOffset, kDialogOffset);
+	if (fGameWindow != nullptr && fGameWindow->Lock()) {
+		BPoint origin = fGameWindow->Frame().LeftTop();
+		where = BPoint(origin.x + kDialogOffset, origin.y + kDialogOffset);
+		fGameWindow->Unlock();
+	}
+	fAboutWindow = new NomAboutWindow(where, 0, fHelpPageCount, info.ref.Path().c_str(),
+		be_app_messenger);
+	fAboutWindow->Show();
 }

@@ -13,6 +13,7 @@
 class BitmapGrabber;
 struct NomPrefs;
 class BWindow;
+class NomSounds;
 class NomWindow;
 
 extern const char* const kNomlySignature;
@@ -34,6 +35,7 @@ public:
 	virtual void DispatchMessage(BMessage* message, BHandler* handler);
 	virtual void Quit();
 	virtual void ReadyToRun();
+	virtual void AboutRequested();
 
 	// Standard error, a stop alert with "Quit", then a quit request. Any thread.
 	void ReportFatal(const char* message);
@@ -62,6 +64,7 @@ private:
 
 	BitmapGrabber* fGraphicsSource;
 	NomWindow* fGameWindow;
+	NomSounds* fSounds;
 	char fAppFolder[1024];
 	char fFatalMessage[2048];
 	std::atomic<thread_id> fGameThread;

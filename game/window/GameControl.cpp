@@ -1,9 +1,12 @@
 #include "window/NomWindow.h"
 
+#include "dialogs/NomScoreWindow.h"
+
 #include "app/NomlyApp.h"
 #include "app/NomPrefs.h"
 #include "app/ReportFatal.h"
 #include "app/ScreenLayout.h"
+#include "audio/NomSounds.h"
 #include "data/GameGraphics.h"
 #include "data/LevelList.h"
 #include "data/NomBitmap.h"
@@ -29,6 +32,8 @@ PlayMode()
 void
 NomWindow::StartGame()
 {
+	if (gSounds != nullptr)
+		gSounds->GameStarting();
 	fNewItem->SetEnabled(false);
 	fMainScreenItem->SetEnabled(true);
 
@@ -81,6 +86,8 @@ NomWindow::ReturnToMainScreen()
 	if (fView->State() != NOM_VIEW_GAME_SCREEN)
 		return;
 	StopGame();
+	if (gSounds != nullptr)
+		gSounds->GameEnded();
 
 	if (gBackgroundWorld != nullptr)
 		fView->ClearArea(gBackgroundWorld->Bounds());
@@ -109,6 +116,8 @@ NomWindow::EndGame(BBitmap* banner)
 	fView->EndGame(banner);
 	fView->Draw(gLayout.playfield);
 	UpdateGameMenus();
+	OfferHighScore(gGameState.score, gGameState.levelsCompleted, DialogPosition(),
+		BMessenger(this), &fLastHallRow);
 }
 
 
@@ -135,6 +144,9 @@ NomWindow::CheckLevelAndGame()
 	}
 
 	// A game the last level has just ended is not also lost.
-	if (gGameState.gameRunning && gGameState.lives == 0)
+	if (gGameState.gameRunning && gGameState.lives == 0) {
+		if (gSounds != nullptr)
+			gSounds->PlayEffect(SND_GAME_OVER, 2);
 		EndGame(fView->GameOverBanner());
+	}
 }

@@ -2,11 +2,13 @@
 
 #include "app/NomPrefs.h"
 #include "app/ScreenLayout.h"
+#include "audio/NomSounds.h"
 #include "data/GameGraphics.h"
 #include "data/LevelList.h"
 #include "engine/GameState.h"
 #include "view/NomView.h"
 #include "window/GameMessages.h"
+#include "dialogs/NomScoreWindow.h"
 
 #include <app/Application.h>
 #include <app/Message.h>
@@ -25,7 +27,11 @@ NomWindow::NomWindow()
 	fMainScreenItem(nullptr),
 	fLinearPlayItem(nullptr),
 	fRandomPlayItem(nullptr),
-	fMusicsMenu(nullptr)
+	fMusicsMenu(nullptr),
+	fPrefsWindow(nullptr),
+	fLevelsWindow(nullptr),
+	fHOFWindow(nullptr),
+	fLastHallRow(-1)
 {
 	BAutolock lock(this);
 
@@ -84,6 +90,39 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			break;
 		case MSG_RANDOM_PLAY:
 			SetRandomPlay();
+			break;
+		case MSG_MUSIC_IN_GAME:
+		case MSG_SOUNDS_IN_GAME:
+		case MSG_WAKA_WAKA:
+		case MSG_PLAY_NEXT_MUSIC:
+		case MSG_MUSIC_ON_OFF:
+		case MSG_SELECT_MUSIC:
+		case MSG_CYCLE_NEVER:
+		case MSG_CYCLE_IN_MENUS:
+		case MSG_CYCLE_IN_GAME:
+			if (gSounds != nullptr)
+				gSounds->MusicCommand(message, gGameState.gameRunning);
+			break;
+		case MSG_PREFERENCES:
+			OpenPreferences();
+			break;
+		case MSG_LINEAR_PLAY:
+			OpenLevels();
+			break;
+		case MSG_HALL_OF_FAME:
+			OpenHallOfFame();
+			break;
+		case MSG_PREFS_CLOSED:
+			fPrefsWindow = nullptr;
+			break;
+		case MSG_LEVELS_CLOSED:
+			fLevelsWindow = nullptr;
+			break;
+		case MSG_HALL_OF_FAME_CLOSED:
+			HallOfFameClosed();
+			break;
+		case MSG_HIGH_SCORE_NAMED:
+			HighScoreNamed(message);
 			break;
 		default:
 			BWindow::DispatchMessage(message, handler);

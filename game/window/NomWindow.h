@@ -5,6 +5,9 @@
 
 class BBitmap;
 class BMenu;
+class NomHOFWindow;
+class NomLevelsWindow;
+class NomPrefsWindow;
 class BMenuBar;
 class BMenuItem;
 class NomView;
@@ -49,6 +52,13 @@ private:
 	// level once the food is gone, the end of the game.
 	void CheckLevelAndGame();
 	void EndGame(BBitmap* banner);
+	// The dialogs: opened once, brought to the front when asked again.
+	void OpenPreferences();
+	void OpenLevels();
+	void OpenHallOfFame();
+	void HallOfFameClosed();
+	void HighScoreNamed(BMessage* message);
+	BPoint DialogPosition() const;
 
 	BMenuBar* fMenuBar;
 	NomView* fView;
@@ -57,6 +67,10 @@ private:
 	BMenuItem* fLinearPlayItem;
 	BMenuItem* fRandomPlayItem;
 	BMenu* fMusicsMenu;
+	NomPrefsWindow* fPrefsWindow;
+	NomLevelsWindow* fLevelsWindow;
+	NomHOFWindow* fHOFWindow;
+	int16 fLastHallRow;			// where the last final score went, -1 for none
 };
 
 #endif

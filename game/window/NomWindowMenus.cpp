@@ -1,6 +1,7 @@
 #include "window/NomWindow.h"
 
 #include "app/NomPrefs.h"
+#include "audio/NomSounds.h"
 #include "window/GameMessages.h"
 
 #include <app/Application.h>
@@ -33,8 +34,7 @@ NomWindow::BuildMenuBar()
 		BAutolock lock(PrefsLock());
 		prefs = *gPrefs;
 	}
-	// Sound options need a sound set that is ready; the program has none.
-	const bool soundReady = false;
+	const bool soundReady = gSounds != nullptr && gSounds->IsReady();
 
 	fMenuBar = new BMenuBar(Bounds(), "NomWindow_MainMenu");
 
@@ -43,19 +43,17 @@ NomWindow::BuildMenuBar()
 	fMainScreenItem = AddCommand(game, "Main Screen", MSG_MAIN_SCREEN, 'A');
 	fMainScreenItem->SetEnabled(false);
 	game->AddSeparatorItem();
-	AddCommand(game, "Hall Of Fame", MSG_HALL_OF_FAME, 'F')->SetEnabled(false);
+	AddCommand(game, "Hall Of Fame", MSG_HALL_OF_FAME, 'F');
 	game->AddSeparatorItem();
 	BMenuItem* about = AddCommand(game, "About Nomly Deluxe\xE2\x80\xA6",
 		B_ABOUT_REQUESTED, 'H');
 	about->SetTarget(be_app);
-	about->SetEnabled(false);
 	game->AddSeparatorItem();
 	AddCommand(game, "Quit", B_QUIT_REQUESTED, 'Q');
 	fMenuBar->AddItem(game);
 
 	BMenu* options = new BMenu("Options");
-	AddCommand(options, "Preferences\xE2\x80\xA6", MSG_PREFERENCES, 'P')
-		->SetEnabled(false);
+	AddCommand(options, "Preferences\xE2\x80\xA6", MSG_PREFERENCES, 'P');
 	options->AddSeparatorItem();
 	BMenuItem* musicInGame = AddCommand(options, "Music In Game", MSG_MUSIC_IN_GAME);
 	musicInGame->SetMarked(prefs.musicInGame != 0);
@@ -70,7 +68,6 @@ NomWindow::BuildMenuBar()
 	options->AddSeparatorItem();
 	fLinearPlayItem = AddCommand(options, "Linear Play\xE2\x80\xA6", MSG_LINEAR_PLAY,
 		'L');
-	fLinearPlayItem->SetEnabled(false);
 	fRandomPlayItem = AddCommand(options, "Random Play", MSG_RANDOM_PLAY, 'R');
 	fMenuBar->AddItem(options);
 	MarkPlayMode(prefs.playMode);
@@ -93,6 +90,8 @@ NomWindow::BuildMenuBar()
 	fMenuBar->AddItem(music);
 
 	AddChild(fMenuBar);
+	if (gSounds != nullptr)
+		gSounds->SetMenus(fMusicsMenu, fMenuBar);
 }
 
 

@@ -1,13 +1,8 @@
-// Program entry of the order tool: for now the application starts and quits.
-
-#include <app/Application.h>
+#include "app/ZelkApp.h"
 
 int main()
 {
-	BApplication app("application/x-vnd.zelk-register");
-	if (app.InitCheck() != B_OK)
-		return 1;
-	app.PostMessage(B_QUIT_REQUESTED);
+	ZelkApp app;
 	app.Run();
 	return 0;
 }

@@ -41,6 +41,9 @@ public:
 		std::thread driver([&] {
 			drive();
 			automation::ReleaseAllKeys();
+			// Fatal alerts nobody expected would hold the application.
+			while (automation::PressAlertButton("Quit", 300000)) {
+			}
 			be_app_messenger.SendMessage(B_QUIT_REQUESTED);
 		});
 		app->Run();
@@ -58,7 +61,7 @@ public:
 	DataCopy()
 	{
 		for (const char* folder : { "Nom Graphics", "Nom Graphics Big", "Nom Anim",
-				"Nom Levels", "Nom Titles" }) {
+				"Nom Levels", "Nom Titles", "Nom Sounds", "Nom Musics" }) {
 			std::filesystem::copy(BuiltAppFolder() + folder, *this / folder,
 				std::filesystem::copy_options::recursive);
 		}

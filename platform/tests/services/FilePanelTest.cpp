@@ -112,12 +112,13 @@ TEST_F(FilePanelTest, SavesTheNameIntoTheFolderItShows)
 
 	// Into a folder and back out by "..".
 	ASSERT_TRUE(ClickRow("Orders"));
-	EXPECT_EQ(Folder(), PathOf("Orders"));
+	EXPECT_TRUE(automation::WaitUntil([&] { return Folder() == PathOf("Orders"); }));
 	EXPECT_EQ(RowNames(), (std::vector<std::string>{".."}));
 	ASSERT_TRUE(ClickRow(".."));
-	EXPECT_EQ(Folder(), fFolder);
+	EXPECT_TRUE(automation::WaitUntil([&] { return Folder() == fFolder; }));
 
 	ASSERT_TRUE(ClickRow("Orders"));
+	ASSERT_TRUE(automation::WaitUntil([&] { return Folder() == PathOf("Orders"); }));
 	Press("default");
 	BMessage message;
 	ASSERT_TRUE(fTarget->WaitForMessage(1, &message));
@@ -184,7 +185,7 @@ TEST_F(FilePanelTest, NamesThatAreNotOneEntryAreRefused)
 		int32 beeps = automation::BeepCount();
 		fPanel->SetSaveText(bad);
 		Press("default");
-		EXPECT_EQ(automation::BeepCount(), beeps + 1);
+		EXPECT_TRUE(automation::WaitUntil([&] { return automation::BeepCount() == beeps + 1; }));
 	}
 	EXPECT_TRUE(fTarget->Received().empty());
 	EXPECT_TRUE(fPanel->IsShowing());

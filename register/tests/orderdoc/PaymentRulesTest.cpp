@@ -1,3 +1,5 @@
+#include "ResourceSource.h"
+
 #include "order/BillingGuess.h"
 #include "order/CardChecks.h"
 #include "order/Currency.h"
@@ -27,6 +29,21 @@ TEST(CurrencyTable, ReadsCountryEnglishRateUnitsAndCode)
 	EXPECT_EQ(table[1].unit2, 5);
 	EXPECT_EQ(table[1].code, "CAD");
 	EXPECT_EQ(CurrencyLabel(table[1]), "Canada (1.50)");
+}
+
+TEST(CurrencyTable, TheShippedTableEndsWithUSDollars)
+{
+	CurrencyList table
+		= ParseCurrencyTable(ResourceSourceText(ResourceSourceLine("resource 'strs' 27")));
+	ASSERT_EQ(table.size(), 28u);
+	EXPECT_EQ(CurrencyLabel(table.back()), "USA (1.00)");
+	EXPECT_EQ(table.back().code, "USD");
+	for (const Currency& currency : table) {
+		EXPECT_GT(currency.rate, 0) << currency.country;
+		EXPECT_EQ(currency.code.size(), 3u) << currency.country;
+	}
+	EXPECT_EQ(table[3].english, "Denmark");
+	EXPECT_EQ(table[3].unit2, 100);
 }
 
 TEST(CurrencyTable, AnUnreadableEntryEndsTheTable)

@@ -1,0 +1,121 @@
+#include "DialogFixture.h"
+
+#include "dialogs/NomAboutWindow.h"
+#include "app/NomlyApp.h"
+#include "tests/data/TestFiles.h"
+
+#include <interface/StringView.h>
+#include <interface/TextView.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+TEST(HelpPages, LeafingWrapsBothWays)
+{
+	struct Case {
+		int16 page;
+		int16 count;
+		int16 next;
+		int16 previous;
+	};
+	const Case cases[] = {
+		{0, 9, 1, 8},
+		{8, 9, 0, 7},
+		{4, 9, 5, 3},
+		{0, 1, 0, 0},
+	};
+	for (const Case& c : cases) {
+		EXPECT_EQ(NomAboutWindow::NextPage(c.page, c.count), c.next) << c.page;
+		EXPECT_EQ(NomAboutWindow::PreviousPage(c.page, c.count), c.previous) << c.page;
+	}
+}
+
+// A file carrying three help pages, appended by the resource compiler.
+class AboutWindowTest : public DialogTest {
+protected:
+	void SetUp() override
+	{
+		DialogTest::SetUp();
+		const char* build = getenv("NOMLY_BUILD_DIR");
+		ASSERT_NE(build, nullptr);
+		std::string rescomp = std::string(build) + "/tools/rescomp/rescomp";
+		fFile = fFolder / "program";
+		std::ofstream(fFile) << "a program's bytes";
+		std::ofstream(fFolder / "one.txt") << "The first page.";
+		std::ofstream(fFolder / "two.txt") << "The second page.";
+		std::ofstream(fFolder / "three.txt") << "The third page.";
+		std::ofstream(fFolder / "pages.rdef")
+			<< "resource 'TEXT' 128 \"Credits\" file \"one.txt\"\n"
+			<< "resource 'TEXT' 129 \"Introduction\" file \"two.txt\"\n"
+			<< "resource 'TEXT' 130 \"Tips'n'Tricks\" file \"three.txt\"\n";
+		std::string command = "'" + rescomp + "' '" + fFile + "' '" + fFolder / "pages.rdef"
+			+ "'";
+		ASSERT_EQ(system(command.c_str()), 0) << command;
+	}
+
+	std::string Title()
+	{
+		fDialog->Lock();
+		std::string text = static_cast<BStringView*>(fDialog->FindView("Title"))->Text();
+		fDialog->Unlock();
+		return text;
+	}
+	std::string Page()
+	{
+		fDialog->Lock();
+		std::string text = static_cast<BTextView*>(fDialog->FindView("HelpText"))->Text();
+		fDialog->Unlock();
+		return text;
+	}
+	// Clicks "Next" or "Previous" and waits for the page it leads to.
+	void Click(const char* control, int16 expectedPage)
+	{
+		BView* view = automation::FindView(fDialog, control);
+		ASSERT_NE(view, nullptr) << control;
+		automation::Click(view, automation::Center(view));
+		auto* window = static_cast<NomAboutWindow*>(fDialog);
+		ASSERT_TRUE(automation::WaitUntil([&] {
+			window->Lock();
+			int16 page = window->CurrentPage();
+			window->Unlock();
+			return page == expectedPage;
+		}));
+	}
+
+	testfiles::TempFolder fFolder;
+	std::string fFile;
+};
+
+TEST_F(AboutWindowTest, NextAndPreviousLeafThroughThePages)
+{
+	Open(new NomAboutWindow(BPoint(60, 60), 0, 3, fFile.c_str(), BMessenger(fOwner)));
+	ASSERT_TRUE(automation::WaitForWindow("About Nomly Deluxe"));
+	EXPECT_EQ(Title(), "Credits");
+	EXPECT_EQ(Page(), "The first page.");
+
+	Click("Previous", 2);
+	EXPECT_EQ(Title(), "Tips'n'Tricks");
+	EXPECT_EQ(Page(), "The third page.");
+	Click("Next", 0);
+	Click("Next", 1);
+	EXPECT_EQ(Title(), "Introduction");
+	EXPECT_EQ(Page(), "The second page.");
+
+	CloseAndWait(MSG_ABOUT_CLOSED);
+}
+
+TEST_F(AboutWindowTest, AMissingPageLeavesTheLastOneShown)
+{
+	// Four pages announced, three in the file: the fourth is skipped silently.
+	Open(new NomAboutWindow(BPoint(60, 60), 2, 4, fFile.c_str(), BMessenger(fOwner)));
+	Click("Next", 3);
+	EXPECT_EQ(Title(), "Tips'n'Tricks");
+	Click("Next", 0);
+	EXPECT_EQ(Title(), "Credits");
+}
+
+}	// namespace

@@ -1,0 +1,117 @@
+#include "DialogFixture.h"
+
+#include "dialogs/NomHOFWindow.h"
+#include "dialogs/NomScoreWindow.h"
+
+#include <interface/StringView.h>
+#include <interface/TextControl.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+const rgb_color kRed = {255, 0, 0, 255};
+const rgb_color kWhite = {255, 255, 255, 255};
+
+class HallOfFameTest : public DialogTest {
+protected:
+	// The five texts of a row, left to right.
+	std::vector<std::string> RowTexts(NomHOFWindow* window, int32 row)
+	{
+		std::vector<std::string> texts;
+		window->Lock();
+		BView* main = window->FindView("HOF_MainView");
+		// The title, five headers, then five views per row.
+		for (int32 column = 0; column < 5; column++) {
+			auto* view = static_cast<BStringView*>(main->ChildAt(1 + 5 + row * 5 + column));
+			texts.push_back(view->Text());
+		}
+		window->Unlock();
+		return texts;
+	}
+
+	rgb_color RowColor(NomHOFWindow* window, int32 row)
+	{
+		window->Lock();
+		BView* view = window->FindView("HOF_MainView")->ChildAt(1 + 5 + row * 5);
+		rgb_color color = view->HighColor();
+		window->Unlock();
+		return color;
+	}
+};
+
+bool Same(rgb_color a, rgb_color b)
+{
+	return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+TEST_F(HallOfFameTest, ShowsTheDefaultTableAllWhite)
+{
+	auto* window = new NomHOFWindow(BPoint(60, 60), -1, BMessenger(fOwner));
+	Open(window);
+	ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe Hall Of Fame"));
+
+	for (int32 row = 0; row < kHighScoreCount; row++) {
+		std::vector<std::string> texts = RowTexts(window, row);
+		EXPECT_EQ(texts[0], "Zentrova\u2026");
+		char score[16];
+		snprintf(score, sizeof(score), "%7d", int(10000 - 1000 * row));
+		EXPECT_EQ(texts[1], score);
+		EXPECT_EQ(texts[2], "  1");
+		EXPECT_EQ(texts[3], "Linear");
+		EXPECT_FALSE(texts[4].empty());
+		EXPECT_TRUE(Same(RowColor(window, row), kWhite)) << row;
+	}
+	CloseAndWait(MSG_HALL_OF_FAME_CLOSED);
+}
+
+TEST_F(HallOfFameTest, TheMarkedRowIsRed)
+{
+	auto* window = new NomHOFWindow(BPoint(60, 60), 3, BMessenger(fOwner));
+	Open(window);
+	EXPECT_TRUE(Same(RowColor(window, 3), kRed));
+	EXPECT_TRUE(Same(RowColor(window, 2), kWhite));
+
+	// The red is on screen, not just in a field.
+	window->Lock();
+	BView* name = window->FindView("HOF_MainView")->ChildAt(1 + 5 + 3 * 5);
+	window->Unlock();
+	EXPECT_GT(automation::CountPixels(name, name->Bounds(), kRed), 10);
+}
+
+TEST_F(HallOfFameTest, RankingScoreOpensTheNameWindowAndStoresTheName)
+{
+	int16 latest = -1;
+	EXPECT_FALSE(OfferHighScore(1000, 2, BPoint(60, 60), BMessenger(fOwner), &latest));
+	EXPECT_EQ(latest, -1);
+	EXPECT_FALSE(automation::FindWindow("Enter Your Name"));
+
+	gPrefs->playMode = PLAY_MODE_RANDOM;
+	ASSERT_TRUE(OfferHighScore(8000, 4, BPoint(60, 60), BMessenger(fOwner), &latest));
+	EXPECT_EQ(latest, 3);	// equal to row 2's 8000: ranks below it
+	EXPECT_EQ(gPrefs->highScores[3].score, 8000);
+	EXPECT_EQ(gPrefs->highScores[3].levels, 4);
+	EXPECT_EQ(gPrefs->highScores[3].playMode, PLAY_MODE_RANDOM);
+	ASSERT_TRUE(automation::WaitForWindow("Enter Your Name"));
+
+	BWindow* nameWindow = automation::FindWindow("Enter Your Name");
+	ASSERT_TRUE(automation::WaitForIdle(nameWindow));
+	// The field starts with the row's old name, selected for typing over.
+	BView* field = automation::FindView(nameWindow, "Name");
+	ASSERT_NE(field, nullptr);
+	nameWindow->Lock();
+	static_cast<BTextControl*>(field)->SetText("");
+	nameWindow->Unlock();
+	automation::TypeText("Ada Lovelace, who played far too long a name");
+	automation::PressKey(automation::KEY_ENTER);
+	ASSERT_TRUE(automation::WaitForWindowGone("Enter Your Name"));
+
+	EXPECT_EQ(std::string(gPrefs->highScores[3].name),
+		std::string("Ada Lovelace, who played far too long a name", 31));
+	EXPECT_TRUE(automation::WaitUntil([&] {
+		return fOwner->CountReceived(MSG_HIGH_SCORE_NAMED) == 1;
+	}));
+}
+
+}	// namespace

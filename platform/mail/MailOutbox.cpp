@@ -1,0 +1,135 @@
+#include <mail/MailOutbox.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mail_outbox {
+
+namespace {
+
+std::atomic<uint32> sSequence{0};
+
+status_t FromErrno(int error)
+{
+	switch (error) {
+		case EACCES:
+		case EPERM:
+			return B_PERMISSION_DENIED;
+		case ENOSPC:
+			return B_DEVICE_FULL;
+		case ENOTDIR:
+			return B_NOT_A_DIRECTORY;
+		case ENOENT:
+			return B_ENTRY_NOT_FOUND;
+		case EROFS:
+			return B_READ_ONLY_DEVICE;
+		default:
+			return B_IO_ERROR;
+	}
+}
+
+// Makes folder and the folders above it, private to the user when new.
+status_t MakeFolders(const std::string& folder)
+{
+	if (folder.empty())
+		return B_BAD_VALUE;
+	for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+		std::string part = folder.substr(0, slash);
+		if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+			return FromErrno(errno);
+		if (slash == std::string::npos)
+			break;
+	}
+	struct stat info;
+	if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+		return B_NOT_A_DIRECTORY;
+	return B_OK;
+}
+
+bool WriteAll(int fd, const std::string& text)
+{
+	size_t done = 0;
+	while (done < text.size()) {
+		ssize_t count = write(fd, text.data() + done, text.size() - done);
+		if (count < 0 && errno == EINTR)
+			continue;
+		if (count <= 0)
+			return false;
+		done += size_t(count);
+	}
+	return true;
+}
+
+// A name no other message has: when, this process, and a counter.
+std::string NewName()
+{
+	char name[96];
+	time_t now = time(nullptr);
+	struct tm utc;
+	gmtime_r(&now, &utc);
+	snprintf(name, sizeof(name), "%04d%02d%02d-%02d%02d%02d-%d-%u.eml", utc.tm_year + 1900,
+		utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, int(getpid()),
+		unsigned(sSequence++));
+	return name;
+}
+
+}	// namespace
+
+status_t Queue(const std::string& folder, const std::string& text, std::string* path)
+{
+	status_t status = MakeFolders(folder);
+	if (status != B_OK)
+		return status;
+	// Written under a hidden name, then renamed: a reader of the outbox never
+	// sees half a message.
+	for (int attempt = 0; attempt < 100; attempt++) {
+		std::string name = NewName();
+		std::string target = folder + "/" + name;
+		std::string temporary = folder + "/." + name + ".part";
+		int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+		if (fd < 0 && errno == EEXIST)
+			continue;
+		if (fd < 0)
+			return FromErrno(errno);
+		bool written = WriteAll(fd, text) && fsync(fd) == 0;
+		int error = errno;
+		close(fd);
+		if (!written) {
+			unlink(temporary.c_str());
+			return FromErrno(error);
+		}
+		if (access(target.c_str(), F_OK) == 0) {
+			unlink(temporary.c_str());
+			continue;
+		}
+		if (rename(temporary.c_str(), target.c_str()) != 0) {
+			error = errno;
+			unlink(temporary.c_str());
+			return FromErrno(error);
+		}
+		*path = target;
+		return B_OK;
+	}
+	return B_NAME_IN_USE;
+}
+
+status_t MarkSent(const std::string& path)
+{
+	size_t slash = path.find_last_of('/');
+	if (slash == std::string::npos)
+		return B_BAD_VALUE;
+	std::string sent = path.substr(0, slash) + "/sent";
+	status_t status = MakeFolders(sent);
+	if (status != B_OK)
+		return status;
+	if (rename(path.c_str(), (sent + path.substr(slash)).c_str()) != 0)
+		return FromErrno(errno);
+	return B_OK;
+}
+
+}	// namespace mail_outbox

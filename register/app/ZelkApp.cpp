@@ -1,0 +1,55 @@
+#include "app/ZelkApp.h"
+
+#include "app/Alerts.h"
+#include "app/Messages.h"
+#include "app/ZelkWindow.h"
+#include "order/LoadResource.h"
+
+#include <app/Message.h>
+
+#include <cstdlib>
+
+namespace {
+
+const char* kSignature = "application/x-vnd.zelk-register";
+const type_code kStringType = 'strs';
+
+}	// namespace
+
+ZelkApp::ZelkApp()
+	:
+	BApplication(kSignature)
+{
+	size_t size = 0;
+	void* title = LoadResource(kStringType, 0, &size);
+	if (title == nullptr) {
+		Inform("Whoops, forgot to make the resources.");
+		PostMessage(B_QUIT_REQUESTED);
+		return;
+	}
+	free(title);
+
+	fEntries = LoadProductEntries();
+	ZelkWindow* window = new ZelkWindow(fEntries, LoadString(0).c_str());
+	window->Lock();
+	window->InitialSetUp();
+	window->Unlock();
+	window->Show();
+}
+
+void ZelkApp::MessageReceived(BMessage* message)
+{
+	if (message->what == MSG_ABOUT)
+		AboutRequested();
+}
+
+void ZelkApp::AboutRequested()
+{
+	Inform("Register\n\nPays for the products it lists: choose licences, tell whom to "
+		"register them to and how you pay, then send the order.");
+}
+
+bool ZelkApp::QuitRequested()
+{
+	return true;
+}

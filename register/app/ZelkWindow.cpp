@@ -1,0 +1,366 @@
+#include "app/ZelkWindow.h"
+
+#include "app/AddressRules.h"
+#include "app/Alerts.h"
+#include "app/BuyerSettings.h"
+#include "app/Messages.h"
+#include "app/PageContents.h"
+#include "app/PageEMail.h"
+#include "app/PageKeyword.h"
+#include "app/PageOwner.h"
+#include "app/PagePayment.h"
+#include "app/PagePostal.h"
+#include "app/PagePreview.h"
+#include "app/PageProgram.h"
+#include "app/PageReceipt.h"
+#include "app/PageTransmission.h"
+#include "order/OrderRules.h"
+#include "widgets/AlignedText.h"
+#include "widgets/GrayView.h"
+#include "widgets/LabelText.h"
+#include "widgets/TitleText.h"
+
+#include <app/Application.h>
+#include <app/Message.h>
+#include <interface/Button.h>
+#include <interface/Font.h>
+#include <interface/InterfaceDefs.h>
+#include <interface/Menu.h>
+#include <interface/MenuBar.h>
+#include <interface/MenuItem.h>
+#include <mail/MailAccounts.h>
+
+#include <ctime>
+
+namespace {
+
+struct PageInfo {
+	const char* title;
+	char shortcut;
+};
+
+const PageInfo kPageInfo[kPageCount] = {
+	{"Introduction", 'I'},
+	{"Selection", 'S'},
+	{"Keywords", 'K'},
+	{"Owner", 'O'},
+	{"E-Mail Address", 'E'},
+	{"Receipt", 'R'},
+	{"Postal Address", 'P'},
+	{"Payment Method", 'M'},
+	{"Preview", 'L'},
+	{"Transmission", 'T'},
+};
+
+const BRect kWindowFrame(80, 40, 439, 339);
+
+// Both left-hand keys held: the page checks are passed over.
+bool BypassHeld()
+{
+	uint32 mask = B_LEFT_SHIFT_KEY | B_LEFT_CONTROL_KEY;
+	return (modifiers() & mask) == mask;
+}
+
+}	// namespace
+
+ZelkWindow::ZelkWindow(ProductEntryList& entries, const char* title)
+	:
+	BWindow(kWindowFrame, title, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
+	fEntries(entries),
+	fStartTime(time(nullptr))
+{
+	BuildMenus();
+
+	BRect topFrame = Bounds();
+	topFrame.top = fMenuBar->Frame().bottom + 1;
+	BView* top = new GrayView(topFrame, "TopView", B_FOLLOW_ALL);
+	AddChild(top);
+	float bottom = top->Bounds().bottom;
+	float right = top->Bounds().right;
+
+	fTitle = new TitleText(BRect(8, 8, right - 8, 26), "pagename", kPageInfo[0].title);
+	top->AddChild(fTitle);
+
+	fBack = new BButton(BRect(8, bottom - 29, 77, bottom - 8), "back", "Go Back",
+		new BMessage(MSG_BACK));
+	fBack->SetEnabled(false);
+	top->AddChild(fBack);
+	fForward = new BButton(BRect(88, bottom - 29, 167, bottom - 8), "forward", "Continue",
+		new BMessage(MSG_FORWARD));
+	top->AddChild(fForward);
+	fTotalLine = new LabelText(BRect(176, bottom - 26, right - 8, bottom - 10), "usertotal",
+		"Total Cost: USD 0");
+	fTotalLine->SetFont(be_bold_font);
+	top->AddChild(fTotalLine);
+	SetDefaultButton(fForward);
+
+	BuildPages(top, entries);
+
+	if (!ReadSettings(this))
+		FillFromMailAccount();
+}
+
+void ZelkWindow::BuildMenus()
+{
+	fMenuBar = new BMenuBar(Bounds(), "menubar");
+	fContents = new BMenu("Contents");
+	for (int index = 0; index < kPageCount; index++) {
+		BMessage* message = new BMessage(MSG_CONTENTS);
+		message->AddInt32("index", index);
+		BMenuItem* item = new BMenuItem(kPageInfo[index].title, message,
+			kPageInfo[index].shortcut);
+		item->SetEnabled(false);
+		fContents->AddItem(item);
+	}
+	fContents->AddSeparatorItem();
+	BMenuItem* about = new BMenuItem("About Register...", new BMessage(MSG_ABOUT));
+	about->SetTarget(be_app);
+	fContents->AddItem(about);
+	fMenuBar->AddItem(fContents);
+
+	BMenu* go = new BMenu("Go");
+	fGoForward = new BMenuItem("Continue", new BMessage(MSG_FORWARD), 'F');
+	fGoBack = new BMenuItem("Go Back", new BMessage(MSG_BACK), 'B');
+	fGoBack->SetEnabled(false);
+	go->AddItem(fGoForward);
+	go->AddItem(fGoBack);
+	fMenuBar->AddItem(go);
+	AddChild(fMenuBar);
+}
+
+void ZelkWindow::BuildPages(BView* top, ProductEntryList& entries)
+{
+	BRect area(0, 30, top->Bounds().right, top->Bounds().bottom - 36);
+	fSelection = new PageProgram(area, entries);
+	fKeywords = new PageKeyword(area, entries);
+	fOwner = new PageOwner(area);
+	fEMail = new PageEMail(area);
+	fReceipt = new PageReceipt(area);
+	fPostal = new PagePostal(area);
+	fTransmission = new PageTransmission(area);
+	ZelkPage* pages[kPageCount] = {new PageContents(area), fSelection, fKeywords, fOwner,
+		fEMail, fReceipt, fPostal, new PagePayment(area), new PagePreview(area),
+		fTransmission};
+	for (int index = 0; index < kPageCount; index++) {
+		fPages[index] = pages[index];
+		top->AddChild(pages[index]);
+	}
+}
+
+void ZelkWindow::FillFromMailAccount()
+{
+	mail_pop_account account;
+	if (count_pop_accounts() == 0 || get_pop_account(&account, 0) != B_OK)
+		return;
+	if (account.real_name[0] != '\0')
+		SetOwnerName(account.real_name);
+	if (account.reply_to[0] != '\0')
+		SetEMailText(account.reply_to);
+}
+
+void ZelkWindow::InitialSetUp()
+{
+	for (int index = 1; index < kPageCount; index++)
+		fPages[index]->Hide();
+	BMenuItem* first = fContents->ItemAt(0);
+	first->SetMarked(true);
+	first->SetEnabled(true);
+	fTotalLine->Hide();
+}
+
+void ZelkWindow::SwitchPage(int index)
+{
+	if (index == fCurrent || index < 0 || index >= kPageCount)
+		return;
+	if (!BypassHeld() && !fPages[fCurrent]->Validate(false))
+		return;
+
+	bool keywordProducts = fKeywords->HasKeywordProducts();
+	if (index == kKeywordsPage && !keywordProducts)
+		fContents->ItemAt(kKeywordsPage)->SetMarked(false);
+	index = ResolvePageTarget(fCurrent, index, keywordProducts);
+
+	fContents->ItemAt(fCurrent)->SetMarked(false);
+	BMenuItem* target = fContents->ItemAt(index);
+	target->SetMarked(true);
+	target->SetEnabled(true);
+
+	fPages[fCurrent]->Hide();
+	fPages[index]->Show();
+	fCurrent = index;
+	fTitle->SetText(kPageInfo[index].title);
+
+	UpdateButtons();
+	if (index == kEMailPage || index == kPostalPage)
+		SetDefaultButton(nullptr);
+	else
+		SetDefaultButton(fForward);
+
+	if (index == kPaymentPage) {
+		if (fTotalLine->IsHidden()) {
+			UpdateTotalLine();
+			fTotalLine->Show();
+		}
+	} else if (!fTotalLine->IsHidden()) {
+		fTotalLine->Hide();
+	}
+
+	RunEntryActions();
+	FocusFirstField();
+}
+
+void ZelkWindow::UpdateButtons()
+{
+	fBack->SetEnabled(fCurrent != kIntroductionPage);
+	fForward->SetEnabled(fCurrent != kTransmissionPage);
+	fGoForward->SetEnabled(fCurrent != kTransmissionPage);
+	fGoBack->SetEnabled(fCurrent != kIntroductionPage);
+}
+
+void ZelkWindow::RunEntryActions()
+{
+	bool eMailEmpty = EMailText().empty();
+	switch (fCurrent) {
+		case kKeywordsPage:
+			fKeywords->Rebuild();
+			break;
+		case kEMailPage:
+			fEMail->SetRequired(EMailRequired(fEntries));
+			break;
+		case kReceiptPage:
+			fReceipt->SetForced(ReceiptForced(fEntries, eMailEmpty));
+			break;
+		case kPostalPage:
+			fPostal->SetRequired(PostalRequired(fEntries, fReceipt->ReceiptChecked(),
+				eMailEmpty));
+			break;
+		case kTransmissionPage:
+			fTransmission->SetConnectEnabled(!FirstLine(EMailText()).empty());
+			break;
+		default:
+			break;
+	}
+}
+
+void ZelkWindow::FocusFirstField()
+{
+	AlignedText* field = AlignedText::FirstVisibleIn(this);
+	if (field != nullptr) {
+		field->MakeFocus(true);
+		field->SelectAll();
+	}
+}
+
+bool ZelkWindow::ValidateAllPages(bool* cancelled)
+{
+	*cancelled = false;
+	if (BypassHeld())
+		return true;
+	int failing = 0;
+	while (failing < kPageCount && fPages[failing]->Validate(true))
+		failing++;
+	if (failing == kPageCount)
+		return true;
+
+	int32 choice = Complain("One of the pages has invalid information in it. Click Go There "
+		"to go to that page and see what's wrong, or click Cancel to stay on this page.",
+		B_STOP_ALERT, "Cancel", "Go There");
+	if (choice == 1) {
+		SwitchPage(failing);
+		UpdateIfNeeded();
+		fPages[fCurrent]->Validate(false);
+		return false;
+	}
+	*cancelled = true;
+	return true;
+}
+
+int32 ZelkWindow::OrderTotal(std::string& currency) const
+{
+	currency = "USD";
+	return fSelection->Total() + (fReceipt->ReceiptChecked() ? 1 : 0);
+}
+
+void ZelkWindow::UpdateTotalLine()
+{
+	std::string currency;
+	int32 total = OrderTotal(currency);
+	std::string text = "Total Cost: " + currency + " " + std::to_string(total);
+	fTotalLine->SetText(text.c_str());
+}
+
+std::string ZelkWindow::OwnerName() const
+{
+	return fOwner->OwnerName();
+}
+
+std::string ZelkWindow::EMailText() const
+{
+	return fEMail->EMailText();
+}
+
+std::string ZelkWindow::PostalText() const
+{
+	return fPostal->PostalText();
+}
+
+void ZelkWindow::SetOwnerName(const std::string& name)
+{
+	fOwner->SetOwnerName(name);
+}
+
+void ZelkWindow::SetEMailText(const std::string& text)
+{
+	fEMail->SetEMailText(text);
+}
+
+void ZelkWindow::SetPostalText(const std::string& text)
+{
+	fPostal->SetPostalText(text);
+}
+
+void ZelkWindow::MessageReceived(BMessage* message)
+{
+	switch (message->what) {
+		case MSG_FORWARD:
+			SwitchPage(fCurrent + 1);
+			break;
+		case MSG_BACK:
+			SwitchPage(fCurrent - 1);
+			break;
+		case MSG_CONTENTS: {
+			int32 index;
+			if (message->FindInt32("index", &index) == B_OK)
+				SwitchPage(index);
+			break;
+		}
+		case MSG_RECOMPUTE_TOTAL:
+			UpdateTotalLine();
+			break;
+		default:
+			BWindow::MessageReceived(message);
+	}
+}
+
+void ZelkWindow::WindowActivated(bool active)
+{
+	BWindow::WindowActivated(active);
+	if (active == fButtonsShown)
+		return;
+	fButtonsShown = active;
+	if (active) {
+		fBack->Show();
+		fForward->Show();
+	} else {
+		fBack->Hide();
+		fForward->Hide();
+	}
+}
+
+bool ZelkWindow::QuitRequested()
+{
+	fSelection->DiscardLicenseWindows();
+	WriteSettings(this);
+	be_app->PostMessage(B_QUIT_REQUESTED);
+	return true;
+}

@@ -1,0 +1,39 @@
+#include "order/ProductList.h"
+
+#include "app/Messages.h"
+#include "order/ProductListItem.h"
+#include "widgets/GrayColor.h"
+
+#include <app/Message.h>
+#include <interface/Font.h>
+
+ProductList::ProductList(BRect frame, ProductEntryList& entries)
+	:
+	BListView(frame, "products", B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL,
+		B_WILL_DRAW | B_FRAME_EVENTS)
+{
+	SetFont(be_plain_font);
+	SetViewColor(kGrayColor);
+	SetLowColor(kGrayColor);
+	for (auto& entry : entries)
+		AddItem(new ProductListItem(entry.get()));
+	SetSelectionMessage(new BMessage(MSG_PRODUCT_CLICKED));
+}
+
+void ProductList::MouseDown(BPoint where)
+{
+	int32 index = IndexOf(where);
+	if (index < 0)
+		return;
+	if (index == CurrentSelection()) {
+		Invoke(SelectionMessage());
+		return;
+	}
+	BListView::MouseDown(where);
+}
+
+ProductEntry* ProductList::SelectedEntry() const
+{
+	ProductListItem* item = dynamic_cast<ProductListItem*>(ItemAt(CurrentSelection()));
+	return item != nullptr ? item->Entry() : nullptr;
+}

@@ -1,0 +1,121 @@
+#include "RegisterScenario.h"
+
+#include "order/ProductEntry.h"
+
+namespace {
+
+class LicenseScenario : public RegisterScenario {
+protected:
+	void SetUp() override
+	{
+		RegisterScenario::SetUp();
+		StartApp();
+		Continue();
+		ASSERT_EQ(CurrentPage(), kSelectionPage);
+	}
+};
+
+TEST_F(LicenseScenario, CancelLeavesTheChoiceAsItWas)
+{
+	BWindow* license = OpenLicense(0, "Maze Maker");
+	ASSERT_NE(license, nullptr);
+	EXPECT_FALSE(IsEnabled(license, "minus"));
+	EXPECT_FALSE(IsShown(license, "bonus"));
+	Click(license, "plus");
+	EXPECT_TRUE(IsEnabled(license, "minus"));
+	EXPECT_TRUE(IsShown(license, "bonus"));
+	EXPECT_EQ(Label(license, "totalcost"), "Cost: US$15");
+	CloseLicense(license, "cancel", "Maze Maker");
+	EXPECT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$0");
+}
+
+TEST_F(LicenseScenario, OkStoresLicencesBonusAndSiteOrWorld)
+{
+	BWindow* license = OpenLicense(0, "Maze Maker");
+	ASSERT_NE(license, nullptr);
+	Click(license, "world");
+	EXPECT_TRUE(IsShown(license, "bonus"));
+	EXPECT_TRUE(IsFocus(license, "bonus"));
+	automation::TypeText("x5");
+	Settle(license);
+	EXPECT_EQ(FieldText(license, "bonus"), "5") << "letters are refused";
+	EXPECT_EQ(Label(license, "totalcost"), "Cost: US$605");
+	CloseLicense(license, "ok", "Maze Maker");
+	EXPECT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$605");
+
+	license = OpenLicense(0, "Maze Maker");
+	ASSERT_NE(license, nullptr);
+	EXPECT_EQ(FieldText(license, "bonus"), "5") << "the stored choice comes back";
+	Click(license, "world");
+	EXPECT_FALSE(IsShown(license, "bonus")) << "no licence, no bonus";
+	CloseLicense(license, "ok", "Maze Maker");
+	EXPECT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$0");
+}
+
+TEST_F(LicenseScenario, PriceBreaksShowAndUnofferedLicencesAreDisabled)
+{
+	BWindow* license = OpenLicense(1, "Tile Painter");
+	ASSERT_NE(license, nullptr);
+	EXPECT_FALSE(IsEnabled(license, "site"));
+	EXPECT_FALSE(IsEnabled(license, "world"));
+	EXPECT_EQ(Label(license, "extension_comment"),
+		"(Click arrows to see price breaks at quantity 1, 10, and 50.)");
+	EXPECT_EQ(Label(license, "costuser"), "(US$20)");
+	for (int i = 0; i < 10; i++)
+		Click(license, "plus");
+	EXPECT_EQ(Label(license, "costuser"), "(US$15)");
+	EXPECT_EQ(Label(license, "totalcost"), "Cost: US$150");
+	CloseLicense(license, "ok", "Tile Painter");
+	EXPECT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$150");
+}
+
+TEST_F(LicenseScenario, LeavingTheSelectionDropsAnOpenWindow)
+{
+	BWindow* license = OpenLicense(0, "Maze Maker");
+	ASSERT_NE(license, nullptr);
+	Click(license, "plus");
+	OpenLicense(2, "Sound Sampler");
+	BWindow* second = automation::FindWindow("Sound Sampler");
+	ASSERT_NE(second, nullptr);
+	Click(second, "plus");
+	CloseLicense(second, "ok", "Sound Sampler");
+	ASSERT_TRUE(automation::WaitForWindow("Maze Maker"));
+
+	fWindow->PostMessage('forw');
+	EXPECT_TRUE(automation::WaitForWindowGone("Maze Maker"));
+	EXPECT_EQ(CurrentPage(), kOwnerPage);
+	EXPECT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$25")
+		<< "the unconfirmed choice is dropped";
+}
+
+TEST_F(LicenseScenario, ScreenshotOfTheSelectionWithALicenceWindow)
+{
+	BWindow* license = OpenLicense(1, "Tile Painter");
+	ASSERT_NE(license, nullptr);
+	Click(license, "plus");
+	std::string folder = getenv("NOMLY_BUILD_DIR") != nullptr ? getenv("NOMLY_BUILD_DIR") : "/tmp";
+	EXPECT_TRUE(automation::SavePNG(fWindow, (folder + "/register-selection.png").c_str()));
+	EXPECT_TRUE(automation::SavePNG(license, (folder + "/register-license.png").c_str()));
+	CloseLicense(license, "cancel", "Tile Painter");
+}
+
+TEST_F(LicenseScenario, TabStaysOnTheVisibleFieldsOfThePage)
+{
+	automation::KeyDown(automation::KEY_LEFT_SHIFT);
+	automation::KeyDown(automation::KEY_LEFT_CONTROL);
+	Continue();
+	automation::ReleaseAllKeys();
+	ASSERT_EQ(CurrentPage(), kOwnerPage);
+	EXPECT_TRUE(IsFocus(fWindow, "registername"));
+	int32 beeps = automation::BeepCount();
+	automation::PressKey(automation::KEY_TAB);
+	automation::WaitForIdle(fWindow);
+	EXPECT_TRUE(IsFocus(fWindow, "registername")) << "hidden pages' fields are skipped";
+	automation::PressKey(automation::KEY_TAB, B_SHIFT_KEY);
+	automation::WaitForIdle(fWindow);
+	EXPECT_TRUE(IsFocus(fWindow, "registername"));
+	EXPECT_EQ(automation::BeepCount(), beeps);
+	EXPECT_EQ(FieldText(fWindow, "registername"), "Your name here.") << "Tab is not typed";
+}
+
+}	// namespace

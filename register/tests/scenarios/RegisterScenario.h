@@ -1,0 +1,204 @@
+#pragma once
+
+#include "app/ZelkApp.h"
+#include "app/ZelkWindow.h"
+
+#include <app/Messenger.h>
+#include <interface/Control.h>
+#include <interface/Menu.h>
+#include <interface/MenuBar.h>
+#include <interface/MenuItem.h>
+#include <interface/StringView.h>
+#include <interface/TextView.h>
+#include <interface/Window.h>
+#include <testing/Automation.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <thread>
+
+// Runs the order tool on a thread of its own, as a buyer would meet it: the
+// test clicks and types through the headless display and reads back what
+// the windows show.
+class RegisterScenario : public testing::Test {
+protected:
+	static constexpr const char* kTitle = "Zelk Register";
+
+	void SetUp() override
+	{
+		automation::Drive();
+		remove(SettingsPath().c_str());
+	}
+
+	void TearDown() override
+	{
+		if (fRunner.joinable())
+			QuitApp();
+	}
+
+	static std::string SettingsPath()
+	{
+		const char* config = getenv("XDG_CONFIG_HOME");
+		return std::string(config != nullptr ? config : "/tmp") + "/Zelk Settings";
+	}
+
+	void StartApp()
+	{
+		fRunner = std::thread([] {
+			ZelkApp app;
+			app.Run();
+		});
+		ASSERT_TRUE(automation::WaitForWindow(kTitle));
+		fWindow = dynamic_cast<ZelkWindow*>(automation::FindWindow(kTitle));
+		ASSERT_NE(fWindow, nullptr);
+		ASSERT_TRUE(automation::WaitForIdle(fWindow));
+	}
+
+	void QuitApp()
+	{
+		automation::CloseWindow(fWindow);
+		fRunner.join();
+		fWindow = nullptr;
+	}
+
+	BView* View(BWindow* window, const char* name)
+	{
+		BView* view = automation::FindView(window, name);
+		EXPECT_NE(view, nullptr) << name;
+		return view;
+	}
+
+	BView* View(const char* name) { return View(fWindow, name); }
+
+	// Waits twice: a control posts its message while the click is handled,
+	// after the first wait began.
+	void Settle(BWindow* window)
+	{
+		automation::WaitForIdle(window);
+		automation::WaitForIdle(window);
+	}
+
+	void Click(BWindow* window, const char* name)
+	{
+		automation::Click(View(window, name), automation::Center(View(window, name)));
+		Settle(window);
+	}
+
+	void Continue() { Click(fWindow, "forward"); }
+
+	// A click whose handling opens an alert: the window stays busy until
+	// the alert is answered, so there is nothing to wait for yet.
+	void ClickIntoAlert(BWindow* window, const char* name)
+	{
+		automation::Click(View(window, name), automation::Center(View(window, name)));
+	}
+
+	int CurrentPage()
+	{
+		Settle(fWindow);
+		if (fWindow->LockWithTimeout(automation::kDefaultTimeout) != B_OK) {
+			ADD_FAILURE() << "the window is busy (an alert open?)";
+			return -1;
+		}
+		int page = fWindow->CurrentPage();
+		fWindow->Unlock();
+		return page;
+	}
+
+	std::string Label(BWindow* window, const char* name)
+	{
+		window->Lock();
+		BStringView* view = dynamic_cast<BStringView*>(automation::FindView(window, name));
+		std::string text = view != nullptr ? view->Text() : "(none)";
+		window->Unlock();
+		return text;
+	}
+
+	std::string FieldText(BWindow* window, const char* name)
+	{
+		window->Lock();
+		BTextView* view = dynamic_cast<BTextView*>(automation::FindView(window, name));
+		std::string text = view != nullptr ? view->Text() : "(none)";
+		window->Unlock();
+		return text;
+	}
+
+	bool IsEnabled(BWindow* window, const char* name)
+	{
+		window->Lock();
+		BControl* control = dynamic_cast<BControl*>(automation::FindView(window, name));
+		bool enabled = control != nullptr && control->IsEnabled();
+		window->Unlock();
+		return enabled;
+	}
+
+	bool IsShown(BWindow* window, const char* name)
+	{
+		window->Lock();
+		BView* view = automation::FindView(window, name);
+		bool shown = view != nullptr && !view->IsHidden();
+		window->Unlock();
+		return shown;
+	}
+
+	// The enabled and marked state of the Contents menu's items.
+	std::string ContentsState()
+	{
+		fWindow->Lock();
+		BMenuBar* bar = dynamic_cast<BMenuBar*>(automation::FindView(fWindow, "menubar"));
+		std::string state;
+		BMenu* contents = bar != nullptr ? bar->SubmenuAt(0) : nullptr;
+		for (int32 i = 0; contents != nullptr && i < kPageCount; i++) {
+			BMenuItem* item = contents->ItemAt(i);
+			state += item->IsMarked() ? 'M' : item->IsEnabled() ? 'e' : '-';
+		}
+		fWindow->Unlock();
+		return state;
+	}
+	bool IsFocus(BWindow* window, const char* name)
+	{
+		window->Lock();
+		BView* view = automation::FindView(window, name);
+		bool focus = view != nullptr && view->IsFocus();
+		window->Unlock();
+		return focus;
+	}
+
+	// Presses the alert's button once it shows this text.
+	void Answer(const std::string& text, const char* button)
+	{
+		ASSERT_TRUE(automation::PressAlertButton(button));
+		ASSERT_FALSE(automation::AlertTexts().empty());
+		EXPECT_EQ(automation::AlertTexts().back(), text);
+		EXPECT_TRUE(automation::WaitUntil([this] {
+			return automation::ActiveWindow() == fWindow;
+		}));
+		Settle(fWindow);
+	}
+
+	// Opens the licence window of the product in this row of the list.
+	BWindow* OpenLicense(int row, const char* product)
+	{
+		BView* list = View("products");
+		automation::Click(list, BPoint(30, 16 * row + 8));
+		EXPECT_TRUE(automation::WaitForWindow(product));
+		BWindow* window = automation::FindWindow(product);
+		if (window != nullptr)
+			automation::WaitForIdle(window);
+		return window;
+	}
+
+	// The window is gone once the button is handled: wait for that alone.
+	void CloseLicense(BWindow* window, const char* button, const char* product)
+	{
+		BView* view = View(window, button);
+		automation::Click(view, automation::Center(view));
+		EXPECT_TRUE(automation::WaitForWindowGone(product));
+		automation::WaitForIdle(fWindow);
+	}
+
+	std::thread fRunner;
+	ZelkWindow* fWindow = nullptr;
+};

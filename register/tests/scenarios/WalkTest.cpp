@@ -1,0 +1,128 @@
+#include "RegisterScenario.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const char* kSelectFirst = "Please select the product you wish to register by clicking on "
+	"it, then selecting a license from the ensuing license window.";
+const char* kExampleName = "You have left the example name in the text area. Please type the "
+	"name of the person who is registering.";
+
+std::string ReadFile(const std::string& path)
+{
+	std::ifstream file(path);
+	std::stringstream text;
+	text << file.rdbuf();
+	return text.str();
+}
+
+TEST_F(RegisterScenario, BuyerWalksEveryPageAndIsRememberedNextTime)
+{
+	StartApp();
+	EXPECT_EQ(CurrentPage(), kIntroductionPage);
+	EXPECT_FALSE(IsEnabled(fWindow, "back"));
+	EXPECT_EQ(ContentsState(), "M---------");
+	EXPECT_FALSE(IsShown(fWindow, "usertotal"));
+
+	Continue();
+	EXPECT_EQ(CurrentPage(), kSelectionPage);
+	ClickIntoAlert(fWindow, "forward");
+	Answer(kSelectFirst, "OK");
+	EXPECT_EQ(CurrentPage(), kSelectionPage);
+
+	BWindow* license = OpenLicense(0, "Maze Maker");
+	ASSERT_NE(license, nullptr);
+	Click(license, "plus");
+	Click(license, "plus");
+	CloseLicense(license, "ok", "Maze Maker");
+	EXPECT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$30");
+
+	Continue();
+	EXPECT_EQ(CurrentPage(), kOwnerPage) << "no product needs a keyword";
+	ClickIntoAlert(fWindow, "forward");
+	Answer(kExampleName, "OK");
+	EXPECT_TRUE(IsFocus(fWindow, "registername"));
+	automation::TypeText("Ann Buyer");
+	Continue();
+	EXPECT_EQ(CurrentPage(), kEMailPage);
+
+	automation::TypeText("ann@example.com");
+	Continue();
+	EXPECT_EQ(CurrentPage(), kReceiptPage);
+	Continue();
+	EXPECT_EQ(CurrentPage(), kPostalPage);
+	automation::TypeText("Ann Buyer");
+	automation::PressKey(automation::KEY_ENTER);
+	automation::TypeText("12 Elm Lane");
+	automation::PressKey(automation::KEY_ENTER);
+	automation::TypeText("Springfield 12345");
+	Continue();
+	EXPECT_EQ(CurrentPage(), kPaymentPage);
+	EXPECT_TRUE(IsShown(fWindow, "usertotal"));
+	EXPECT_EQ(Label(fWindow, "usertotal"), "Total Cost: USD 30");
+
+	Continue();
+	EXPECT_EQ(CurrentPage(), kPreviewPage);
+	EXPECT_FALSE(IsShown(fWindow, "usertotal"));
+	Continue();
+	EXPECT_EQ(CurrentPage(), kTransmissionPage);
+	EXPECT_FALSE(IsEnabled(fWindow, "forward"));
+	EXPECT_TRUE(IsEnabled(fWindow, "connect"));
+	EXPECT_EQ(ContentsState(), "ee-eeeeeeM");
+
+	QuitApp();
+	EXPECT_EQ(ReadFile(SettingsPath()), "Name: Ann Buyer\nEmailCount: 1\n"
+		"Email: ann@example.com\nAddrCount: 3\nAddr: Ann Buyer\nAddr: 12 Elm Lane\n"
+		"Addr: Springfield 12345\n");
+
+	StartApp();
+	EXPECT_EQ(FieldText(fWindow, "registername"), "Ann Buyer");
+	EXPECT_EQ(FieldText(fWindow, "emailaddress"), "ann@example.com\n");
+	EXPECT_EQ(FieldText(fWindow, "postaladdress"), "Ann Buyer\n12 Elm Lane\nSpringfield 12345\n");
+}
+
+TEST_F(RegisterScenario, MenusAndShortcutsMoveBetweenVisitedPages)
+{
+	StartApp();
+	automation::PressKey('f', B_COMMAND_KEY);
+	EXPECT_EQ(CurrentPage(), kSelectionPage);
+	BWindow* license = OpenLicense(0, "Maze Maker");
+	ASSERT_NE(license, nullptr);
+	Click(license, "plus");
+	CloseLicense(license, "ok", "Maze Maker");
+	automation::PressKey('b', B_COMMAND_KEY);
+	EXPECT_EQ(CurrentPage(), kIntroductionPage);
+	automation::PressKey('s', B_COMMAND_KEY);
+	EXPECT_EQ(CurrentPage(), kSelectionPage);
+	automation::PressKey('i', B_COMMAND_KEY);
+	EXPECT_EQ(CurrentPage(), kIntroductionPage);
+	automation::PressKey('o', B_COMMAND_KEY);
+	EXPECT_EQ(CurrentPage(), kIntroductionPage) << "pages not yet visited stay disabled";
+}
+
+TEST_F(RegisterScenario, ChecksCanBePassedOverWithShiftControl)
+{
+	StartApp();
+	Continue();
+	automation::KeyDown(automation::KEY_LEFT_SHIFT);
+	automation::KeyDown(automation::KEY_LEFT_CONTROL);
+	Continue();
+	automation::ReleaseAllKeys();
+	EXPECT_EQ(CurrentPage(), kOwnerPage);
+}
+
+TEST_F(RegisterScenario, FirstMailAccountFillsTheFieldsWithoutSettings)
+{
+	const char* config = getenv("XDG_CONFIG_HOME");
+	std::string mailSettings = std::string(config) + "/Mail Settings";
+	std::ofstream(mailSettings) << "[account]\nreal_name: Cy Mailer\nreply_to: cy@example.com\n";
+	StartApp();
+	EXPECT_EQ(FieldText(fWindow, "registername"), "Cy Mailer");
+	EXPECT_EQ(FieldText(fWindow, "emailaddress"), "cy@example.com");
+	QuitApp();
+	remove(mailSettings.c_str());
+}
+
+}	// namespace
