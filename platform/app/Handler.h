@@ -37,6 +37,11 @@ public:
 
 	// Platform-internal: the token messengers name this handler by.
 	int32 _Token() const { return fToken; }
+	// Platform-internal: the tokens of a handler that may already be gone,
+	// without touching it unless it is still alive; false when it is not,
+	// or when it belongs to no looper.
+	static bool _AddressOf(const BHandler* handler, int32* looperToken, int32* handlerToken,
+		const BLooper** looper);
 
 private:
 	friend class BLooper;
@@ -45,6 +50,7 @@ private:
 	std::string fName;
 	// Read by other threads when they address the handler.
 	std::atomic<BLooper*> fLooper{nullptr};
+	std::atomic<int32> fLooperToken{-1};
 	BHandler* fNextHandler = nullptr;
 	int32 fToken;
 };

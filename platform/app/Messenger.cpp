@@ -20,20 +20,27 @@ BMessenger::BMessenger(int32 looperToken, int32 handlerToken)
 
 BMessenger::BMessenger(const BHandler* handler, const BLooper* looper, status_t* result)
 {
+	// The handler (or looper) may be gone already when another thread asks:
+	// such an address gives an invalid messenger, never a crash.
 	status_t status = B_OK;
+	int32 looperToken, handlerToken;
+	const BLooper* owner;
 	if (handler != nullptr) {
-		const BLooper* owner = handler->Looper();
-		if (owner == nullptr)
+		if (!BHandler::_AddressOf(handler, &looperToken, &handlerToken, &owner))
 			status = B_BAD_HANDLER;
 		else if (looper != nullptr && looper != owner)
 			status = B_MISMATCHED_VALUES;
 		else {
-			fLooperToken = owner->_LooperToken();
-			fHandlerToken = handler->_Token();
+			fLooperToken = looperToken;
+			fHandlerToken = handlerToken;
 		}
 	} else if (looper != nullptr) {
-		fLooperToken = looper->_LooperToken();
-		fHandlerToken = BMessage::kPreferredHandler;
+		if (BHandler::_AddressOf(looper, &looperToken, &handlerToken, &owner)) {
+			fLooperToken = looperToken;
+			fHandlerToken = BMessage::kPreferredHandler;
+		} else {
+			status = B_BAD_VALUE;
+		}
 	} else {
 		status = B_BAD_VALUE;
 	}

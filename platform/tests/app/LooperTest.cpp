@@ -366,6 +366,32 @@ TEST(LooperTest, CurrentMessageCanBeDetachedAndKept)
 	delete kept;
 }
 
+TEST(LooperTest, AddressingALooperThatIsAlreadyGoneGivesAnInvalidMessenger)
+{
+	// Threads that keep a window's address and make a messenger late must
+	// get a dead messenger, not a read of freed memory.
+	Record record;
+	auto* looper = new RecordingLooper(&record);
+	CountingHandler* handler = new CountingHandler;
+	looper->AddHandler(handler);
+	looper->Run();
+	ASSERT_TRUE(looper->Lock());
+	looper->RemoveHandler(handler);
+	// Only the address is kept, as another thread would keep it.
+	volatile uintptr_t handlerAddress = reinterpret_cast<uintptr_t>(handler);
+	delete handler;
+	looper->Quit();
+	status_t status = B_OK;
+	BMessenger toLooper(static_cast<BHandler*>(looper), nullptr, &status);
+	EXPECT_EQ(status, B_BAD_HANDLER);
+	EXPECT_FALSE(toLooper.IsValid());
+	BMessenger toHandler(reinterpret_cast<BHandler*>(handlerAddress), nullptr, &status);
+	EXPECT_EQ(status, B_BAD_HANDLER);
+	EXPECT_EQ(toHandler.SendMessage('gone'), B_BAD_PORT_ID);
+	BMessenger preferred(nullptr, looper, &status);
+	EXPECT_EQ(status, B_BAD_VALUE);
+}
+
 TEST(LooperTest, LooperThatNeverRanIsDeletedByQuit)
 {
 	Record record;
