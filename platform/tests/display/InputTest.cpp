@@ -222,8 +222,8 @@ TEST_F(DisplayTest, PostingToAClosingWindowLosesNothingAndNeverCrashes)
 		window->Show();
 		std::atomic<bool> go{true};
 		std::atomic<int> refused{0};
+		const BMessenger target(window);
 		std::thread poster([&] {
-			BMessenger target(window);
 			while (go) {
 				BMessage message('ping');
 				if (target.SendMessage(&message) != B_OK)

@@ -31,6 +31,15 @@ public:
 	}
 };
 
+// Lists do not own their items: the program deletes them, as here.
+void DeleteItems(BListView* list)
+{
+	ASSERT_TRUE(list->Window()->Lock());
+	while (BListItem* item = list->RemoveItem(int32(0)))
+		delete item;
+	list->Window()->Unlock();
+}
+
 }	// namespace
 
 TEST_F(ScenarioTest, ListSelectsOneItemAndReportsIt)
@@ -70,6 +79,7 @@ TEST_F(ScenarioTest, ListSelectsOneItemAndReportsIt)
 	fWindow->Unlock();
 	Idle();
 	EXPECT_EQ(fWindow->Received().size(), 4u);
+	DeleteItems(list);
 }
 
 TEST_F(ScenarioTest, CustomItemsDrawThemselves)
@@ -90,6 +100,7 @@ TEST_F(ScenarioTest, CustomItemsDrawThemselves)
 	EXPECT_EQ(automation::CountPixels(list, row, cyan),
 		int32(row.Width() + 1) * int32(row.Height() + 1));
 	EXPECT_EQ(automation::CountPixels(list, list->ItemFrame(0), cyan), 0);
+	DeleteItems(list);
 }
 
 TEST_F(ScenarioTest, ScrollViewKeepsBarAndTargetTogether)
@@ -129,6 +140,7 @@ TEST_F(ScenarioTest, ScrollViewKeepsBarAndTargetTogether)
 	bar->SetValue(max + 500);	// clamped
 	EXPECT_EQ(bar->Value(), max);
 	fWindow->Unlock();
+	DeleteItems(list);
 }
 
 TEST_F(ScenarioTest, StatusBarShowsProgressAndTexts)
