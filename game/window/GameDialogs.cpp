@@ -13,6 +13,7 @@
 #include "engine/GameState.h"
 
 #include <app/Message.h>
+#include <app/Messenger.h>
 
 namespace {
 
@@ -31,8 +32,14 @@ MusicChoices CurrentMusicChoices()
 
 void BringToFront(BWindow* window)
 {
+	// The dialog may have just closed itself, its closing message still on
+	// the way: it is reached through a messenger, which knows when it is gone.
+	BMessenger dialog(window);
+	if (dialog.LockTargetWithTimeout(100000) != B_OK)
+		return;
 	if (!window->IsActive())
 		window->Activate();
+	window->Unlock();
 }
 
 }	// namespace
