@@ -20,8 +20,9 @@ struct WindowRecord {
 	BMessenger messenger;
 };
 
-std::mutex sWindowsLock;
-std::vector<WindowRecord> sWindows;
+// Never destroyed: window threads may still end while the process exits.
+std::mutex& sWindowsLock = *new std::mutex;
+std::vector<WindowRecord>& sWindows = *new std::vector<WindowRecord>;
 void (*sCursorHook)(bool visible) = nullptr;
 
 std::vector<BMessenger> window_messengers()

@@ -14,8 +14,9 @@ BHandler::BHandler(const char* name)
 
 BHandler::~BHandler()
 {
-	if (fLooper != nullptr && fLooper != static_cast<BHandler*>(this))
-		fLooper->RemoveHandler(this);
+	BLooper* looper = fLooper;
+	if (looper != nullptr && looper != static_cast<BHandler*>(this))
+		looper->RemoveHandler(this);
 }
 
 void BHandler::MessageReceived(BMessage* message)
@@ -80,6 +81,6 @@ status_t BHandler::LockLooperWithTimeout(bigtime_t timeout)
 
 void BHandler::UnlockLooper()
 {
-	if (fLooper != nullptr)
-		fLooper->Unlock();
+	if (BLooper* looper = fLooper)
+		looper->Unlock();
 }

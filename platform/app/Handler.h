@@ -5,6 +5,7 @@
 
 #include <support/SupportDefs.h>
 
+#include <atomic>
 #include <string>
 
 class BLooper;
@@ -42,7 +43,8 @@ private:
 	void _SetLooper(BLooper* looper);
 
 	std::string fName;
-	BLooper* fLooper = nullptr;
+	// Read by other threads when they address the handler.
+	std::atomic<BLooper*> fLooper{nullptr};
 	BHandler* fNextHandler = nullptr;
 	int32 fToken;
 };

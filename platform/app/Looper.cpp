@@ -210,18 +210,20 @@ void BLooper::_RunLoop()
 	BMessageQueue& queue = fCore->queue;
 	while (!fTerminating) {
 		uint64 serial = queue._Serial();
-		BMessage* message = queue.NextMessage();
-		if (message == nullptr) {
+		if (queue.IsEmpty()) {
 			queue._WaitPast(serial);
 			continue;
 		}
+		// The message is taken only with the looper locked, so whoever
+		// holds the lock sees every pending message in the queue and may
+		// remove it.
 		Lock();
 		if (fTerminating) {
 			Unlock();
-			delete message;
 			break;
 		}
-		_Dispatch(message);
+		if (BMessage* message = queue.NextMessage())
+			_Dispatch(message);
 		Unlock();
 	}
 }

@@ -7,8 +7,9 @@
 namespace app_private {
 
 namespace {
-std::mutex sRegistryLock;
-std::map<int32, std::weak_ptr<LooperCore>> sLoopers;
+// Never destroyed: looper threads may still end while the process exits.
+std::mutex& sRegistryLock = *new std::mutex;
+std::map<int32, std::weak_ptr<LooperCore>>& sLoopers = *new std::map<int32, std::weak_ptr<LooperCore>>;
 int32 sNextLooperToken = 1;
 }
 

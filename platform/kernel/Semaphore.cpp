@@ -19,8 +19,9 @@ struct Semaphore {
 	std::condition_variable changed;
 };
 
-std::mutex sSemsLock;
-std::map<sem_id, std::shared_ptr<Semaphore>> sSems;
+// Never destroyed: threads may still use semaphores while the process exits.
+std::mutex& sSemsLock = *new std::mutex;
+std::map<sem_id, std::shared_ptr<Semaphore>>& sSems = *new std::map<sem_id, std::shared_ptr<Semaphore>>;
 sem_id sNextSem = 1;
 
 std::shared_ptr<Semaphore> find_sem(sem_id sem)

@@ -29,8 +29,10 @@ struct ThreadRecord {
 	std::condition_variable done;
 };
 
-std::mutex sThreadsLock;
-std::map<thread_id, std::shared_ptr<ThreadRecord>> sThreads;
+// Never destroyed: threads may still end while the process exits.
+std::mutex& sThreadsLock = *new std::mutex;
+std::map<thread_id, std::shared_ptr<ThreadRecord>>& sThreads
+	= *new std::map<thread_id, std::shared_ptr<ThreadRecord>>;
 std::atomic<thread_id> sNextThreadId{1};
 thread_local thread_id tCurrentThread = 0;
 

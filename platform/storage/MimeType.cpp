@@ -20,7 +20,7 @@ constexpr const char* kRegistryFolder = "platform";
 constexpr const char* kRegistryFile = "MIME types";
 // Registry edits of this process are serialised; between processes the
 // file is replaced whole, so a reader never sees half of it.
-std::mutex sRegistryLock;
+std::mutex& sRegistryLock = *new std::mutex;
 
 std::string lower(const std::string& text)
 {

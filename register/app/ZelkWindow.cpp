@@ -9,6 +9,7 @@
 #include "app/PageKeyword.h"
 #include "app/PageOwner.h"
 #include "app/PagePayment.h"
+#include "order/PayView.h"
 #include "app/PagePostal.h"
 #include "app/PagePreview.h"
 #include "app/PageProgram.h"
@@ -29,6 +30,8 @@
 #include <interface/MenuBar.h>
 #include <interface/MenuItem.h>
 #include <mail/MailAccounts.h>
+#include <storage/EntryRef.h>
+#include <tracker/FilePanel.h>
 
 #include <ctime>
 
@@ -138,8 +141,9 @@ void ZelkWindow::BuildPages(BView* top, ProductEntryList& entries)
 	fReceipt = new PageReceipt(area);
 	fPostal = new PagePostal(area);
 	fTransmission = new PageTransmission(area);
+	fPayment = new PagePayment(area);
 	ZelkPage* pages[kPageCount] = {new PageContents(area), fSelection, fKeywords, fOwner,
-		fEMail, fReceipt, fPostal, new PagePayment(area), new PagePreview(area),
+		fEMail, fReceipt, fPostal, fPayment, new PagePreview(area),
 		fTransmission};
 	for (int index = 0; index < kPageCount; index++) {
 		fPages[index] = pages[index];
@@ -205,6 +209,9 @@ void ZelkWindow::SwitchPage(int index)
 		fTotalLine->Hide();
 	}
 
+	if (index != kPreviewPage)
+		ClosePreview();
+
 	RunEntryActions();
 	FocusFirstField();
 }
@@ -233,6 +240,9 @@ void ZelkWindow::RunEntryActions()
 		case kPostalPage:
 			fPostal->SetRequired(PostalRequired(fEntries, fReceipt->ReceiptChecked(),
 				eMailEmpty));
+			break;
+		case kPaymentPage:
+			fPayment->Pay()->SetPostalText(PostalText());
 			break;
 		case kTransmissionPage:
 			fTransmission->SetConnectEnabled(!FirstLine(EMailText()).empty());
@@ -273,12 +283,6 @@ bool ZelkWindow::ValidateAllPages(bool* cancelled)
 	}
 	*cancelled = true;
 	return true;
-}
-
-int32 ZelkWindow::OrderTotal(std::string& currency) const
-{
-	currency = "USD";
-	return fSelection->Total() + (fReceipt->ReceiptChecked() ? 1 : 0);
 }
 
 void ZelkWindow::UpdateTotalLine()
@@ -337,6 +341,38 @@ void ZelkWindow::MessageReceived(BMessage* message)
 		case MSG_RECOMPUTE_TOTAL:
 			UpdateTotalLine();
 			break;
+		case MSG_PREVIEW:
+			ShowPreview();
+			break;
+		case MSG_PREVIEW_GONE:
+			fPreview = nullptr;
+			break;
+		case MSG_SAVE_ORDER:
+			if (PrepareTransmission(true))
+				SaveOrder();
+			break;
+		case MSG_COPY_ORDER:
+			if (PrepareTransmission(true))
+				CopyOrder();
+			break;
+		case MSG_MAIL_ORDER:
+			if (PrepareTransmission(false))
+				MailOrder();
+			break;
+		case B_SAVE_REQUESTED: {
+			entry_ref directory;
+			const char* name;
+			if (message->FindRef("directory", &directory) == B_OK
+				&& message->FindString("name", &name) == B_OK)
+				WriteOrderFile(&directory, name);
+			break;
+		}
+		case MSG_FILE_SAVED: {
+			entry_ref saved;
+			if (message->FindRef(kFileSavedOKRef, &saved) == B_OK)
+				OfferToOpen(&saved);
+			break;
+		}
 		default:
 			BWindow::MessageReceived(message);
 	}
@@ -359,7 +395,12 @@ void ZelkWindow::WindowActivated(bool active)
 
 bool ZelkWindow::QuitRequested()
 {
+	ClosePreview();
 	fSelection->DiscardLicenseWindows();
+	delete fSavePanel;
+	fSavePanel = nullptr;
+	delete fSaveMessenger;
+	fSaveMessenger = nullptr;
 	WriteSettings(this);
 	be_app->PostMessage(B_QUIT_REQUESTED);
 	return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PageIndex.h"
+#include "order/OrderLines.h"
 #include "order/ProductEntry.h"
 
 #include <interface/Window.h>
@@ -8,6 +9,9 @@
 #include <string>
 
 class BButton;
+class BFilePanel;
+class BMessenger;
+struct entry_ref;
 class BMenu;
 class BMenuBar;
 class BMenuItem;
@@ -15,6 +19,7 @@ class BStringView;
 class PageEMail;
 class PageKeyword;
 class PageOwner;
+class PagePayment;
 class PagePostal;
 class PageProgram;
 class PageReceipt;
@@ -52,6 +57,18 @@ public:
 	void SetEMailText(const std::string& text);
 	void SetPostalText(const std::string& text);
 
+	// Composes both forms of the order from the pages.
+	void ComposeOrder();
+
+	const OrderLines& LabelledOrder() const { return fLabelled; }
+	const OrderLines& TaggedOrder() const { return fTagged; }
+
+	void SaveOrder();
+	void WriteOrderFile(const entry_ref* directory, const char* name);
+	void OfferToOpen(const entry_ref* ref);
+	void CopyOrder();
+	void MailOrder();
+
 	void MessageReceived(BMessage* message) override;
 	void WindowActivated(bool active) override;
 	bool QuitRequested() override;
@@ -63,6 +80,10 @@ private:
 	void UpdateButtons();
 	void RunEntryActions();
 	void FocusFirstField();
+	bool PrepareTransmission(bool withInstructions);
+	bool EMailCheckPassed();
+	void ShowPreview();
+	void ClosePreview();
 
 	ZelkPage* fPages[kPageCount];
 	int fCurrent = kIntroductionPage;
@@ -85,4 +106,11 @@ private:
 	PageReceipt* fReceipt;
 	PagePostal* fPostal;
 	PageTransmission* fTransmission;
+	PagePayment* fPayment;
+
+	OrderLines fLabelled;
+	OrderLines fTagged;
+	BWindow* fPreview = nullptr;
+	BFilePanel* fSavePanel = nullptr;
+	BMessenger* fSaveMessenger = nullptr;
 };

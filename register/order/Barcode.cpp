@@ -76,9 +76,6 @@ void DrawBarcode(BView* view, const uint32* table, const char* text, BPoint orig
 	bool withLabels, bool printing)
 {
 	const float spaceExtra = printing ? kPrintedSpaceExtra : 0;
-	// Rectangles include their right edge: on screen a bar of width w ends
-	// at x + w - 1; in print it ends at x + w.
-	const float barExtra = printing ? 0 : -1;
 	view->SetPenSize(1);
 	float x = origin.x;
 	for (const char* c = text; *c != '\0'; c++) {
@@ -89,7 +86,9 @@ void DrawBarcode(BView* view, const uint32* table, const char* text, BPoint orig
 			uint32 kind = (symbol >> (2 * element)) & 3;
 			float width = (kind & 1) != 0 ? kWide : kNarrow;
 			if ((kind & 2) != 0) {
-				view->FillRect(BRect(x, origin.y, x + width + barExtra, origin.y + kBarHeight));
+				// The rectangle includes its right edge: a bar of width w ends
+				// at x + w - 1.
+				view->FillRect(BRect(x, origin.y, x + width - 1, origin.y + kBarHeight));
 				x += width;
 			} else {
 				x += width + spaceExtra;

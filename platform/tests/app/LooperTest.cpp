@@ -270,6 +270,7 @@ TEST(LooperTest, MessageQueueLetsACallerRemoveQueuedMessages)
 		message.what = (i % 2 == 0) ? 'recd' : 'skip';
 		looper->PostMessage(&message);
 	}
+	// With the looper locked, nothing pending has left the queue yet.
 	BMessageQueue* queue = looper->MessageQueue();
 	ASSERT_TRUE(queue->Lock());
 	EXPECT_EQ(queue->CountMessages(), 6);

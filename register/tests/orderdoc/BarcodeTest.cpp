@@ -290,16 +290,16 @@ TEST_F(DrawBarcodeTest, AScannerReadsTheRowsBackToTheTaggedOrder)
 	OrderLines tagged = {"PMCARD", "RTAda, 50% *", "TLUSD15.00"};
 	std::vector<std::string> texts = EncodeBarcodeText(tagged);
 	ASSERT_EQ(texts.size(), 4u);
+	std::vector<std::string> expected;
+	for (const std::string& text : texts)
+		expected.push_back(text.substr(1, 13));
+	std::sort(expected.begin(), expected.end());
 	Show([texts](BView* view) {
 		for (size_t i = 0; i < texts.size(); i++)
 			DrawBarcode(view, Code39Table(), texts[i].c_str(), BPoint(30, 20 + 40 * i), false);
 	}, 40 * texts.size() + 30);
 	std::vector<std::string> read = ReadWithScanner(fWindow);
 	std::sort(read.begin(), read.end());
-	std::vector<std::string> expected;
-	for (const std::string& text : texts)
-		expected.push_back(text.substr(1, 13));
-	std::sort(expected.begin(), expected.end());
 	EXPECT_EQ(read, expected);
 }
 

@@ -1,0 +1,211 @@
+#include "RegisterScenario.h"
+
+#include "order/PayView.h"
+#include "order/PaymentMethods.h"
+
+#include <app/Clipboard.h>
+#include <interface/TextControl.h>
+#include <app/Message.h>
+#include <support/TypeConstants.h>
+
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char* kNotByMail = "The method of payment you have selected cannot be transmitted via "
+	"E-Mail.";
+
+std::string ReadFile(const std::string& path)
+{
+	std::ifstream file(path);
+	std::stringstream text;
+	text << file.rdbuf();
+	return text.str();
+}
+
+// A buyer who has chosen a licence and filled in every page up to Payment.
+class TransmissionScenario : public RegisterScenario {
+protected:
+	void SetUp() override
+	{
+		RegisterScenario::SetUp();
+		std::ofstream(SettingsPath()) << "Name: Ann Buyer\nEmailCount: 1\n"
+			"Email: ann@example.com\nAddrCount: 3\nAddr: Ann Buyer\nAddr: 12 Elm Lane\n"
+			"Addr: Springfield 12345\n";
+		StartApp();
+		Continue();
+		BWindow* license = OpenLicense(0, "Maze Maker");
+		ASSERT_NE(license, nullptr);
+		Click(license, "plus");
+		CloseLicense(license, "ok", "Maze Maker");
+		for (int step = 0; step < kPageCount && CurrentPage() < kPaymentPage; step++)
+			Continue();
+		ASSERT_EQ(CurrentPage(), kPaymentPage);
+	}
+
+	void ChooseMethod(int32 index)
+	{
+		BMessage choice('pmsl');
+		choice.AddInt32("index", index);
+		fWindow->PostMessage(&choice, View("payment"));
+		automation::WaitForIdle(fWindow);
+	}
+
+	void GoToTransmission()
+	{
+		Continue();
+		Continue();
+		ASSERT_EQ(CurrentPage(), kTransmissionPage);
+	}
+};
+
+TEST_F(TransmissionScenario, PaperMethodsRefuseTheE_MailWays)
+{
+	ChooseMethod(PAY_CASH);
+	EXPECT_EQ(Label(fWindow, "usertotal"), "Total Cost: USD 15");
+	GoToTransmission();
+	for (const char* button : {"save", "copy", "connect"}) {
+		SCOPED_TRACE(button);
+		ClickIntoAlert(fWindow, button);
+		Answer(kNotByMail, "OK");
+	}
+}
+
+TEST_F(TransmissionScenario, CardOrderIsCopiedToTheClipboard)
+{
+	ChooseMethod(PAY_VISA);
+	EXPECT_TRUE(IsFocus(fWindow, "cardname"));
+	automation::TypeText("Ann Buyer");
+	Click(fWindow, "cardnumber");
+	fWindow->PostMessage('sela', View("cardnumber"));
+	automation::WaitForIdle(fWindow);
+	automation::TypeText("4111 1111 1111 1112");
+	ClickIntoAlert(fWindow, "forward");
+	Answer("That looks like an invalid credit card number. Please click Stop and check the "
+		"number again. If you're sure it is alright, click Continue.", "Stop");
+	EXPECT_EQ(CurrentPage(), kPaymentPage);
+	EXPECT_TRUE(IsFocus(fWindow, "cardnumber"));
+	automation::TypeText("4111 1111 1111 1111");
+	ClickIntoAlert(fWindow, "forward");
+	Answer("Your credit card looks like it will expire soon. You may want to choose a "
+		"different card. Click OK to go to the next page, or Stop to change your entry.", "OK");
+	EXPECT_EQ(CurrentPage(), kPreviewPage);
+	Continue();
+	ClickIntoAlert(fWindow, "copy");
+	ASSERT_TRUE(automation::PressAlertButton("OK"));
+	ASSERT_TRUE(be_clipboard->Lock());
+	const void* data = nullptr;
+	ssize_t length = 0;
+	ASSERT_EQ(be_clipboard->Data()->FindData("text/plain", B_MIME_TYPE, &data, &length), B_OK);
+	std::string text((const char*)data, length);
+	be_clipboard->Unlock();
+	EXPECT_NE(text.find("Payment-method: Card\n"), std::string::npos);
+	EXPECT_NE(text.find("Card-name: Ann Buyer\n"), std::string::npos);
+	EXPECT_NE(text.find("Program: US$ 15.00 - 1 * Maze Maker\n"), std::string::npos);
+	EXPECT_EQ(text.find("4111"), std::string::npos) << "the card number never shows";
+}
+
+TEST_F(TransmissionScenario, BillingGuessComesFromThePostalAddress)
+{
+	ChooseMethod(PAY_MASTERCARD);
+	Click(fWindow, "billingus");
+	ASSERT_TRUE(automation::WaitForWindow("Billing"));
+	BWindow* billing = automation::FindWindow("Billing");
+	Settle(billing);
+	EXPECT_EQ(FieldText(billing, "street"), "12 Elm Lane");
+	EXPECT_EQ(FieldText(billing, "zip"), "12345");
+	EXPECT_TRUE(IsFocus(billing, "street"));
+	automation::TypeText("PO Box 7");
+	Click(billing, "ok");
+	ASSERT_TRUE(automation::WaitForWindowGone("Billing"));
+	Settle(fWindow);
+
+	BView* pay = View("payment");
+	fWindow->Lock();
+	std::string street, zip;
+	dynamic_cast<PayView*>(pay)->BillingStreetAndZip(&street, &zip);
+	fWindow->Unlock();
+	EXPECT_EQ(street, "PO Box 7");
+	EXPECT_EQ(zip, "12345");
+}
+
+TEST_F(TransmissionScenario, PreviewShowsTheOrderAndItsBarcodes)
+{
+	ChooseMethod(PAY_CASH);
+	Continue();
+	ASSERT_EQ(CurrentPage(), kPreviewPage);
+	Click(fWindow, "preview");
+	ASSERT_TRUE(automation::WaitForWindow("Zelk Shareware Preview"));
+	BWindow* preview = automation::FindWindow("Zelk Shareware Preview");
+	Settle(preview);
+	BView* view = View(preview, "preView");
+	// The first text line is drawn: its band is far from all white.
+	BRect band(0, 0, 380, 20);
+	EXPECT_LT(automation::CountPixels(view, band, {255, 255, 255, 255}),
+		(band.IntegerWidth() + 1) * (band.IntegerHeight() + 1) * 9 / 10);
+	std::string folder = getenv("NOMLY_BUILD_DIR");
+	EXPECT_TRUE(automation::SavePNG(preview, (folder + "/register-preview.png").c_str()));
+	Continue();
+	EXPECT_TRUE(automation::WaitForWindowGone("Zelk Shareware Preview"))
+		<< "leaving the Preview page closes the preview";
+}
+
+TEST_F(TransmissionScenario, SavedOrderIsTheLabelledOrder)
+{
+	ChooseMethod(PAY_FIRST_VIRTUAL);
+	automation::TypeText("abcd-1234");
+	GoToTransmission();
+	Click(fWindow, "save");
+	ASSERT_TRUE(automation::WaitForWindow("Save"));
+	BWindow* panel = automation::FindWindow("Save");
+	Settle(panel);
+	std::string name = "order-" + std::to_string(getpid()) + ".txt";
+	panel->Lock();
+	BTextControl* field = dynamic_cast<BTextControl*>(automation::FindView(panel, "name"));
+	ASSERT_NE(field, nullptr);
+	EXPECT_STREQ(field->Text(), "Registration Info");
+	field->SetText(name.c_str());
+	panel->Unlock();
+	ClickIntoAlert(panel, "default");
+	ASSERT_TRUE(automation::PressAlertButton("No"));
+	std::string saved = std::string(getenv("NOMLY_BUILD_DIR")) + "/register/" + name;
+	std::string text = ReadFile(saved);
+	remove(saved.c_str());
+	EXPECT_NE(text.find("Payment-method: FirstVirtual\nRegister-to: Ann Buyer\n"),
+		std::string::npos);
+	EXPECT_NE(text.find("Token: abcd-1234\n"), std::string::npos);
+	EXPECT_EQ(text.rfind("Total: USD 15.00\n"), text.size() - strlen("Total: USD 15.00\n"));
+}
+
+TEST_F(TransmissionScenario, ConnectQueuesAMail)
+{
+	std::string outbox = testing::TempDir() + "register-outbox-" + std::to_string(getpid());
+	std::string mailSettings = std::string(getenv("XDG_CONFIG_HOME")) + "/Mail Settings";
+	std::ofstream(mailSettings) << "outbox: " << outbox << "\n";
+	ChooseMethod(PAY_FIRST_VIRTUAL);
+	automation::TypeText("abcd-1234");
+	GoToTransmission();
+	ClickIntoAlert(fWindow, "connect");
+	ASSERT_TRUE(automation::PressAlertButton("Queue"));
+	automation::WaitForIdle(fWindow);
+	DIR* folder = opendir(outbox.c_str());
+	ASSERT_NE(folder, nullptr);
+	std::string mail;
+	while (dirent* entry = readdir(folder)) {
+		if (entry->d_name[0] != '.')
+			mail = ReadFile(outbox + "/" + entry->d_name);
+	}
+	closedir(folder);
+	EXPECT_NE(mail.find("To: orders@zelk.example.com\r\n"), std::string::npos);
+	EXPECT_NE(mail.find("From: ann@example.com\r\n"), std::string::npos);
+	EXPECT_NE(mail.find("Token: abcd-1234\r\n"), std::string::npos);
+	remove(mailSettings.c_str());
+	std::string command = "rm -rf '" + outbox + "'";
+	ASSERT_EQ(system(command.c_str()), 0);
+}
+
+}	// namespace
