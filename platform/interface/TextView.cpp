@@ -1,7 +1,9 @@
 #include "interface/TextView.h"
 
 #include "app/AppDefs.h"
+#include "app/Clipboard.h"
 #include "app/Message.h"
+#include "support/TypeConstants.h"
 #include "interface/Window.h"
 
 #include <algorithm>
@@ -533,11 +535,67 @@ void BTextView::FrameResized(float, float)
 
 void BTextView::MessageReceived(BMessage* message)
 {
-	if (message->what == B_SELECT_ALL && fSelectable) {
-		SelectAll();
-		return;
+	switch (message->what) {
+		case B_SELECT_ALL:
+			if (fSelectable)
+				SelectAll();
+			break;
+		case B_CUT:
+			Cut(be_clipboard);
+			break;
+		case B_COPY:
+			Copy(be_clipboard);
+			break;
+		case B_PASTE:
+			Paste(be_clipboard);
+			break;
+		default:
+			BView::MessageReceived(message);
 	}
-	BView::MessageReceived(message);
+}
+
+void BTextView::Copy(BClipboard* clipboard)
+{
+	if (clipboard == nullptr || fSelStart == fSelEnd || !fSelectable || !clipboard->Lock())
+		return;
+	clipboard->Clear();
+	clipboard->Data()->AddData("text/plain", B_MIME_TYPE, fText.data() + fSelStart,
+		fSelEnd - fSelStart);
+	clipboard->Commit();
+	clipboard->Unlock();
+}
+
+void BTextView::Cut(BClipboard* clipboard)
+{
+	if (!fEditable)
+		return;
+	Copy(clipboard);
+	if (fSelStart != fSelEnd)
+		Delete();
+}
+
+void BTextView::Paste(BClipboard* clipboard)
+{
+	if (clipboard == nullptr || !fEditable || !clipboard->Lock())
+		return;
+	const void* data = nullptr;
+	ssize_t size = 0;
+	std::string text;
+	if (clipboard->Data()->FindData("text/plain", B_MIME_TYPE, &data, &size) == B_OK
+		&& data != nullptr && size > 0)
+		text.assign(static_cast<const char*>(data), size_t(size));
+	clipboard->Unlock();
+	if (text.empty())
+		return;
+	if (fSelStart != fSelEnd)
+		DeleteText(fSelStart, fSelEnd);
+	const int32 before = TextLength();
+	const int32 at = fSelStart;
+	InsertText(text.c_str(), int32(text.size()), at, nullptr);
+	// The caret goes after what was inserted (the limits may have cut it).
+	fSelStart = fSelEnd = fAnchor = at + (TextLength() - before);
+	_Changed();
+	ScrollToSelection();
 }
 
 void BTextView::_TypeText(const char* bytes, int32 numBytes)

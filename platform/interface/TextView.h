@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class BClipboard;
 struct text_run_array;
 
 // Editable, selectable text in one font and colour: lines break at
@@ -41,6 +42,10 @@ public:
 	void Insert(int32 offset, const char* text, int32 length);
 	void Delete();
 	void Delete(int32 start, int32 finish);
+	// The selection through a clipboard's "text/plain".
+	virtual void Cut(BClipboard* clipboard);
+	virtual void Copy(BClipboard* clipboard);
+	virtual void Paste(BClipboard* clipboard);
 
 	int32 CountLines() const;
 	int32 CurrentLine() const;

@@ -283,6 +283,19 @@ bool BWindow::_HandleShortcut(uint32 key, uint32 modifierKeys)
 			return true;
 		}
 	}
+	// The editing shortcuts every window has, for its focus view.
+	static constexpr struct {
+		char key;
+		uint32 command;
+	} kEditing[] = {{'x', B_CUT}, {'c', B_COPY}, {'v', B_PASTE}, {'a', B_SELECT_ALL}};
+	for (const auto& editing : kEditing) {
+		if (wanted == uint32(editing.key) && !shift && fFocus != nullptr) {
+			// At once, so keys typed after it find it done.
+			BMessage command(editing.command);
+			fFocus->MessageReceived(&command);
+			return true;
+		}
+	}
 	return false;
 }
 

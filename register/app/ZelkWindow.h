@@ -66,6 +66,7 @@ public:
 	void SaveOrder();
 	void WriteOrderFile(const entry_ref* directory, const char* name);
 	void OfferToOpen(const entry_ref* ref);
+	status_t OpenInTextEditor(const entry_ref* ref);
 	void CopyOrder();
 	void MailOrder();
 

@@ -26,6 +26,7 @@
 #include <app/Clipboard.h>
 #include <app/Message.h>
 #include <app/Messenger.h>
+#include <app/Roster.h>
 #include <mail/MailMessage.h>
 #include <storage/Entry.h>
 #include <support/TypeConstants.h>
@@ -34,6 +35,7 @@
 namespace {
 
 const int32 kOrderMailbox = 38;
+const char* kTextEditorSignature = "application/x-vnd.Be-STEE";
 
 }	// namespace
 
@@ -150,7 +152,17 @@ void ZelkWindow::WriteOrderFile(const entry_ref* directory, const char* name)
 void ZelkWindow::OfferToOpen(const entry_ref* ref)
 {
 	UpdateIfNeeded();
-	Inform(OrderFileSavedMessage(ref->name).c_str(), "No", "Yes");
+	if (Inform(OrderFileSavedMessage(ref->name).c_str(), "No", "Yes") == 1)
+		OpenInTextEditor(ref);
+}
+
+status_t ZelkWindow::OpenInTextEditor(const entry_ref* ref)
+{
+	BMessage open(B_REFS_RECEIVED);
+	open.AddRef("refs", ref);
+	if (be_roster->IsRunning(kTextEditorSignature))
+		return BMessenger(kTextEditorSignature).SendMessage(&open);
+	return be_roster->Launch("text/plain", &open);
 }
 
 void ZelkWindow::CopyOrder()

@@ -197,6 +197,8 @@ void PayView::MessageReceived(BMessage* message)
 void PayView::ChooseMethod(int32 index)
 {
 	fMethod = index;
+	if (BMenuItem* item = fMethodMenu->ItemAt(index))
+		item->SetMarked(true);
 	Window()->PostMessage(MSG_RECOMPUTE_TOTAL);
 	if (fVisibleGroup != nullptr)
 		fVisibleGroup->Hide();

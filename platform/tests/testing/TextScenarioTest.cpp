@@ -1,10 +1,13 @@
 #include "ScenarioFixture.h"
 
+#include <app/Clipboard.h>
 #include <interface/Button.h>
 #include <interface/TextControl.h>
 #include <interface/TextView.h>
 
 #include <string>
+
+#include <support/TypeConstants.h>
 
 namespace {
 
@@ -157,4 +160,35 @@ TEST_F(ScenarioTest, TextControlInvokesOnEnterAndDefaultButtonOtherwise)
 	Idle();
 	EXPECT_EQ(fWindow->Codes(), (std::vector<uint32>{'okay', 'name'}));
 	EXPECT_STREQ(name->Text(), "xBea");
+}
+
+TEST_F(ScenarioTest, CutCopyAndPasteGoThroughTheClipboard)
+{
+	MakeWindow("Clip");
+	BTextView* text = new BTextView(BRect(10, 10, 200, 100), "text", BRect(0, 0, 190, 90),
+		B_FOLLOW_NONE, B_WILL_DRAW | B_NAVIGABLE);
+	fWindow->AddChild(text);
+	ASSERT_TRUE(fWindow->Lock());
+	text->SetText("copy me");
+	text->MakeFocus(true);
+	text->Select(0, 4);
+	fWindow->Unlock();
+	Show();
+	automation::PressKey('c', B_COMMAND_KEY);		// Alt+C
+	automation::PressKey(automation::KEY_RIGHT);	// caret after "copy"
+	automation::PressKey('v', B_CONTROL_KEY);		// Ctrl works as well
+	Idle();
+	EXPECT_EQ(TextOf(fWindow, text), "copycopy me");
+
+	automation::PressKey('a', B_COMMAND_KEY);
+	automation::PressKey('x', B_COMMAND_KEY);
+	Idle();
+	EXPECT_EQ(TextOf(fWindow, text), "");
+	BClipboard clipboard("system");
+	ASSERT_TRUE(clipboard.Lock());
+	const void* data = nullptr;
+	ssize_t size = 0;
+	ASSERT_EQ(clipboard.Data()->FindData("text/plain", B_MIME_TYPE, &data, &size), B_OK);
+	EXPECT_EQ(std::string(static_cast<const char*>(data), size_t(size)), "copycopy me");
+	clipboard.Unlock();
 }

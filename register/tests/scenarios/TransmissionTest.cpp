@@ -112,6 +112,8 @@ TEST_F(TransmissionScenario, CardOrderIsCopiedToTheClipboard)
 TEST_F(TransmissionScenario, BillingGuessComesFromThePostalAddress)
 {
 	ChooseMethod(PAY_MASTERCARD);
+	std::string folder = getenv("NOMLY_BUILD_DIR");
+	EXPECT_TRUE(automation::SavePNG(fWindow, (folder + "/register-payment.png").c_str()));
 	Click(fWindow, "billingus");
 	ASSERT_TRUE(automation::WaitForWindow("Billing"));
 	BWindow* billing = automation::FindWindow("Billing");
@@ -149,6 +151,11 @@ TEST_F(TransmissionScenario, PreviewShowsTheOrderAndItsBarcodes)
 		(band.IntegerWidth() + 1) * (band.IntegerHeight() + 1) * 9 / 10);
 	std::string folder = getenv("NOMLY_BUILD_DIR");
 	EXPECT_TRUE(automation::SavePNG(preview, (folder + "/register-preview.png").c_str()));
+	preview->Lock();
+	view->ScrollTo(BPoint(0, 240));
+	preview->Unlock();
+	Settle(preview);
+	EXPECT_TRUE(automation::SavePNG(preview, (folder + "/register-barcodes.png").c_str()));
 	Continue();
 	EXPECT_TRUE(automation::WaitForWindowGone("Zelk Shareware Preview"))
 		<< "leaving the Preview page closes the preview";
@@ -170,11 +177,25 @@ TEST_F(TransmissionScenario, SavedOrderIsTheLabelledOrder)
 	EXPECT_STREQ(field->Text(), "Registration Info");
 	field->SetText(name.c_str());
 	panel->Unlock();
+	// "Yes" opens the file with the desktop's opener: a fake one here, first
+	// on the path, that notes what it was asked to open.
+	std::string bin = testing::TempDir() + "register-bin-" + std::to_string(getpid());
+	std::string opened = bin + "/opened";
+	mkdir(bin.c_str(), 0700);
+	std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << opened << "'\n";
+	chmod((bin + "/xdg-open").c_str(), 0700);
+	std::string path = getenv("PATH") != nullptr ? getenv("PATH") : "";
+	setenv("PATH", (bin + ":" + path).c_str(), 1);
+
 	ClickIntoAlert(panel, "default");
-	ASSERT_TRUE(automation::PressAlertButton("No"));
+	ASSERT_TRUE(automation::PressAlertButton("Yes"));
 	std::string saved = std::string(getenv("NOMLY_BUILD_DIR")) + "/register/" + name;
+	EXPECT_TRUE(automation::WaitUntil([&] { return ReadFile(opened) == saved + "\n"; }));
+	setenv("PATH", path.c_str(), 1);
 	std::string text = ReadFile(saved);
 	remove(saved.c_str());
+	std::string command = "rm -rf '" + bin + "'";
+	ASSERT_EQ(system(command.c_str()), 0);
 	EXPECT_NE(text.find("Payment-method: FirstVirtual\nRegister-to: Ann Buyer\n"),
 		std::string::npos);
 	EXPECT_NE(text.find("Token: abcd-1234\n"), std::string::npos);

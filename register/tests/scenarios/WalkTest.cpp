@@ -113,6 +113,31 @@ TEST_F(RegisterScenario, ChecksCanBePassedOverWithShiftControl)
 	EXPECT_EQ(CurrentPage(), kOwnerPage);
 }
 
+TEST_F(RegisterScenario, TransmissionOffersToGoToTheFailingPage)
+{
+	const char* invalid = "One of the pages has invalid information in it. Click Go There to "
+		"go to that page and see what's wrong, or click Cancel to stay on this page.";
+	StartApp();
+	automation::KeyDown(automation::KEY_LEFT_SHIFT);
+	automation::KeyDown(automation::KEY_LEFT_CONTROL);
+	for (int step = 0; step < kPageCount && CurrentPage() < kTransmissionPage; step++)
+		Continue();
+	automation::ReleaseAllKeys();
+	ASSERT_EQ(CurrentPage(), kTransmissionPage);
+
+	ClickIntoAlert(fWindow, "copy");
+	Answer(invalid, "Cancel");
+	EXPECT_EQ(CurrentPage(), kTransmissionPage);
+
+	ClickIntoAlert(fWindow, "copy");
+	ASSERT_TRUE(automation::PressAlertButton("Go There"));
+	EXPECT_TRUE(automation::WaitUntil([] {
+		return automation::AlertTexts().back() == kSelectFirst;
+	}));
+	Answer(kSelectFirst, "OK");
+	EXPECT_EQ(CurrentPage(), kSelectionPage);
+}
+
 TEST_F(RegisterScenario, FirstMailAccountFillsTheFieldsWithoutSettings)
 {
 	const char* config = getenv("XDG_CONFIG_HOME");
