@@ -288,6 +288,9 @@ void BLooper::Quit()
 	std::shared_ptr<LooperCore> core = fCore;
 	thread_id thread = core->thread;
 	fTerminating = true;
+	// Nothing queued now will be dispatched: senders learn it at once, and
+	// those waiting for a reply get B_NO_REPLY.
+	core->Close();
 	if (thread == find_thread(nullptr))
 		return;
 	core->queue._Wake();

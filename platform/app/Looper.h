@@ -54,7 +54,8 @@ public:
 	virtual thread_id Run();
 	// From the looper's own thread: the looper ends once the current message
 	// is done, deleting itself. From another thread (holding the lock): it
-	// waits until the looper has ended. Never run: deleted at once.
+	// waits until the looper has ended. Never run: deleted at once. Either
+	// way the looper takes no message from then on (B_BAD_PORT_ID).
 	virtual void Quit();
 	virtual bool QuitRequested();
 

@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "TestWindows.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +67,13 @@ void PlayTest::SetUpTestSuite()
 	ASSERT_TRUE(automation::WaitForWindow("Play"));
 	sWindow->Activate();
 	ASSERT_TRUE(automation::WaitUntil([] { return sWindow->IsActive(); }));
+}
+
+void PlayTest::TearDownTestSuite()
+{
+	gGameState.gameRunning = false;
+	QuitAndWait(sWindow);
+	sWindow = nullptr;
 }
 
 void PlayTest::SetUp()

@@ -30,6 +30,7 @@ private:
 class PlayTest : public ::testing::Test {
 protected:
 	static void SetUpTestSuite();
+	static void TearDownTestSuite();
 	void SetUp() override;
 	void TearDown() override;
 

@@ -8,6 +8,7 @@
 #include <interface/Window.h>
 #include <testing/Automation.h>
 
+#include "TestWindows.h"
 #include "dialogs/StringControl.h"
 
 namespace {
@@ -58,11 +59,7 @@ protected:
 		ASSERT_TRUE(automation::WaitUntil([this] { return fWindow->IsActive(); }));
 	}
 
-	void TearDown() override
-	{
-		automation::CloseWindow(fWindow);
-		automation::WaitForWindowGone("Labels");
-	}
+	void TearDown() override { QuitAndWait(fWindow); }
 
 	rgb_color High(StringControl* control)
 	{

@@ -257,6 +257,20 @@ TEST(LooperTest, QuitRequestedDecidesAndQuitFromOwnThreadEndsTheLooper)
 	ASSERT_EQ(target.SendMessage(B_QUIT_REQUESTED), B_OK);
 	ASSERT_TRUE(WaitFor([&] { return record.destroyed == 1; }));
 	EXPECT_FALSE(target.IsValid());
+
+	// Once a looper agreed to quit, what is still queued behind the request
+	// is refused or answered, never left waiting.
+	auto* busy = new RecordingLooper(&record);
+	busy->Run();
+	BMessenger busyTarget(busy);
+	ASSERT_TRUE(busy->Lock());
+	busyTarget.SendMessage(B_QUIT_REQUESTED);
+	BMessage behind = Numbered(1);
+	busyTarget.SendMessage(&behind);
+	busy->Unlock();
+	ASSERT_TRUE(WaitFor([&] { return record.destroyed == 2; }));
+	EXPECT_EQ(record.Count(), 0u);
+	EXPECT_EQ(busyTarget.SendMessage(&behind), B_BAD_PORT_ID);
 }
 
 TEST(LooperTest, MessageQueueLetsACallerRemoveQueuedMessages)
