@@ -612,6 +612,10 @@ rgb_color BView::_Color(pattern p) const
 void BView::_Clip(std::vector<BRect>* rects) const
 {
 	rects->clear();
+	if (fPrint != nullptr) {
+		rects->push_back(fPrint->clip);
+		return;
+	}
 	if (!_IsVisibleInWindow() || fWindow->_IsClosing())
 		return;
 	BRect visible = ConvertToWindow(Bounds());
@@ -645,16 +649,17 @@ void BView::_Clip(std::vector<BRect>* rects) const
 
 namespace {
 
-// Sets up the window's cairo context for one drawing operation of a view.
+// Sets up the cairo context (the window's, or a print page's) for one
+// drawing operation of a view.
 struct DrawScope {
 	cairo_t* cr = nullptr;
 	BRect bounds;	// union of the clip, window coordinates
 
-	DrawScope(const BWindow* window, const std::vector<BRect>& clip, BPoint origin)
+	DrawScope(cairo_t* target, const std::vector<BRect>& clip, BPoint origin)
 	{
 		if (clip.empty())
 			return;
-		cr = window->_Cairo();
+		cr = target;
 		cairo_save(cr);
 		cairo_new_path(cr);
 		for (const BRect& r : clip) {
@@ -678,7 +683,7 @@ void BView::_Fill(BRect rect, pattern p, bool stroke, int shape, float rx, float
 {
 	std::vector<BRect> clip;
 	_Clip(&clip);
-	DrawScope scope(fWindow, clip, ConvertToWindow(B_ORIGIN));
+	DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
 	if (scope.cr == nullptr || !rect.IsValid())
 		return;
 	cairo_t* cr = scope.cr;
@@ -730,7 +735,7 @@ void BView::_FillPath(const std::vector<BPoint>& points, pattern p, bool stroke)
 {
 	std::vector<BRect> clip;
 	_Clip(&clip);
-	DrawScope scope(fWindow, clip, ConvertToWindow(B_ORIGIN));
+	DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
 	if (scope.cr == nullptr || points.empty())
 		return;
 	cairo_t* cr = scope.cr;
@@ -844,7 +849,7 @@ void BView::DrawString(const char* string, int32 length, BPoint where)
 	std::vector<BRect> clip;
 	_Clip(&clip);
 	{
-		DrawScope scope(fWindow, clip, ConvertToWindow(B_ORIGIN));
+		DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
 		if (scope.cr != nullptr && font != nullptr) {
 			SetSource(scope.cr, fHighColor);
 			cairo_set_scaled_font(scope.cr, font);
@@ -935,7 +940,7 @@ void BView::_DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination)
 		return;
 	const bool sameSize = source.Width() == destination.Width()
 		&& source.Height() == destination.Height();
-	if (bitmap->ColorSpace() == B_CMAP8 && sameSize) {
+	if (bitmap->ColorSpace() == B_CMAP8 && sameSize && fPrint == nullptr) {
 		_BlitCmap8(bitmap, source, destination, clip);
 		return;
 	}
@@ -965,7 +970,7 @@ void BView::_DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination)
 			bitmap->BytesPerRow());
 	}
 	{
-		DrawScope scope(fWindow, clip, ConvertToWindow(B_ORIGIN));
+		DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
 		cairo_t* cr = scope.cr;
 		cairo_rectangle(cr, destination.left, destination.top, destination.Width() + 1,
 			destination.Height() + 1);
@@ -1105,6 +1110,44 @@ void BView::_DrawTree(BRect update)
 		fInUpdate = true;
 		DrawAfterChildren(local);
 		fInUpdate = false;
+	}
+}
+
+cairo_t* BView::_DrawTarget() const
+{
+	return fPrint != nullptr ? fPrint->cr : fWindow->_Cairo();
+}
+
+BPoint BView::_DrawOrigin() const
+{
+	return fPrint != nullptr ? fPrint->origin : ConvertToWindow(B_ORIGIN);
+}
+
+void BView::_PrintTree(cairo_t* cr, BRect rect, BPoint origin, BRect clip)
+{
+	clip = clip & BRect(rect.left + origin.x, rect.top + origin.y, rect.right + origin.x,
+		rect.bottom + origin.y);
+	if (fHidden > 0 || !clip.IsValid())
+		return;
+	const PrintTarget target = {cr, clip, origin};
+	fPrint = &target;
+	if ((fFlags & B_WILL_DRAW) != 0)
+		Draw(rect);
+	fPrint = nullptr;
+	for (BView* child : std::vector<BView*>(fChildren)) {
+		// A child's frame is in this view's coordinates, its bounds in its own.
+		BRect part = rect & child->Frame();
+		if (!part.IsValid())
+			continue;
+		BPoint shift = child->Frame().LeftTop() - child->Bounds().LeftTop();
+		BRect inChild(part.left - shift.x, part.top - shift.y, part.right - shift.x,
+			part.bottom - shift.y);
+		child->_PrintTree(cr, inChild, BPoint(origin.x + shift.x, origin.y + shift.y), clip);
+	}
+	if ((fFlags & B_WILL_DRAW) != 0 && (fFlags & B_DRAW_ON_CHILDREN) != 0) {
+		fPrint = &target;
+		DrawAfterChildren(rect);
+		fPrint = nullptr;
 	}
 }
 

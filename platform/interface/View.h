@@ -9,7 +9,10 @@
 
 #include <vector>
 
+typedef struct _cairo cairo_t;
+
 class BBitmap;
+class BPrintJob;
 class BScrollBar;
 class BMessage;
 class BWindow;
@@ -221,6 +224,7 @@ protected:
 private:
 	friend class BScrollBar;
 	friend class BWindow;
+	friend class BPrintJob;
 
 	struct Clip;
 	void _SetWindow(BWindow* window);
@@ -238,6 +242,18 @@ private:
 	void _BlitCmap8(const BBitmap* bitmap, BRect source, BRect destination,
 		const std::vector<BRect>& clip);
 	rgb_color _Color(pattern p) const;
+
+	// While printing, drawing goes here instead of the window's back buffer.
+	struct PrintTarget {
+		cairo_t* cr;
+		BRect clip;		// page coordinates
+		BPoint origin;	// where the view's (0, 0) lands on the page
+	};
+	// Draws rect of this view and its children into a print page.
+	void _PrintTree(cairo_t* cr, BRect rect, BPoint origin, BRect clip);
+	cairo_t* _DrawTarget() const;
+	BPoint _DrawOrigin() const;
+	const PrintTarget* fPrint = nullptr;
 
 	BWindow* fWindow = nullptr;
 	BView* fParent = nullptr;

@@ -5,7 +5,7 @@
 #include <storage/Path.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -34,11 +34,23 @@ const char* ValueOf(const char* text, const char* name)
 	return nullptr;
 }
 
+// A small number leaves *number set to it; anything else leaves it alone.
+void ReadNumber(const char* text, int32* number)
+{
+	if (text == nullptr)
+		return;
+	char* end = nullptr;
+	long value = strtol(text, &end, 10);
+	if (end != text && value >= -1000 && value <= 1000)
+		*number = (int32)value;
+}
+
 }	// namespace
 
 bool CardScrambleKey::IsUsable() const
 {
-	return multiplier >= 1 && period >= 1 && base >= 'A'
+	// Bounded first, so that the sum below cannot overflow.
+	return multiplier >= 1 && multiplier <= 25 && period >= 1 && period <= 26 && base >= 'A'
 		&& base + 9 * multiplier + (period - 1) <= 'Z';
 }
 
@@ -48,13 +60,8 @@ CardScrambleKey ParseCardScrambleKey(const char* text)
 	CardScrambleKey defaults;
 	if (const char* base = ValueOf(text, "Base"); base != nullptr && *base > ' ')
 		key.base = *base;
-	int value = 0;
-	if (const char* multiplier = ValueOf(text, "Multiplier");
-		multiplier != nullptr && sscanf(multiplier, "%d", &value) == 1)
-		key.multiplier = value;
-	if (const char* period = ValueOf(text, "Period");
-		period != nullptr && sscanf(period, "%d", &value) == 1)
-		key.period = value;
+	ReadNumber(ValueOf(text, "Multiplier"), &key.multiplier);
+	ReadNumber(ValueOf(text, "Period"), &key.period);
 	return key.IsUsable() ? key : defaults;
 }
 

@@ -119,6 +119,8 @@ TEST(CardScrambleKey, SettingsTextAndItsLimits)
 		{"Multiplier: 3\n", 'A', 2, 7},		// past 'Z'
 		{"Period: -1\n", 'A', 2, 7},
 		{"Base:\nMultiplier: x\n", 'A', 2, 7},
+		{"Multiplier: 2147483647\nPeriod: 2147483647\n", 'A', 2, 7},
+		{"Multiplier: 99999999999999999999\n", 'A', 2, 7},
 	};
 	for (const Case& c : cases) {
 		CardScrambleKey key = ParseCardScrambleKey(c.text);

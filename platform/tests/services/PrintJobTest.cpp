@@ -1,0 +1,305 @@
+#include "ServicesFixture.h"
+
+#include <interface/PrintJob.h>
+#include <interface/RadioButton.h>
+#include <interface/TextControl.h>
+#include <interface/View.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <future>
+#include <regex>
+#include <sys/stat.h>
+
+namespace {
+
+// Text on the second page, drawn by a child of the printed view.
+class ChildText : public BView {
+public:
+	ChildText() : BView(BRect(0, 800, 539, 899), "second", B_FOLLOW_NONE, B_WILL_DRAW) {}
+	void Draw(BRect) override
+	{
+		SetHighColor(0, 0, 0);
+		SetFontSize(14);
+		DrawString("Second page", BPoint(10, 30));
+	}
+};
+
+// Text and a box on the first page; the child lies far below, on the
+// second page, and outside the small window the view lives in.
+class SampleView : public BView {
+public:
+	SampleView() : BView(BRect(0, 0, 539, 1499), "sample", B_FOLLOW_NONE, B_WILL_DRAW)
+	{
+		AddChild(new ChildText());
+	}
+
+	void Draw(BRect) override
+	{
+		SetHighColor(0, 0, 0);
+		SetFontSize(14);
+		DrawString("Hello printer", BPoint(10, 20));
+		FillRect(BRect(100, 100, 199, 149));
+	}
+};
+
+std::string Output(const std::string& command)
+{
+	std::string out;
+	FILE* pipe = popen(command.c_str(), "r");
+	if (pipe == nullptr)
+		return out;
+	char buffer[4096];
+	size_t count;
+	while ((count = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+		out.append(buffer, count);
+	pclose(pipe);
+	return out;
+}
+
+// A gray picture of one page at 72 dpi, as pdftoppm renders it.
+struct Page {
+	int width = 0;
+	int height = 0;
+	std::string pixels;
+	int At(int x, int y) const { return uint8_t(pixels[size_t(y) * width + x]); }
+};
+
+bool Render(const std::string& pdf, int page, Page* out)
+{
+	std::string prefix = pdf + "-render";
+	std::string command = "pdftoppm -r 72 -gray -f " + std::to_string(page) + " -l "
+		+ std::to_string(page) + " -singlefile '" + pdf + "' '" + prefix + "'";
+	if (system(command.c_str()) != 0)
+		return false;
+	FILE* file = fopen((prefix + ".pgm").c_str(), "rb");
+	if (file == nullptr)
+		return false;
+	int max = 0;
+	bool ok = fscanf(file, "P5 %d %d %d", &out->width, &out->height, &max) == 3;
+	fgetc(file);
+	out->pixels.resize(size_t(out->width) * out->height);
+	ok = ok && fread(out->pixels.data(), 1, out->pixels.size(), file) == out->pixels.size();
+	fclose(file);
+	std::filesystem::remove(prefix + ".pgm");
+	return ok;
+}
+
+class PrintJobTest : public ServicesTest {
+protected:
+	void SetUp() override
+	{
+		ServicesTest::SetUp();
+		fOldPath = getenv("PATH") != nullptr ? getenv("PATH") : "";
+		std::filesystem::create_directory(PathOf("bin"));
+		setenv("PATH", (PathOf("bin") + ":" + fOldPath).c_str(), 1);
+		std::filesystem::create_directory(PathOf("out"));
+		fWindow = new BWindow(BRect(0, 0, 199, 199), "Hidden", B_TITLED_WINDOW, 0);
+		fView = new SampleView();
+		fWindow->AddChild(fView);
+		// Never shown, as a window that only prints: let the job threads lock it.
+		fWindow->Unlock();
+	}
+
+	void TearDown() override
+	{
+		unsetenv("PLATFORM_PRINT_PDF");
+		setenv("PATH", fOldPath.c_str(), 1);
+		if (fWindow->Lock())
+			fWindow->Quit();
+		ServicesTest::TearDown();
+	}
+
+	// The loop every program prints with: pages one below the other.
+	void PrintPages(BPrintJob& job, int pages)
+	{
+		BRect rect = job.PrintableRect();
+		rect.OffsetTo(0, 0);
+		job.BeginJob();
+		for (int page = 0; page < pages && job.CanContinue(); page++) {
+			job.DrawView(fView, rect, BPoint(0, 0));
+			job.SpoolPage();
+			rect.OffsetBy(0, rect.Height());
+		}
+		job.CommitJob();
+	}
+
+	void InstallCommand(const char* name, const std::string& body)
+	{
+		WriteFile(PathOf(std::string("bin/") + name), "#!/bin/sh\n" + body);
+		chmod(PathOf(std::string("bin/") + name).c_str(), 0755);
+	}
+
+	std::string fOldPath;
+	BWindow* fWindow = nullptr;
+	SampleView* fView = nullptr;
+};
+
+}	// namespace
+
+TEST_F(PrintJobTest, ViewsDrawIntoPdfPagesAsOnScreen)
+{
+	std::string pdf = PathOf("out/order.pdf");
+	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+	BPrintJob job("Zelk Registration");
+	ASSERT_EQ(job.ConfigPage(), B_OK);
+	ASSERT_EQ(job.ConfigJob(), B_OK);
+	EXPECT_EQ(job.PaperRect(), BRect(0, 0, 612, 792));
+	EXPECT_EQ(job.PrintableRect(), BRect(36, 36, 576, 756));
+	PrintPages(job, 2);
+	ASSERT_TRUE(job.CanContinue());
+
+	// Only the finished file is left in its folder.
+	std::vector<std::string> files;
+	for (const auto& entry : std::filesystem::directory_iterator(PathOf("out")))
+		files.push_back(entry.path().filename().string());
+	EXPECT_EQ(files, std::vector<std::string>{"order.pdf"});
+
+	std::string info = Output("pdfinfo '" + pdf + "'");
+	EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +2\n"))) << info;
+	std::string first = Output("pdftotext -f 1 -l 1 '" + pdf + "' -");
+	std::string second = Output("pdftotext -f 2 -l 2 '" + pdf + "' -");
+	EXPECT_NE(first.find("Hello printer"), std::string::npos) << first;
+	EXPECT_EQ(first.find("Second page"), std::string::npos);
+	EXPECT_NE(second.find("Second page"), std::string::npos) << second;
+	EXPECT_EQ(second.find("Hello printer"), std::string::npos);
+
+	// The box lands at its place in the printable area, 36 points in.
+	Page page;
+	ASSERT_TRUE(Render(pdf, 1, &page));
+	ASSERT_EQ(page.width, 612);
+	ASSERT_EQ(page.height, 792);
+	struct Probe {
+		int x, y;
+		bool dark;
+	};
+	const Probe probes[] = {
+		{36 + 101, 36 + 101, true}, {36 + 150, 36 + 125, true}, {36 + 198, 36 + 148, true},
+		{36 + 97, 36 + 125, false}, {36 + 150, 36 + 97, false}, {36 + 202, 36 + 125, false},
+		{36 + 150, 36 + 152, false}, {20, 20, false},
+	};
+	for (const Probe& p : probes) {
+		SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+		EXPECT_EQ(page.At(p.x, p.y) < 128, p.dark);
+	}
+}
+
+TEST_F(PrintJobTest, DialogsChooseThePaperAndThePrinter)
+{
+	InstallCommand("lpstat", "echo Office_Laser\necho Basement\n");
+	InstallCommand("lp", "printf '%s\\n' \"$@\" > '" + PathOf("lp.log") + "'\n"
+		"cp \"$6\" '" + PathOf("spooled.pdf") + "'\n");
+	automation::Drive();
+	std::future<std::string> result = std::async(std::launch::async, [&] {
+		BPrintJob job("Zelk Registration");
+		if (job.ConfigPage() != B_OK || job.ConfigJob() != B_OK)
+			return std::string("cancelled");
+		PrintPages(job, 1);
+		return std::string(job.CanContinue() ? "printed" : "failed");
+	});
+
+	ASSERT_TRUE(automation::WaitForWindow("Page Setup"));
+	BWindow* setup = automation::FindWindow("Page Setup");
+	automation::Click(automation::FindView(setup, "A4"), BPoint(5, 8));
+	automation::Click(automation::FindView(setup, "default"), BPoint(10, 10));
+	ASSERT_TRUE(automation::WaitForWindow("Print"));
+	BWindow* print = automation::FindWindow("Print");
+	// The first printer is chosen at first.
+	ASSERT_TRUE(print->Lock());
+	auto* first = static_cast<BRadioButton*>(automation::FindView(print, "printer:Office_Laser"));
+	EXPECT_EQ(first->Value(), B_CONTROL_ON);
+	print->Unlock();
+	automation::Click(automation::FindView(print, "printer:Basement"), BPoint(5, 8));
+	automation::Click(automation::FindView(print, "default"), BPoint(10, 10));
+	ASSERT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+	EXPECT_EQ(result.get(), "printed");
+
+	std::string log = ReadFile(PathOf("lp.log"));
+	EXPECT_EQ(log.substr(0, log.rfind("--\n") + 3),
+		"-d\nBasement\n-t\nZelk Registration\n--\n");
+	EXPECT_EQ(ReadFile(PathOf("spooled.pdf")).substr(0, 5), "%PDF-");
+	EXPECT_NE(Output("pdfinfo '" + PathOf("spooled.pdf") + "'").find("595 x 842"),
+		std::string::npos);
+	// The spool file went once lp had it.
+	std::string spooled = log.substr(log.rfind("--\n") + 3);
+	spooled.pop_back();
+	EXPECT_FALSE(std::filesystem::exists(spooled));
+}
+
+TEST_F(PrintJobTest, CancelledDialogsAndABadFileName)
+{
+	InstallCommand("lpstat", "exit 1\n");	// no printers
+	automation::Drive();
+	std::future<status_t> page = std::async(std::launch::async, [] {
+		BPrintJob job("Zelk Registration");
+		return job.ConfigPage();
+	});
+	ASSERT_TRUE(automation::WaitForWindow("Page Setup"));
+	automation::PressKey(automation::KEY_ESCAPE);
+	ASSERT_EQ(page.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+	EXPECT_EQ(page.get(), B_CANCELED);
+
+	std::string pdf = PathOf("out/named.pdf");
+	std::future<std::string> job = std::async(std::launch::async, [&] {
+		BPrintJob job("Zelk Registration");
+		if (job.ConfigJob() != B_OK)
+			return std::string("cancelled");
+		std::unique_ptr<BMessage> settings(job.Settings());
+		const char* path = "";
+		settings->FindString("pdf_path", &path);
+		return std::string(path);
+	});
+	ASSERT_TRUE(automation::WaitForWindow("Print"));
+	BWindow* print = automation::FindWindow("Print");
+	auto* field = static_cast<BTextControl*>(automation::FindView(print, "path"));
+	for (const char* bad : {"/no/such/folder/x.pdf", "", "/tmp/"}) {
+		SCOPED_TRACE(bad);
+		int32 beeps = automation::BeepCount();
+		ASSERT_TRUE(print->Lock());
+		field->SetText(bad);
+		print->Unlock();
+		automation::Click(automation::FindView(print, "default"), BPoint(10, 10));
+		EXPECT_TRUE(automation::WaitUntil([&] { return automation::BeepCount() == beeps + 1; }));
+	}
+	ASSERT_TRUE(print->Lock());
+	field->SetText(pdf.c_str());
+	print->Unlock();
+	automation::Click(automation::FindView(print, "default"), BPoint(10, 10));
+	ASSERT_EQ(job.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+	EXPECT_EQ(job.get(), pdf);
+}
+
+TEST_F(PrintJobTest, AFailedJobSaysSoAndLeavesNothing)
+{
+	InstallCommand("lpstat", "echo Office_Laser\n");
+	InstallCommand("lp", "echo 'lp: The printer or class does not exist.'\nexit 1\n");
+	automation::Drive();
+	std::future<bool> result = std::async(std::launch::async, [&] {
+		BPrintJob job("Zelk Registration");
+		job.ConfigJob();
+		PrintPages(job, 1);
+		return job.CanContinue();
+	});
+	ASSERT_TRUE(automation::WaitForWindow("Print"));
+	automation::Click(automation::FindView(automation::FindWindow("Print"), "default"),
+		BPoint(10, 10));
+	ASSERT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+	EXPECT_FALSE(result.get());
+	ASSERT_TRUE(automation::PressAlertButton("OK"));
+	EXPECT_EQ(automation::AlertTexts().back(),
+		"\"Zelk Registration\" could not be printed: lp: The printer or class does not exist.");
+
+	// A cancelled job leaves no file either.
+	std::string pdf = PathOf("out/cancelled.pdf");
+	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+	BPrintJob job("Zelk Registration");
+	ASSERT_EQ(job.ConfigJob(), B_OK);
+	job.BeginJob();
+	BRect rect = job.PrintableRect();
+	rect.OffsetTo(0, 0);
+	job.DrawView(fView, rect, BPoint(0, 0));
+	job.SpoolPage();
+	job.CancelJob();
+	EXPECT_FALSE(job.CanContinue());
+	EXPECT_TRUE(std::filesystem::is_empty(PathOf("out")));
+}
