@@ -26,7 +26,9 @@ void GameSpeedBar::AttachedToWindow()
 	BStatusBar::AttachedToWindow();
 	// A copy read from an old file may hold a period of 0; it reads as the
 	// slowest speed rather than a division by zero.
-	bigtime_t period = std::max<bigtime_t>(fWorking->framePeriod, 1);
+	// The field sits in a packed record: read it by value.
+	bigtime_t period = fWorking->framePeriod;
+	period = std::max<bigtime_t>(period, 1);
 	SetRate(float(1000000 / period));
 }
 

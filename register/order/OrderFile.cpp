@@ -64,7 +64,8 @@ status_t WriteOrderFile(const entry_ref* directory, const char* name, const Orde
 	}
 
 	BEntry entry(&folder, temporary.c_str());
-	if (!WriteLines(file, lines)) {
+	// A full disk may only show when the data reaches it.
+	if (!WriteLines(file, lines) || file.Sync() != B_OK) {
 		file.Unset();
 		entry.Remove();
 		*message = WriteOrderFileMessage(name);

@@ -123,7 +123,7 @@ TEST_F(PrefsWindowTest, ClickOnTheSpeedBarSetsTheFramePeriod)
 	EXPECT_FLOAT_EQ(bar->CurrentValue(), 100);
 	fDialog->Unlock();
 	PressAndWait("Okay", MSG_PREFS_CLOSED);
-	EXPECT_EQ(gPrefs->framePeriod, 10000);
+	EXPECT_EQ(bigtime_t(gPrefs->framePeriod), 10000);
 }
 
 TEST_F(PrefsWindowTest, MusicPopUpsFollowTheMode)
