@@ -105,7 +105,7 @@ void ZelkWindow::ShowPreview()
 		return;
 	}
 	ComposeOrder();
-	fPreview = new PreviewWindow(this, fLabelled, fTagged);
+	fPreview = new PreviewWindow(BMessenger(this), fLabelled, fTagged);
 	fPreview->Show();
 }
 

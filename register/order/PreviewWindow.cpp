@@ -59,21 +59,52 @@ BPoint Preview::PreferredSize()
 	return BPoint(width, height);
 }
 
-void Preview::Draw(BRect)
+void Preview::Draw(BRect updateRect)
 {
 	SetHighColor(0, 0, 0);
-	float lineHeight = LineHeight();
-	float baseline = kFirstBaseline;
-	for (size_t i = 0; i < fLabelled.size(); i++) {
-		baseline = kFirstBaseline + i * lineHeight;
-		DrawString(fLabelled[i].c_str(), BPoint(kTextLeft, baseline));
+	float top = updateRect.top + kRowGap;
+	if (!fPrinting || fPage == 1) {
+		float lineHeight = LineHeight();
+		float baseline = kFirstBaseline;
+		for (size_t i = 0; i < fLabelled.size(); i++) {
+			baseline = kFirstBaseline + i * lineHeight;
+			DrawString(fLabelled[i].c_str(), BPoint(kTextLeft, baseline));
+		}
+		top = baseline + kRowGap;
 	}
-	float top = baseline + kRowGap;
-	for (size_t i = 0; i < fBarcodes.size(); i++) {
-		float y = top + (i / 2) * kRowHeight;
+	size_t rows = (fBarcodes.size() + 1) / 2;
+	size_t first = fPrinting ? fNextRow : 0;
+	for (size_t row = first; row < rows; row++) {
+		float y = top + (row - first) * kRowHeight;
+		if (fPrinting && y + kRowHeight > updateRect.bottom + 1) {
+			fNextRow = row;
+			return;
+		}
+		DrawRow(row, y);
+	}
+	fPrintingComplete = fPrinting;
+}
+
+void Preview::DrawRow(size_t row, float top)
+{
+	for (size_t i = 2 * row; i < fBarcodes.size() && i < 2 * row + 2; i++) {
 		float x = i % 2 == 0 ? kLeftBarcode : kRightBarcode;
-		DrawBarcode(this, Code39Table(), fBarcodes[i].c_str(), BPoint(x, y), true);
+		DrawBarcode(this, Code39Table(), fBarcodes[i].c_str(), BPoint(x, top), true, fPrinting);
 	}
+}
+
+void Preview::StartPrinting()
+{
+	fPrinting = true;
+	fPrintingComplete = false;
+	fNextRow = 0;
+	fPage = 1;
+}
+
+void Preview::StopPrinting()
+{
+	fPrinting = false;
+	fPage = 1;
 }
 
 void Preview::FrameResized(float width, float height)
@@ -107,7 +138,7 @@ void Preview::UpdateScrollBars()
 	}
 }
 
-PreviewWindow::PreviewWindow(BWindow* mainWindow, const OrderLines& labelled,
+PreviewWindow::PreviewWindow(BMessenger mainWindow, const OrderLines& labelled,
 	const OrderLines& tagged)
 	:
 	BWindow(kPreviewFrame, "Zelk Shareware Preview", B_DOCUMENT_WINDOW, 0),
@@ -116,8 +147,8 @@ PreviewWindow::PreviewWindow(BWindow* mainWindow, const OrderLines& labelled,
 	BRect frame = Bounds();
 	frame.right -= B_V_SCROLL_BAR_WIDTH;
 	frame.bottom -= B_H_SCROLL_BAR_HEIGHT;
-	Preview* preview = new Preview(frame, labelled, tagged);
-	AddChild(new BScrollView("scroll", preview, B_FOLLOW_ALL, 0, true, true, B_FANCY_BORDER));
+	fPreview = new Preview(frame, labelled, tagged);
+	AddChild(new BScrollView("scroll", fPreview, B_FOLLOW_ALL, 0, true, true, B_FANCY_BORDER));
 }
 
 bool PreviewWindow::QuitRequested()

@@ -20,20 +20,37 @@ public:
 	// The size that shows everything.
 	BPoint PreferredSize();
 
+	// Printing draws the view page by page, each page a band of the view's
+	// height of paper: the text on the first, then as many whole rows of
+	// barcodes as the rest of a band holds, so no barcode is cut in two.
+	void StartPrinting();
+	void SetPage(int32 page) { fPage = page; }
+	bool PrintingComplete() const { return fPrintingComplete; }
+	void StopPrinting();
+
 private:
 	float LineHeight();
 	void UpdateScrollBars();
 
+	void DrawRow(size_t row, float top);
+
 	OrderLines fLabelled;
 	OrderLines fBarcodes;
+	bool fPrinting = false;
+	bool fPrintingComplete = false;
+	int32 fPage = 1;
+	size_t fNextRow = 0;
 };
 
 class PreviewWindow : public BWindow {
 public:
-	PreviewWindow(BWindow* mainWindow, const OrderLines& labelled, const OrderLines& tagged);
+	PreviewWindow(BMessenger mainWindow, const OrderLines& labelled, const OrderLines& tagged);
+
+	Preview* PreviewView() const { return fPreview; }
 
 	bool QuitRequested() override;
 
 private:
 	BMessenger fMainWindow;
+	Preview* fPreview;
 };

@@ -138,6 +138,77 @@ TEST_F(RegisterScenario, TransmissionOffersToGoToTheFailingPage)
 	EXPECT_EQ(CurrentPage(), kSelectionPage);
 }
 
+TEST_F(RegisterScenario, KeywordProductsStopAtTheKeywordsPage)
+{
+	StartApp();
+	Continue();
+	BWindow* license = OpenLicense(4, "Level Pack");
+	ASSERT_NE(license, nullptr);
+	Click(license, "plus");
+	CloseLicense(license, "ok", "Level Pack");
+	Continue();
+	ASSERT_EQ(CurrentPage(), kKeywordsPage);
+	ClickIntoAlert(fWindow, "forward");
+	Answer("You must enter a keyword for the product you have selected, it is required for "
+		"registration.", "OK");
+	EXPECT_EQ(CurrentPage(), kKeywordsPage);
+	EXPECT_TRUE(IsFocus(fWindow, "keyword"));
+	automation::TypeText("LEVELS-42");
+	Continue();
+	EXPECT_EQ(CurrentPage(), kOwnerPage);
+	automation::KeyDown(automation::KEY_LEFT_SHIFT);
+	automation::KeyDown(automation::KEY_LEFT_CONTROL);
+	Click(fWindow, "back");
+	automation::ReleaseAllKeys();
+	EXPECT_EQ(CurrentPage(), kKeywordsPage);
+	EXPECT_EQ(FieldText(fWindow, "keyword"), "LEVELS-42") << "the keyword comes back";
+}
+
+TEST_F(RegisterScenario, ReplyWithoutE_MailForcesReceiptAndPostalAddress)
+{
+	std::ofstream(SettingsPath()) << "Name: Ann Buyer\n";
+	StartApp();
+	Continue();
+	BWindow* license = OpenLicense(3, "Glyph Mill");
+	ASSERT_NE(license, nullptr);
+	Click(license, "plus");
+	CloseLicense(license, "ok", "Glyph Mill");
+	Continue();
+	Continue();
+	ASSERT_EQ(CurrentPage(), kEMailPage);
+	automation::PressKey(automation::KEY_BACKSPACE);
+	Continue();
+	ASSERT_EQ(CurrentPage(), kReceiptPage);
+	EXPECT_FALSE(IsEnabled(fWindow, "receiptcheck"));
+	EXPECT_EQ(Label(fWindow, "receiptlabel"), "Cost: US$1");
+	Continue();
+	ASSERT_EQ(CurrentPage(), kPostalPage);
+	automation::PressKey(automation::KEY_BACKSPACE);
+	ClickIntoAlert(fWindow, "forward");
+	Answer("You must provide a postal address. Depending on the requirements of the products "
+		"you have selected, you may be able to go back and provide an E-Mail address instead. "
+		"Or, you have requested that a receipt be sent to you on the last page.", "OK");
+	EXPECT_EQ(CurrentPage(), kPostalPage);
+}
+
+TEST_F(RegisterScenario, ArrowReleasedOutsideDoesNothing)
+{
+	StartApp();
+	Continue();
+	BWindow* license = OpenLicense(0, "Maze Maker");
+	ASSERT_NE(license, nullptr);
+	BView* plus = View(license, "plus");
+	automation::MouseDown(plus, BPoint(6, 6));
+	automation::MoveMouse(plus, BPoint(60, 6));
+	automation::MouseUp(plus, BPoint(60, 6));
+	Settle(license);
+	EXPECT_EQ(Label(license, "quantity"), "0");
+	automation::Click(plus, BPoint(6, 6));
+	Settle(license);
+	EXPECT_EQ(Label(license, "quantity"), "1");
+	CloseLicense(license, "cancel", "Maze Maker");
+}
+
 TEST_F(RegisterScenario, FirstMailAccountFillsTheFieldsWithoutSettings)
 {
 	const char* config = getenv("XDG_CONFIG_HOME");
