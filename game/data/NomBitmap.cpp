@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 #include <new>
 
 // 0xFF in every byte of the word that holds B_TRANSPARENT_8_BIT, 0 elsewhere:
@@ -212,11 +213,13 @@ NomBitmap::LoadTitle(const char* name)
 	snprintf(path, sizeof(path), "%s%s/%s", AppFolder(), "Nom Titles", name);
 
 	// The grabber stays alive as the owner of the banner for the whole run.
+	static std::vector<BitmapGrabber*>* sTitleOwners = new std::vector<BitmapGrabber*>;
 	BitmapGrabber* grabber = new(std::nothrow) BitmapGrabber(path, false);
 	BBitmap* title = grabber != nullptr ? grabber->MakeBitmap(true) : nullptr;
 	if (title == nullptr) {
 		ReportFatalFormat("%s $ Cannot access title file '%s'.", "NomBitmap", path);
 		delete grabber;
-	}
+	} else
+		sTitleOwners->push_back(grabber);
 	return title;
 }

@@ -119,7 +119,7 @@ float BFont::StringWidth(const char* string, int32 length) const
 	cairo_scaled_font_t* font = FontLibrary::Get().ScaledFont(fFamily, fStyle, fSize);
 	if (font == nullptr)
 		return 0;
-	std::string text(string, strnlen(string, size_t(length)));
+	const std::string text = FontLibrary::Printable(string, size_t(length));
 	cairo_text_extents_t extents;
 	cairo_scaled_font_text_extents(font, text.c_str(), &extents);
 	return float(extents.x_advance);

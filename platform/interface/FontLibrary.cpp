@@ -33,6 +33,41 @@ std::string PatternString(FcPattern* pattern, const char* object)
 
 }	// namespace
 
+std::string FontLibrary::Printable(const char* text, size_t length)
+{
+	std::string result;
+	if (text == nullptr)
+		return result;
+	length = strnlen(text, length);
+	result.reserve(length);
+	const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+	for (size_t i = 0; i < length;) {
+		const unsigned char c = bytes[i];
+		size_t size = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3
+			: (c >> 3) == 0x1e ? 4 : 0;
+		bool valid = size > 0 && i + size <= length;
+		for (size_t k = 1; valid && k < size; k++)
+			valid = (bytes[i + k] & 0xc0) == 0x80;
+		// Overlong and surrogate forms are invalid too.
+		if (valid && size == 2)
+			valid = c >= 0xc2;
+		if (valid && size == 3)
+			valid = !(c == 0xe0 && bytes[i + 1] < 0xa0) && !(c == 0xed && bytes[i + 1] >= 0xa0);
+		if (valid && size == 4)
+			valid = c <= 0xf4 && !(c == 0xf0 && bytes[i + 1] < 0x90)
+				&& !(c == 0xf4 && bytes[i + 1] >= 0x90);
+		if (valid) {
+			result.append(text + i, size);
+			i += size;
+		} else {
+			result += char(0xc0 | (c >> 6));
+			result += char(0x80 | (c & 0x3f));
+			i++;
+		}
+	}
+	return result;
+}
+
 FontLibrary& FontLibrary::Get()
 {
 	static FontLibrary* library = new FontLibrary();

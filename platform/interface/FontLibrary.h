@@ -28,6 +28,10 @@ public:
 	bool GetFamily(int32 index, Family* family);
 	bool HasStyle(const char* family, const char* style);
 	bool IsFixed(const char* family);
+	// Text the drawing library accepts: valid UTF-8 as it is, any other byte
+	// read as Latin-1 (older files), up to the first NUL or length bytes.
+	// Invalid UTF-8 would put the library's context in a lasting error state.
+	static std::string Printable(const char* text, size_t length);
 	// A face at a pixel size, owned by the library; nullptr when none matches.
 	cairo_scaled_font_t* ScaledFont(const char* family, const char* style, float size);
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -407,7 +408,7 @@ void BMenu::_Render()
 		if (font != nullptr) {
 			cairo_set_scaled_font(cr, font);
 			cairo_move_to(cr, f.left + 17, baseline);
-			cairo_show_text(cr, item->Label());
+			cairo_show_text(cr, FontLibrary::Printable(item->Label(), SIZE_MAX).c_str());
 			std::string shortcut = ShortcutText(item);
 			if (!shortcut.empty()) {
 				float w = be_plain_font->StringWidth(shortcut.c_str());

@@ -24,7 +24,9 @@
 // buttons "Cancel" and "OK"), ConfigJob the "Print" window (a radio button
 // for each printer `lpstat -e` lists, and "PDF file" with the field "path";
 // buttons "Cancel" and "Print"). Both block their caller until answered and
-// return B_OK, or B_CANCELED. The view must be in a window; DrawView locks it.
+// return B_OK, or B_CANCELED. The view must be in a window; DrawView locks
+// it, so a window that is never shown is best made on the printing thread
+// (until shown, a window stays locked by the thread that made it).
 //
 // SetSettings takes the message it is given and deletes it.
 //

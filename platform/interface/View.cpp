@@ -840,7 +840,7 @@ void BView::DrawString(const char* string, int32 length, BPoint where)
 {
 	if (string == nullptr || length <= 0)
 		return;
-	std::string text(string, strnlen(string, size_t(length)));
+	const std::string text = FontLibrary::Printable(string, size_t(length));
 	font_family family;
 	font_style style;
 	fFont.GetFamilyAndStyle(&family, &style);

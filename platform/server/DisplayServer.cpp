@@ -1,5 +1,6 @@
 #include "server/DisplayServer.h"
 
+#include "app/Application.h"
 #include "interface/InterfaceDefs.h"
 #include "kernel/OS.h"
 #include "server/DisplayServerKeymap.h"
@@ -68,6 +69,10 @@ DisplayServer& DisplayServer::Get()
 		DisplayServer* s = new DisplayServer();
 		s->fBackend = MakeBackend();
 		sServer = s;
+		// The application shows and hides the pointer through us.
+		BApplication::_SetCursorHook([](bool visible) {
+			DisplayServer::Get().fBackend->SetCursorVisible(visible);
+		});
 		return s;
 	}();
 	return *server;

@@ -29,6 +29,7 @@ public:
 	// New pixels in the window's rectangle (window coordinates).
 	virtual void WindowPresented(int32 id, BRect dirty) = 0;
 	virtual void Beep() = 0;
+	virtual void SetCursorVisible(bool) {}
 
 	// The desktop's clipboard text. False when there is no desktop
 	// clipboard (then the platform keeps clips in memory).

@@ -21,7 +21,7 @@
 //   fPanel = new BFilePanel(B_SAVE_PANEL, &target);
 //   fPanel->SetSaveText("Registration Info");
 //   fPanel->SetPanelDirectory("/home/ann");
-//   fPanel->Show();
+//   fPanel->Show();   // first Show on the thread that made the panel
 //   ...
 //   case B_SAVE_REQUESTED: {
 //       entry_ref directory;

@@ -355,6 +355,10 @@ void ZelkWindow::MessageReceived(BMessage* message)
 			if (PrepareTransmission(true))
 				CopyOrder();
 			break;
+		case MSG_PRINT_ORDER:
+			if (PrepareTransmission(false))
+				PrintOrder();
+			break;
 		case MSG_MAIL_ORDER:
 			if (PrepareTransmission(false))
 				MailOrder();

@@ -69,6 +69,7 @@ public:
 	status_t OpenInTextEditor(const entry_ref* ref);
 	void CopyOrder();
 	void MailOrder();
+	void PrintOrder();
 
 	void MessageReceived(BMessage* message) override;
 	void WindowActivated(bool active) override;

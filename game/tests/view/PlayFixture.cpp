@@ -56,9 +56,9 @@ void PlayTest::SetUpTestSuite()
 	BoldFont.SetFamilyAndStyle("Swis721 BT", "Bold");
 	RomanFont.SetFamilyAndStyle("Swis721 BT", "Roman");
 	ASSERT_TRUE(LoadXSheets());
-	BitmapGrabber* sheet = new BitmapGrabber("Nom Graphics", true);
-	ASSERT_NE(sheet->MakeBitmap(true), nullptr);
-	GrabSheets(sheet, gLayout.cellSize);
+	gGraphicsSource = new BitmapGrabber("Nom Graphics", true);
+	ASSERT_NE(gGraphicsSource->MakeBitmap(true), nullptr);
+	GrabSheets(gGraphicsSource, gLayout.cellSize);
 	ASSERT_TRUE(CreateBackgroundWorld(gLayout.contentWidth, gLayout.contentHeight));
 	ASSERT_TRUE(ScanLevels());
 

@@ -238,3 +238,28 @@ TEST_F(WindowScenario, CompletingTheOnlyLevelEndsTheGame)
 		EXPECT_GT(checked, 10);
 	});
 }
+
+
+TEST_F(WindowScenario, AMasterSheetTooSmallForItsFramesStillPlays)
+{
+	// A sheet whose bounds end after 100 rows holds only the first sets; the
+	// others are left empty and simply not drawn.
+	DataCopy data;
+	const std::string sheet = data / "Nom Graphics";
+	std::vector<uint8_t> bytes = ReadAll(sheet);
+	const std::vector<uint8_t> bottom = Bytes().BeFloat(99).data;
+	std::copy(bottom.begin(), bottom.end(), bytes.begin() + 12);
+	data.Write("Nom Graphics", bytes);
+	Play(data.Path(), [&](NomWindow* window) {
+		EXPECT_NE(FindFrameSet(FRAMES_GHOST_0), nullptr);
+		EXPECT_EQ(FindFrameSet(FRAMES_NOM), nullptr);
+		EXPECT_EQ(FindFrameSet(FRAMES_DIGITS), nullptr);
+		StartPlaying(window);
+		const int32 frames = gGameState.frameCounter;
+		automation::KeyDown(automation::KEY_LEFT);
+		EXPECT_TRUE(automation::WaitUntil([&] {
+			return gGameState.frameCounter > frames + 30;
+		}));
+		automation::KeyUp(automation::KEY_LEFT);
+	});
+}

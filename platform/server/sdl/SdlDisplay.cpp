@@ -227,6 +227,11 @@ void SdlDisplay::WindowPresented(int32 id, BRect dirty)
 	});
 }
 
+void SdlDisplay::SetCursorVisible(bool visible)
+{
+	Queue([visible] { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); });
+}
+
 void SdlDisplay::Beep()
 {
 	Queue([this] { PlayBeep(); });

@@ -31,6 +31,7 @@ public:
 	void WindowChanged(int32 id) override;
 	void WindowPresented(int32 id, BRect dirty) override;
 	void Beep() override;
+	void SetCursorVisible(bool visible) override;
 	bool SetClipboardText(const std::string& text) override;
 	bool GetClipboardText(std::string* text) override;
 

@@ -184,3 +184,18 @@ TEST_F(DisplayTest, DrawingFromTwoThreadsUnderTheLockNeverTears)
 	const int32 bitmapPixels = automation::CountPixels(view, view->Bounds(), green);
 	EXPECT_EQ(blue + bitmapPixels, 200 * 100);
 }
+
+TEST_F(DisplayTest, BadTextDoesNotStopLaterDrawing)
+{
+	BWindow* window = MakeWindow("Bad text");
+	DrawingView* view = AddCanvas(window);
+	view->paint = [](BView* v) {
+		v->SetHighColor(0, 0, 0);
+		v->DrawString("caf\xe9 \xff\xfe", BPoint(10, 20));
+		v->SetHighColor(kRed);
+		v->FillRect(BRect(50, 50, 59, 59));
+	};
+	Show(window);
+	EXPECT_EQ(automation::CountPixels(view, view->Bounds(), kRed), 100);
+	EXPECT_LT(automation::CountPixels(view, BRect(0, 0, 100, 30), kWhite), 101 * 31);
+}

@@ -87,3 +87,15 @@ TEST(Font, WidthsAndErrors)
 	font_family family = "Swis721 BT";
 	EXPECT_NE(get_font_style(family, 2, &style), B_OK);
 }
+
+TEST(Font, BytesThatAreNotUtf8AreReadAsLatin1)
+{
+	BFont font(be_plain_font);
+	// "été" from an old file, in Latin-1, and in UTF-8.
+	EXPECT_FLOAT_EQ(font.StringWidth("\xe9t\xe9"), font.StringWidth("\xc3\xa9t\xc3\xa9"));
+	// A cut sequence, a stray continuation byte, an overlong form: all measured.
+	for (const char* text : {"ab\xc3", "\x80x", "\xc0\xaf", "\xed\xa0\x80"})
+		EXPECT_GT(font.StringWidth(text), 0) << text;
+	// And the font keeps working afterwards.
+	EXPECT_GT(font.StringWidth("Maze"), 0);
+}

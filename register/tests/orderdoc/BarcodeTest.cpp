@@ -4,6 +4,7 @@
 #include "order/Code39.h"
 
 #include <app/Messenger.h>
+#include <interface/PrintJob.h>
 #include <interface/View.h>
 #include <interface/Window.h>
 #include <testing/Automation.h>
@@ -261,12 +262,9 @@ TEST_F(DrawBarcodeTest, LabelsBelowTheBars)
 	EXPECT_TRUE(AnyInk(BRect(10, 29, 80, 39)));
 }
 
-// What a barcode reader makes of the window: one text a line.
-std::vector<std::string> ReadWithScanner(BWindow* window)
+// What a barcode reader makes of a picture: one text a line.
+std::vector<std::string> ReadWithScanner(const std::string& path)
 {
-	std::string path = testing::TempDir() + "barcodes.png";
-	if (!automation::SavePNG(window, path.c_str()))
-		return {"(no picture)"};
 	std::string command = "zbarimg --quiet --raw -Sdisable -Scode39.enable '" + path + "'";
 	FILE* pipe = popen(command.c_str(), "r");
 	if (pipe == nullptr)
@@ -280,27 +278,74 @@ std::vector<std::string> ReadWithScanner(BWindow* window)
 		texts.push_back(text);
 	}
 	pclose(pipe);
+	std::sort(texts.begin(), texts.end());
 	return texts;
+}
+
+std::vector<std::string> ReadWithScanner(BWindow* window)
+{
+	std::string path = testing::TempDir() + "barcodes.png";
+	if (!automation::SavePNG(window, path.c_str()))
+		return {"(no picture)"};
+	return ReadWithScanner(path);
+}
+
+// The barcode texts of a small tagged order, as a scanner gives them back.
+std::vector<std::string> SampleTexts(std::vector<std::string>* scanned)
+{
+	OrderLines tagged = {"PMCARD", "RTAda, 50% *", "TLUSD15.00"};
+	std::vector<std::string> texts = EncodeBarcodeText(tagged);
+	for (const std::string& text : texts)
+		scanned->push_back(text.substr(1, 13));
+	std::sort(scanned->begin(), scanned->end());
+	return texts;
+}
+
+void DrawRows(BView* view, const std::vector<std::string>& texts, bool printing)
+{
+	for (size_t i = 0; i < texts.size(); i++) {
+		DrawBarcode(view, Code39Table(), texts[i].c_str(), BPoint(30, 20 + 40 * i), false,
+			printing);
+	}
 }
 
 TEST_F(DrawBarcodeTest, AScannerReadsTheRowsBackToTheTaggedOrder)
 {
 	if (system("command -v zbarimg > /dev/null 2>&1") != 0)
 		GTEST_SKIP() << "zbarimg is not installed";
-	OrderLines tagged = {"PMCARD", "RTAda, 50% *", "TLUSD15.00"};
-	std::vector<std::string> texts = EncodeBarcodeText(tagged);
-	ASSERT_EQ(texts.size(), 4u);
 	std::vector<std::string> expected;
-	for (const std::string& text : texts)
-		expected.push_back(text.substr(1, 13));
-	std::sort(expected.begin(), expected.end());
-	Show([texts](BView* view) {
-		for (size_t i = 0; i < texts.size(); i++)
-			DrawBarcode(view, Code39Table(), texts[i].c_str(), BPoint(30, 20 + 40 * i), false);
-	}, 40 * texts.size() + 30);
-	std::vector<std::string> read = ReadWithScanner(fWindow);
-	std::sort(read.begin(), read.end());
-	EXPECT_EQ(read, expected);
+	std::vector<std::string> texts = SampleTexts(&expected);
+	ASSERT_EQ(texts.size(), 4u);
+	Show([texts](BView* view) { DrawRows(view, texts, false); }, 40 * texts.size() + 30);
+	EXPECT_EQ(ReadWithScanner(fWindow), expected);
+}
+
+TEST_F(DrawBarcodeTest, PrintedRowsReadBackToo)
+{
+	if (system("command -v zbarimg > /dev/null && command -v pdftoppm > /dev/null") != 0)
+		GTEST_SKIP() << "zbarimg or pdftoppm is not installed";
+	std::vector<std::string> expected;
+	std::vector<std::string> texts = SampleTexts(&expected);
+	std::string pdf = testing::TempDir() + "barcodes.pdf";
+	std::string png = testing::TempDir() + "barcodes";
+	remove(pdf.c_str());
+	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+	Show([texts](BView* view) { DrawRows(view, texts, true); }, 40 * texts.size() + 30);
+	BView* view = automation::FindView(fWindow, "canvas");
+	{
+		BPrintJob job("Barcodes");
+		ASSERT_EQ(job.ConfigPage(), B_OK);
+		ASSERT_EQ(job.ConfigJob(), B_OK);
+		job.BeginJob();
+		job.DrawView(view, view->Bounds(), BPoint(0, 0));
+		job.SpoolPage();
+		job.CommitJob();
+	}
+	unsetenv("PLATFORM_PRINT_PDF");
+	// A printer's resolution: 300 dots an inch.
+	std::string command = "pdftoppm -r 300 -png -singlefile '" + pdf + "' '" + png + "'";
+	ASSERT_EQ(system(command.c_str()), 0);
+	EXPECT_EQ(ReadWithScanner(png + ".png"), expected);
 }
 
 }	// namespace

@@ -8,7 +8,10 @@
 #include <app/Message.h>
 #include <support/TypeConstants.h>
 
+#include <cctype>
+#include <cstdio>
 #include <dirent.h>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -25,6 +28,47 @@ std::string ReadFile(const std::string& path)
 	std::stringstream text;
 	text << file.rdbuf();
 	return text.str();
+}
+
+// What a barcode reader gets back from the printed rows: each text is the
+// two sequence characters and 11 characters of the order; the first one's
+// sequence value tells how many there are, the others are numbered from 2.
+std::string DecodedOrder(const std::string& command)
+{
+	FILE* reader = popen(command.c_str(), "r");
+	if (reader == nullptr)
+		return "(no reader)";
+	std::map<int, std::string> chunks;
+	char line[256];
+	const std::string digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+	while (fgets(line, sizeof(line), reader) != nullptr) {
+		std::string text(line);
+		while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+			text.pop_back();
+		if (text.size() != 13)
+			continue;
+		int value = (int)(digits.find(text[0]) * 36 + digits.find(text[1]));
+		chunks[value] = text.substr(2);
+	}
+	pclose(reader);
+	if (chunks.empty())
+		return "(nothing read)";
+	int count = 1296 - chunks.rbegin()->first;
+	std::string encoded = chunks.rbegin()->second;
+	for (int k = 2; k <= count; k++)
+		encoded += chunks.count(k) ? chunks[k] : std::string(11, '?');
+	std::string order;
+	for (size_t i = 0; i < encoded.size(); i++) {
+		if (encoded[i] == '%' && i + 2 < encoded.size()) {
+			order += (char)std::stoi(encoded.substr(i + 1, 2), nullptr, 16);
+			i += 2;
+		} else if (encoded[i] == '/') {
+			order += '\n';
+		} else {
+			order += encoded[i];
+		}
+	}
+	return order.substr(0, order.rfind('\n') + 1);
 }
 
 // A buyer who has chosen a licence and filled in every page up to Payment.
@@ -159,6 +203,39 @@ TEST_F(TransmissionScenario, PreviewShowsTheOrderAndItsBarcodes)
 	Continue();
 	EXPECT_TRUE(automation::WaitForWindowGone("Zelk Shareware Preview"))
 		<< "leaving the Preview page closes the preview";
+}
+
+TEST_F(TransmissionScenario, PrintedBarcodesReadBackAsTheTaggedOrder)
+{
+	std::string pdf = testing::TempDir() + "register-order-" + std::to_string(getpid()) + ".pdf";
+	remove(pdf.c_str());
+	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+	ChooseMethod(PAY_CASH);
+	GoToTransmission();
+	Click(fWindow, "print");
+	EXPECT_TRUE(automation::WaitUntil([&] {
+		struct stat info;
+		return stat(pdf.c_str(), &info) == 0 && info.st_size > 0;
+	}, 20000000));
+	unsetenv("PLATFORM_PRINT_PDF");
+
+	fWindow->Lock();
+	OrderLines tagged = fWindow->TaggedOrder();
+	fWindow->Unlock();
+	std::string expected;
+	for (const std::string& line : tagged) {
+		for (char c : line)
+			expected += (char)toupper((unsigned char)c);
+		expected += "\n";
+	}
+	std::string pages = pdf + "-page";
+	std::string render = "pdftoppm -r 300 -gray '" + pdf + "' '" + pages + "'";
+	ASSERT_EQ(system(render.c_str()), 0);
+	std::string decoded = DecodedOrder("zbarimg --raw -q -Sdisable -Scode39.enable '" + pages
+		+ "'*");
+	std::string cleanup = "rm -f '" + pdf + "' '" + pages + "'*";
+	ASSERT_EQ(system(cleanup.c_str()), 0);
+	EXPECT_EQ(decoded, expected);
 }
 
 TEST_F(TransmissionScenario, SavedOrderIsTheLabelledOrder)
