@@ -166,7 +166,7 @@ TEST_F(TransmissionScenario, BillingGuessComesFromThePostalAddress)
 	EXPECT_EQ(FieldText(billing, "zip"), "12345");
 	EXPECT_TRUE(IsFocus(billing, "street"));
 	automation::TypeText("PO Box 7");
-	Click(billing, "ok");
+	ClickIntoAlert(billing, "ok");
 	ASSERT_TRUE(automation::WaitForWindowGone("Billing"));
 	Settle(fWindow);
 
