@@ -60,7 +60,6 @@ NomlyApp::NomlyApp(const char* appFolder)
 	fFatalLock("Nomly_Fatal"),
 	fFirstHelpPage(0),
 	fHelpPageCount(0),
-	fAboutWindow(nullptr),
 	fQuitting(false)
 {
 	if (appFolder != nullptr) {
@@ -310,7 +309,7 @@ NomlyApp::DispatchMessage(BMessage* message, BHandler* handler)
 				CloseUnshownWindow();
 			break;
 		case MSG_ABOUT_CLOSED:
-			fAboutWindow = nullptr;
+			fAboutWindow.Clear();
 			break;
 		default:
 			BApplication::DispatchMessage(message, handler);
@@ -380,11 +379,8 @@ NomlyApp::HasFatalError()
 void
 NomlyApp::AboutRequested()
 {
-	if (fAboutWindow != nullptr) {
-		if (!fAboutWindow->IsActive())
-			fAboutWindow->Activate();
+	if (fAboutWindow.Activate())
 		return;
-	}
 	app_info info;
 	if (GetAppInfo(&info) != B_OK)
 		return;
@@ -394,7 +390,8 @@ NomlyApp::AboutRequested()
 		where = BPoint(origin.x + kDialogOffset, origin.y + kDialogOffset);
 		fGameWindow->Unlock();
 	}
-	fAboutWindow = new NomAboutWindow(where, 0, fHelpPageCount, info.ref.Path().c_str(),
-		be_app_messenger);
-	fAboutWindow->Show();
+	NomAboutWindow* about = new NomAboutWindow(where, 0, fHelpPageCount,
+		info.ref.Path().c_str(), be_app_messenger);
+	fAboutWindow.Set(about);
+	about->Show();
 }

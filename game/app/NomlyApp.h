@@ -1,6 +1,8 @@
 #ifndef GAME_APP_NOMLYAPP_H
 #define GAME_APP_NOMLYAPP_H
 
+#include "dialogs/DialogSlot.h"
+
 #include <app/Application.h>
 #include <interface/Font.h>
 #include <storage/File.h>
@@ -73,7 +75,7 @@ private:
 	BPath fSettingsPath;
 	int16 fFirstHelpPage;
 	int16 fHelpPageCount;
-	BWindow* fAboutWindow;
+	DialogSlot<BWindow> fAboutWindow;
 	bool fQuitting;
 };
 
