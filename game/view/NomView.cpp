@@ -139,11 +139,9 @@ void NomView::BuildMusicBar()
 		gSounds->SetTitleTarget(fMusicBar);
 }
 
-NomView::~NomView()
-{
-	if (gSounds != nullptr)
-		gSounds->SetTitleTarget(nullptr);
-}
+// The sound set, which knows the music bar, is deleted by the application's
+// shutdown; the view never touches it from the window's thread on the way out.
+NomView::~NomView() = default;
 
 void NomView::BuildMainScreen()
 {

@@ -41,6 +41,16 @@ enum : uint32 {
 	kShowMessage = '_SHW'
 };
 
+// The largest window side the desktop takes; bigger frames are cut to it.
+constexpr int32 kMaxWindowSide = 16384;
+
+BRect SaneFrame(BRect frame)
+{
+	const float width = std::clamp<float>(frame.IntegerWidth(), 0, kMaxWindowSide - 1);
+	const float height = std::clamp<float>(frame.IntegerHeight(), 0, kMaxWindowSide - 1);
+	return BRect(frame.left, frame.top, frame.left + width, frame.top + height);
+}
+
 BRect WindowBounds(BRect frame)
 {
 	return BRect(0, 0, frame.IntegerWidth(), frame.IntegerHeight());
@@ -53,8 +63,7 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 	  fTitle(title != nullptr ? title : ""),
 	  fType(type),
 	  fFlags(flags),
-	  fFrame(frame.left, frame.top, frame.left + std::max(0, frame.IntegerWidth()),
-		  frame.top + std::max(0, frame.IntegerHeight()))
+	  fFrame(SaneFrame(frame))
 {
 	_MakeBuffer(fFrame.IntegerWidth() + 1, fFrame.IntegerHeight() + 1);
 	fTop = new BView(WindowBounds(fFrame), "_top_", B_FOLLOW_ALL, 0);
@@ -430,8 +439,8 @@ void BWindow::MoveBy(float dx, float dy)
 
 void BWindow::ResizeTo(float width, float height)
 {
-	width = std::clamp(std::round(width), fMinWidth, fMaxWidth);
-	height = std::clamp(std::round(height), fMinHeight, fMaxHeight);
+	width = std::clamp(std::round(width), fMinWidth, std::min<float>(fMaxWidth, kMaxWindowSide - 1));
+	height = std::clamp(std::round(height), fMinHeight, std::min<float>(fMaxHeight, kMaxWindowSide - 1));
 	if (width == fFrame.Width() && height == fFrame.Height())
 		return;
 	fFrame.right = fFrame.left + width;

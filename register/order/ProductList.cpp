@@ -20,6 +20,13 @@ ProductList::ProductList(BRect frame, ProductEntryList& entries)
 	SetSelectionMessage(new BMessage(MSG_PRODUCT_CLICKED));
 }
 
+// A list view does not own its items.
+ProductList::~ProductList()
+{
+	while (BListItem* item = RemoveItem(CountItems() - 1))
+		delete item;
+}
+
 void ProductList::MouseDown(BPoint where)
 {
 	int32 index = IndexOf(where);

@@ -9,6 +9,7 @@
 class ProductList : public BListView {
 public:
 	ProductList(BRect frame, ProductEntryList& entries);
+	~ProductList() override;
 
 	void MouseDown(BPoint where) override;
 
