@@ -54,6 +54,7 @@ NomlyApp::NomlyApp(const char* appFolder)
 	fGraphicsSource(nullptr),
 	fGameWindow(nullptr),
 	fSounds(nullptr),
+	fWindowThread(-1),
 	fAppFolder(),
 	fFatalMessage(),
 	fGameThread(0),
@@ -72,6 +73,12 @@ NomlyApp::NomlyApp(const char* appFolder)
 
 NomlyApp::~NomlyApp()
 {
+	// The game window's view and music bar use the sound set until the
+	// window's thread has ended; only then does the sound set go.
+	if (fWindowThread > 0)
+		wait_for_thread(fWindowThread, nullptr);
+	gSounds = nullptr;
+	delete fSounds;
 	SetFatalReporter(nullptr);
 }
 
@@ -303,9 +310,10 @@ NomlyApp::DispatchMessage(BMessage* message, BHandler* handler)
 		case MSG_READY:
 			if (fGameWindow == nullptr)
 				break;
-			if (fGameWindow->ScanLevels())
+			if (fGameWindow->ScanLevels()) {
 				fGameWindow->Show();
-			else
+				fWindowThread = fGameWindow->Thread();
+			} else
 				CloseUnshownWindow();
 			break;
 		case MSG_ABOUT_CLOSED:
@@ -332,9 +340,6 @@ NomlyApp::Quit()
 		delete fGraphicsSource;
 		fGraphicsSource = nullptr;
 		gGraphicsSource = nullptr;
-		gSounds = nullptr;
-		delete fSounds;
-		fSounds = nullptr;
 	}
 	BApplication::Quit();
 }

@@ -67,6 +67,7 @@ private:
 	BitmapGrabber* fGraphicsSource;
 	NomWindow* fGameWindow;
 	NomSounds* fSounds;
+	thread_id fWindowThread;
 	char fAppFolder[1024];
 	char fFatalMessage[2048];
 	std::atomic<thread_id> fGameThread;

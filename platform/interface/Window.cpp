@@ -8,6 +8,7 @@
 #include "interface/Menu.h"
 #include "interface/MenuBar.h"
 #include "interface/MenuItem.h"
+#include "interface/ScrollBar.h"
 #include "interface/View.h"
 #include "kernel/OS.h"
 #include "server/DisplayServer.h"
@@ -168,6 +169,13 @@ void BWindow::DisplayEventArrived(const DisplayServerEvent& event)
 			if (event.kind == DisplayServerEvent::MOUSE_DOWN)
 				message.AddInt32("clicks", event.clicks);
 			break;
+		case DisplayServerEvent::MOUSE_WHEEL:
+			message.what = B_MOUSE_WHEEL_CHANGED;
+			message.AddInt64("when", event.when);
+			message.AddData("where", B_POINT_TYPE, &event.where, sizeof(BPoint));
+			message.AddFloat("be:wheel_delta_x", 0);
+			message.AddFloat("be:wheel_delta_y", event.wheel);
+			break;
 		case DisplayServerEvent::ACTIVATED:
 			message.what = B_WINDOW_ACTIVATED;
 			message.AddInt64("when", event.when);
@@ -212,6 +220,9 @@ void BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case B_MOUSE_UP:
 		case B_MOUSE_MOVED:
 			_HandleMouse(message);
+			break;
+		case B_MOUSE_WHEEL_CHANGED:
+			_HandleWheel(message);
 			break;
 		case B_WINDOW_ACTIVATED: {
 			bool active = false;
@@ -352,6 +363,31 @@ void BWindow::_HandleMouse(BMessage* message)
 			}
 			fLastMouseView = view;
 			break;
+	}
+}
+
+void BWindow::_HandleWheel(BMessage* message)
+{
+	if (!fMenus.empty())
+		return;
+	const void* data = nullptr;
+	ssize_t size = 0;
+	BPoint where;
+	if (message->FindData("where", B_POINT_TYPE, &data, &size) == B_OK && size == sizeof(BPoint))
+		std::memcpy(&where, data, sizeof(BPoint));
+	float lines = 0;
+	message->FindFloat("be:wheel_delta_y", &lines);
+	// The wheel scrolls the nearest view under the pointer that has a bar.
+	for (BView* view = fTop->_ViewAt(where); view != nullptr; view = view->fParent) {
+		BScrollBar* bar = dynamic_cast<BScrollBar*>(view);
+		if (bar == nullptr || bar->Orientation() != B_VERTICAL)
+			bar = view->ScrollBar(B_VERTICAL);
+		if (bar != nullptr) {
+			float smallStep, bigStep;
+			bar->GetSteps(&smallStep, &bigStep);
+			bar->SetValue(bar->Value() + lines * 3 * smallStep);
+			return;
+		}
 	}
 }
 

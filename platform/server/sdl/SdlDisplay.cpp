@@ -372,6 +372,15 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 				ButtonsFrom(event.motion.state));
 			break;
 		}
+		case SDL_MOUSEWHEEL: {
+			int32 id = IdFor(event.wheel.windowID);
+			float lines = float(-event.wheel.y);
+			if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+				lines = -lines;
+			if (id != 0 && lines != 0)
+				server.WheelEvent(id, lines);
+			break;
+		}
 		case SDL_MOUSEBUTTONDOWN:
 		case SDL_MOUSEBUTTONUP: {
 			int32 id = IdFor(event.button.windowID);
