@@ -174,6 +174,13 @@ color_space SdlDisplay::ScreenColorSpace() const
 	return fSpace;
 }
 
+namespace {
+
+const int32 kReferenceWidth = 800;
+const int32 kReferenceHeight = 600;
+
+}	// namespace
+
 int32 SdlDisplay::ScaleFor(int32 width, int32 height) const
 {
 	if (const char* setting = std::getenv("PLATFORM_SCALE")) {
@@ -181,8 +188,12 @@ int32 SdlDisplay::ScaleFor(int32 width, int32 height) const
 		if (scale >= 1 && scale <= 16)
 			return scale;
 	}
-	int32 byWidth = int32(fScreen.Width() + 1) / std::max<int32>(1, width);
-	int32 byHeight = int32(fScreen.Height() + 1) / std::max<int32>(1, height);
+	// Small windows (alerts, dialogs) take the scale a main window of 800 x 600
+	// would get, so every window of a program shows at the same size.
+	width = std::max<int32>(width, kReferenceWidth);
+	height = std::max<int32>(height, kReferenceHeight);
+	int32 byWidth = int32(fScreen.Width() + 1) / width;
+	int32 byHeight = int32(fScreen.Height() + 1) / height;
 	return std::max<int32>(1, std::min(byWidth, byHeight));
 }
 
