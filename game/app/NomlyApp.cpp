@@ -54,13 +54,13 @@ NomlyApp::NomlyApp(const char* appFolder)
 	fGraphicsSource(nullptr),
 	fGameWindow(nullptr),
 	fSounds(nullptr),
+	fWindowThread(-1),
 	fAppFolder(),
 	fFatalMessage(),
 	fGameThread(0),
 	fFatalLock("Nomly_Fatal"),
 	fFirstHelpPage(0),
 	fHelpPageCount(0),
-	fAboutWindow(nullptr),
 	fQuitting(false)
 {
 	if (appFolder != nullptr) {
@@ -73,6 +73,12 @@ NomlyApp::NomlyApp(const char* appFolder)
 
 NomlyApp::~NomlyApp()
 {
+	// The game window's view and music bar use the sound set until the
+	// window's thread has ended; only then does the sound set go.
+	if (fWindowThread > 0)
+		wait_for_thread(fWindowThread, nullptr);
+	gSounds = nullptr;
+	delete fSounds;
 	SetFatalReporter(nullptr);
 }
 
@@ -304,13 +310,14 @@ NomlyApp::DispatchMessage(BMessage* message, BHandler* handler)
 		case MSG_READY:
 			if (fGameWindow == nullptr)
 				break;
-			if (fGameWindow->ScanLevels())
+			if (fGameWindow->ScanLevels()) {
 				fGameWindow->Show();
-			else
+				fWindowThread = fGameWindow->Thread();
+			} else
 				CloseUnshownWindow();
 			break;
 		case MSG_ABOUT_CLOSED:
-			fAboutWindow = nullptr;
+			fAboutWindow.Clear();
 			break;
 		default:
 			BApplication::DispatchMessage(message, handler);
@@ -333,9 +340,6 @@ NomlyApp::Quit()
 		delete fGraphicsSource;
 		fGraphicsSource = nullptr;
 		gGraphicsSource = nullptr;
-		gSounds = nullptr;
-		delete fSounds;
-		fSounds = nullptr;
 	}
 	BApplication::Quit();
 }
@@ -380,11 +384,8 @@ NomlyApp::HasFatalError()
 void
 NomlyApp::AboutRequested()
 {
-	if (fAboutWindow != nullptr) {
-		if (!fAboutWindow->IsActive())
-			fAboutWindow->Activate();
+	if (fAboutWindow.Activate())
 		return;
-	}
 	app_info info;
 	if (GetAppInfo(&info) != B_OK)
 		return;
@@ -394,7 +395,8 @@ NomlyApp::AboutRequested()
 		where = BPoint(origin.x + kDialogOffset, origin.y + kDialogOffset);
 		fGameWindow->Unlock();
 	}
-	fAboutWindow = new NomAboutWindow(where, 0, fHelpPageCount, info.ref.Path().c_str(),
-		be_app_messenger);
-	fAboutWindow->Show();
+	NomAboutWindow* about = new NomAboutWindow(where, 0, fHelpPageCount,
+		info.ref.Path().c_str(), be_app_messenger);
+	fAboutWindow.Set(about);
+	about->Show();
 }

@@ -1,6 +1,8 @@
 #ifndef GAME_APP_NOMLYAPP_H
 #define GAME_APP_NOMLYAPP_H
 
+#include "dialogs/DialogSlot.h"
+
 #include <app/Application.h>
 #include <interface/Font.h>
 #include <storage/File.h>
@@ -65,6 +67,7 @@ private:
 	BitmapGrabber* fGraphicsSource;
 	NomWindow* fGameWindow;
 	NomSounds* fSounds;
+	thread_id fWindowThread;
 	char fAppFolder[1024];
 	char fFatalMessage[2048];
 	std::atomic<thread_id> fGameThread;
@@ -73,7 +76,7 @@ private:
 	BPath fSettingsPath;
 	int16 fFirstHelpPage;
 	int16 fHelpPageCount;
-	BWindow* fAboutWindow;
+	DialogSlot<BWindow> fAboutWindow;
 	bool fQuitting;
 };
 

@@ -8,7 +8,6 @@
 #include <app/Message.h>
 #include <interface/Box.h>
 #include <interface/Button.h>
-#include <interface/MenuBar.h>
 #include <interface/MenuField.h>
 #include <interface/MenuItem.h>
 #include <interface/PopUpMenu.h>
@@ -34,7 +33,7 @@ void UseDialogFont(BView* view)
 
 }	// namespace
 
-NomLevelsWindow::NomLevelsWindow(BPoint topLeft, LevelList* levels, BWindow* owner)
+NomLevelsWindow::NomLevelsWindow(BPoint topLeft, const LevelList* levels, BMessenger owner)
 	:
 	BWindow(DialogFrame(topLeft, 300, 180), "Select Starting Level", B_TITLED_WINDOW,
 		B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
@@ -171,33 +170,22 @@ void NomLevelsWindow::MessageReceived(BMessage* message)
 	}
 }
 
-void NomLevelsWindow::Apply()
+void NomLevelsWindow::StoreInSettings()
 {
-	{
-		BAutolock lock(PrefsLock());
-		gPrefs->startLevel = fChosenLevel;
-		memcpy(gPrefs->startFile, fChosenFile, sizeof(gPrefs->startFile));
-		gPrefs->playMode = PLAY_MODE_LINEAR;
-	}
-	// The owner reads the starting level when its next game starts and owns
-	// the menu marks: both change under its lock.
-	if (fOwner == nullptr || !fOwner->Lock())
-		return;
-	fLevels->SetStartingLevel(fLevels->FindLevelFile(fChosenFile), fChosenLevel);
-	if (BMenuBar* bar = fOwner->KeyMenuBar()) {
-		if (BMenuItem* random = bar->FindItem(MSG_RANDOM_PLAY))
-			random->SetMarked(false);
-		if (BMenuItem* linear = bar->FindItem(MSG_LINEAR_PLAY))
-			linear->SetMarked(true);
-	}
-	fOwner->Unlock();
+	BAutolock lock(PrefsLock());
+	gPrefs->startLevel = fChosenLevel;
+	memcpy(gPrefs->startFile, fChosenFile, sizeof(gPrefs->startFile));
+	gPrefs->playMode = PLAY_MODE_LINEAR;
 }
 
 bool NomLevelsWindow::QuitRequested()
 {
 	if (fApply)
-		Apply();
-	if (fOwner != nullptr)
-		fOwner->PostMessage(MSG_LEVELS_CLOSED);
+		StoreInSettings();
+	BMessage closed(MSG_LEVELS_CLOSED);
+	closed.AddBool("apply", fApply);
+	closed.AddInt16("file", fLevels->FindLevelFile(fChosenFile));
+	closed.AddInt16("level", fChosenLevel);
+	fOwner.SendMessage(&closed);
 	return true;
 }

@@ -3,6 +3,7 @@
 
 #include "app/NomPrefs.h"
 
+#include <app/Messenger.h>
 #include <interface/Window.h>
 
 class BPopUpMenu;
@@ -15,12 +16,13 @@ enum {
 };
 
 // Where linear play starts: a level file of the list and a level in it.
-// "Okay" or the close box store the choice in the settings, make it the
-// game's starting level and switch the owner's play mode to linear;
-// "Cancel" changes nothing. Tells owner 'rmLW' when it closes.
+// "Okay" or the close box store the choice and linear play in the settings;
+// "Cancel" changes nothing. Tells owner 'rmLW' when it closes, with "apply"
+// (bool) and the chosen "file" and "level" (int16) for the owner to make
+// the game's starting level and to mark linear play in its menu.
 class NomLevelsWindow : public BWindow {
 public:
-	NomLevelsWindow(BPoint topLeft, LevelList* levels, BWindow* owner);
+	NomLevelsWindow(BPoint topLeft, const LevelList* levels, BMessenger owner);
 
 	void MessageReceived(BMessage* message) override;
 	bool QuitRequested() override;
@@ -31,10 +33,10 @@ public:
 private:
 	void FillNumbers(int16 file);
 	void ChooseFile(int32 index);
-	void Apply();
+	void StoreInSettings();
 
-	LevelList* fLevels;
-	BWindow* fOwner;
+	const LevelList* fLevels;
+	BMessenger fOwner;
 	bool fApply;
 	int16 fChosenLevel;
 	char fChosenFile[kPrefsNameLength];

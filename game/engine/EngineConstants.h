@@ -21,7 +21,6 @@ constexpr bigtime_t kFirstFrightDisplay = 1000000;
 constexpr bigtime_t kFruitPointsDisplay = 2500000;
 constexpr bigtime_t kFruitGap = 4000000;
 constexpr int32 kHouseUnit = 30;
-constexpr bigtime_t kDefaultFramePeriod = 33333;
 
 // A ghost that leaves the house at this column is out.
 constexpr int16 kHouseExitColumn = 12;

@@ -18,8 +18,6 @@ public:
 	GameEngine(GameState& game, EngineHost& host, const SpriteArt& art,
 		MazeGeometry geometry);
 
-	GameState& Game() { return fGame; }
-	const MazeGeometry& Geometry() const { return fGeometry; }
 	SpriteRecord* Sprite(int32 index) const;
 
 	// Level set-up.

@@ -10,10 +10,10 @@
 #include "dialogs/NomHOFWindow.h"
 #include "dialogs/NomLevelsWindow.h"
 #include "dialogs/NomPrefsWindow.h"
+#include "app/NomPrefs.h"
 #include "engine/GameState.h"
 
 #include <app/Message.h>
-#include <app/Messenger.h>
 
 namespace {
 
@@ -30,18 +30,6 @@ MusicChoices CurrentMusicChoices()
 	return choices;
 }
 
-void BringToFront(BWindow* window)
-{
-	// The dialog may have just closed itself, its closing message still on
-	// the way: it is reached through a messenger, which knows when it is gone.
-	BMessenger dialog(window);
-	if (dialog.LockTargetWithTimeout(100000) != B_OK)
-		return;
-	if (!window->IsActive())
-		window->Activate();
-	window->Unlock();
-}
-
 }	// namespace
 
 BPoint NomWindow::DialogPosition() const
@@ -52,54 +40,65 @@ BPoint NomWindow::DialogPosition() const
 
 void NomWindow::OpenPreferences()
 {
-	if (fPrefsWindow != nullptr) {
-		BringToFront(fPrefsWindow);
+	if (fPrefsWindow.Activate())
 		return;
-	}
-	fPrefsWindow = new NomPrefsWindow(DialogPosition(), CurrentMusicChoices(),
+	NomPrefsWindow* window = new NomPrefsWindow(DialogPosition(), CurrentMusicChoices(),
 		BMessenger(this));
-	fPrefsWindow->Show();
+	fPrefsWindow.Set(window);
+	window->Show();
 }
 
 void NomWindow::OpenLevels()
 {
-	if (fLevelsWindow != nullptr) {
-		BringToFront(fLevelsWindow);
+	if (fLevelsWindow.Activate())
 		return;
-	}
-	fLevelsWindow = new NomLevelsWindow(DialogPosition(), &gLevelList, this);
-	fLevelsWindow->Show();
+	NomLevelsWindow* window = new NomLevelsWindow(DialogPosition(), &gLevelList,
+		BMessenger(this));
+	fLevelsWindow.Set(window);
+	window->Show();
+}
+
+void NomWindow::LevelsClosed(BMessage* message)
+{
+	fLevelsWindow.Clear();
+	bool apply;
+	int16 file;
+	int16 level;
+	if (message->FindBool("apply", &apply) != B_OK || !apply
+		|| message->FindInt16("file", &file) != B_OK
+		|| message->FindInt16("level", &level) != B_OK)
+		return;
+	gLevelList.SetStartingLevel(file, level);
+	MarkPlayMode(PLAY_MODE_LINEAR);
 }
 
 void NomWindow::OpenHallOfFame()
 {
-	if (fHOFWindow != nullptr) {
-		BringToFront(fHOFWindow);
+	if (fHOFWindow.Activate())
 		return;
-	}
-	fHOFWindow = new NomHOFWindow(DialogPosition(), fLastHallRow, BMessenger(this));
-	fHOFWindow->Show();
+	NomHOFWindow* window = new NomHOFWindow(DialogPosition(), fLastHallRow, BMessenger(this));
+	fHOFWindow.Set(window);
+	window->Show();
 	if (gSounds != nullptr)
 		gSounds->HallOfFameOpened();
 }
 
 void NomWindow::HallOfFameClosed()
 {
-	if (fHOFWindow == nullptr)
+	if (fHOFWindow.IsEmpty())
 		return;
 	if (gSounds != nullptr)
 		gSounds->HallOfFameClosed(gGameState.gameRunning);
-	fHOFWindow = nullptr;
+	fHOFWindow.Clear();
 }
 
 void NomWindow::HighScoreNamed(BMessage* message)
 {
 	int16 row;
-	if (fHOFWindow == nullptr || message->FindInt16("row", &row) != B_OK)
+	if (message->FindInt16("row", &row) != B_OK)
 		return;
-	if (fHOFWindow->Lock()) {
-		fHOFWindow->SetMarkedRow(row);
-		fHOFWindow->Refresh();
-		fHOFWindow->Unlock();
-	}
+	fHOFWindow.WithLocked([row](NomHOFWindow* window) {
+		window->SetMarkedRow(row);
+		window->Refresh();
+	});
 }

@@ -28,9 +28,6 @@ NomWindow::NomWindow()
 	fLinearPlayItem(nullptr),
 	fRandomPlayItem(nullptr),
 	fMusicsMenu(nullptr),
-	fPrefsWindow(nullptr),
-	fLevelsWindow(nullptr),
-	fHOFWindow(nullptr),
 	fLastHallRow(-1)
 {
 	BAutolock lock(this);
@@ -113,10 +110,10 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			OpenHallOfFame();
 			break;
 		case MSG_PREFS_CLOSED:
-			fPrefsWindow = nullptr;
+			fPrefsWindow.Clear();
 			break;
 		case MSG_LEVELS_CLOSED:
-			fLevelsWindow = nullptr;
+			LevelsClosed(message);
 			break;
 		case MSG_HALL_OF_FAME_CLOSED:
 			HallOfFameClosed();

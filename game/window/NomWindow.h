@@ -1,6 +1,8 @@
 #ifndef GAME_WINDOW_NOMWINDOW_H
 #define GAME_WINDOW_NOMWINDOW_H
 
+#include "dialogs/DialogSlot.h"
+
 #include <interface/Window.h>
 
 class BBitmap;
@@ -57,6 +59,7 @@ private:
 	void OpenLevels();
 	void OpenHallOfFame();
 	void HallOfFameClosed();
+	void LevelsClosed(BMessage* message);
 	void HighScoreNamed(BMessage* message);
 	BPoint DialogPosition() const;
 
@@ -67,9 +70,9 @@ private:
 	BMenuItem* fLinearPlayItem;
 	BMenuItem* fRandomPlayItem;
 	BMenu* fMusicsMenu;
-	NomPrefsWindow* fPrefsWindow;
-	NomLevelsWindow* fLevelsWindow;
-	NomHOFWindow* fHOFWindow;
+	DialogSlot<NomPrefsWindow> fPrefsWindow;
+	DialogSlot<NomLevelsWindow> fLevelsWindow;
+	DialogSlot<NomHOFWindow> fHOFWindow;
 	int16 fLastHallRow;			// where the last final score went, -1 for none
 };
 

@@ -1,6 +1,7 @@
 #include "interface/Bitmap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -25,7 +26,11 @@ BBitmap::BBitmap(BRect bounds, color_space space, bool, bool)
 	fBytesPerRow = BytesPerRowFor(space, width);
 	if (fBytesPerRow <= 0 || width <= 0 || height <= 0 || width > 32768 || height > 32768)
 		return;
-	fLength = fBytesPerRow * height;
+	// Sizes are int32 in the API: a bitmap they cannot describe is invalid.
+	const int64 length = int64(fBytesPerRow) * height;
+	if (length > INT32_MAX)
+		return;
+	fLength = int32(length);
 	fBits = new (std::nothrow) uint8[fLength]();
 	if (fBits == nullptr)
 		fLength = 0;

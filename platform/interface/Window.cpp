@@ -8,6 +8,7 @@
 #include "interface/Menu.h"
 #include "interface/MenuBar.h"
 #include "interface/MenuItem.h"
+#include "interface/ScrollBar.h"
 #include "interface/View.h"
 #include "kernel/OS.h"
 #include "server/DisplayServer.h"
@@ -41,6 +42,16 @@ enum : uint32 {
 	kShowMessage = '_SHW'
 };
 
+// The largest window side the desktop takes; bigger frames are cut to it.
+constexpr int32 kMaxWindowSide = 16384;
+
+BRect SaneFrame(BRect frame)
+{
+	const float width = std::clamp<float>(frame.IntegerWidth(), 0, kMaxWindowSide - 1);
+	const float height = std::clamp<float>(frame.IntegerHeight(), 0, kMaxWindowSide - 1);
+	return BRect(frame.left, frame.top, frame.left + width, frame.top + height);
+}
+
 BRect WindowBounds(BRect frame)
 {
 	return BRect(0, 0, frame.IntegerWidth(), frame.IntegerHeight());
@@ -53,8 +64,7 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 	  fTitle(title != nullptr ? title : ""),
 	  fType(type),
 	  fFlags(flags),
-	  fFrame(frame.left, frame.top, frame.left + std::max(0, frame.IntegerWidth()),
-		  frame.top + std::max(0, frame.IntegerHeight()))
+	  fFrame(SaneFrame(frame))
 {
 	_MakeBuffer(fFrame.IntegerWidth() + 1, fFrame.IntegerHeight() + 1);
 	fTop = new BView(WindowBounds(fFrame), "_top_", B_FOLLOW_ALL, 0);
@@ -159,6 +169,13 @@ void BWindow::DisplayEventArrived(const DisplayServerEvent& event)
 			if (event.kind == DisplayServerEvent::MOUSE_DOWN)
 				message.AddInt32("clicks", event.clicks);
 			break;
+		case DisplayServerEvent::MOUSE_WHEEL:
+			message.what = B_MOUSE_WHEEL_CHANGED;
+			message.AddInt64("when", event.when);
+			message.AddData("where", B_POINT_TYPE, &event.where, sizeof(BPoint));
+			message.AddFloat("be:wheel_delta_x", 0);
+			message.AddFloat("be:wheel_delta_y", event.wheel);
+			break;
 		case DisplayServerEvent::ACTIVATED:
 			message.what = B_WINDOW_ACTIVATED;
 			message.AddInt64("when", event.when);
@@ -203,6 +220,9 @@ void BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case B_MOUSE_UP:
 		case B_MOUSE_MOVED:
 			_HandleMouse(message);
+			break;
+		case B_MOUSE_WHEEL_CHANGED:
+			_HandleWheel(message);
 			break;
 		case B_WINDOW_ACTIVATED: {
 			bool active = false;
@@ -346,6 +366,31 @@ void BWindow::_HandleMouse(BMessage* message)
 	}
 }
 
+void BWindow::_HandleWheel(BMessage* message)
+{
+	if (!fMenus.empty())
+		return;
+	const void* data = nullptr;
+	ssize_t size = 0;
+	BPoint where;
+	if (message->FindData("where", B_POINT_TYPE, &data, &size) == B_OK && size == sizeof(BPoint))
+		std::memcpy(&where, data, sizeof(BPoint));
+	float lines = 0;
+	message->FindFloat("be:wheel_delta_y", &lines);
+	// The wheel scrolls the nearest view under the pointer that has a bar.
+	for (BView* view = fTop->_ViewAt(where); view != nullptr; view = view->fParent) {
+		BScrollBar* bar = dynamic_cast<BScrollBar*>(view);
+		if (bar == nullptr || bar->Orientation() != B_VERTICAL)
+			bar = view->ScrollBar(B_VERTICAL);
+		if (bar != nullptr) {
+			float smallStep, bigStep;
+			bar->GetSteps(&smallStep, &bigStep);
+			bar->SetValue(bar->Value() + lines * 3 * smallStep);
+			return;
+		}
+	}
+}
+
 // Showing and activation
 
 void BWindow::Show()
@@ -430,8 +475,8 @@ void BWindow::MoveBy(float dx, float dy)
 
 void BWindow::ResizeTo(float width, float height)
 {
-	width = std::clamp(std::round(width), fMinWidth, fMaxWidth);
-	height = std::clamp(std::round(height), fMinHeight, fMaxHeight);
+	width = std::clamp(std::round(width), fMinWidth, std::min<float>(fMaxWidth, kMaxWindowSide - 1));
+	height = std::clamp(std::round(height), fMinHeight, std::min<float>(fMaxHeight, kMaxWindowSide - 1));
 	if (width == fFrame.Width() && height == fFrame.Height())
 		return;
 	fFrame.right = fFrame.left + width;

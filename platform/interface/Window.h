@@ -155,6 +155,7 @@ private:
 	void DisplayEventArrived(const DisplayServerEvent& event) override;
 	void _HandleKeyDown(BMessage* message);
 	void _HandleMouse(BMessage* message);
+	void _HandleWheel(BMessage* message);
 	bool _HandleShortcut(uint32 key, uint32 modifiers);
 	void _Update();
 	void _Present() const;

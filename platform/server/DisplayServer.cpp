@@ -460,6 +460,21 @@ void DisplayServer::MouseEvent(int32 id, DisplayServerEvent::Kind kind, BPoint w
 		fBackend->WindowChanged(c);
 }
 
+void DisplayServer::WheelEvent(int32 id, float lines)
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	DisplayServerWindow* w = Find(id);
+	if (w == nullptr)
+		return;
+	DisplayServerEvent event;
+	event.kind = DisplayServerEvent::MOUSE_WHEEL;
+	event.when = Now();
+	event.modifiers = fModifiers;
+	event.where = w->mouse;
+	event.wheel = lines;
+	Send(*w, event);
+}
+
 void DisplayServer::RequestClose(int32 id)
 {
 	std::lock_guard<std::mutex> lock(fLock);

@@ -77,6 +77,7 @@ public:
 	void KeyEvent(int32 key, bool down, bool repeat, const char* bytes = nullptr);
 	void MouseEvent(int32 id, DisplayServerEvent::Kind kind, BPoint where,
 		uint32 buttons, int32 clicks = 1);
+	void WheelEvent(int32 id, float lines);
 	void RequestClose(int32 id);
 	void ReleaseAllKeys();
 

@@ -13,6 +13,7 @@ struct DisplayServerEvent {
 		MOUSE_DOWN,
 		MOUSE_UP,
 		MOUSE_MOVED,
+		MOUSE_WHEEL,
 		ACTIVATED,
 		CLOSE_REQUESTED,
 		SCREEN_CHANGED
@@ -29,6 +30,7 @@ struct DisplayServerEvent {
 	BPoint where;			// window coordinates
 	uint32 buttons = 0;
 	int32 clicks = 0;
+	float wheel = 0;		// lines down (negative: up)
 	bool active = false;
 };
 

@@ -238,6 +238,13 @@ void Click(BView* view, BPoint where)
 	MouseUp(view, where);
 }
 
+void ScrollWheel(BView* view, BPoint where, float lines)
+{
+	MoveMouse(view, where);
+	if (view != nullptr && view->Window() != nullptr)
+		Server().WheelEvent(view->Window()->_ServerId(), lines);
+}
+
 void ClickWindow(BWindow* window, BPoint where)
 {
 	if (window == nullptr)

@@ -103,6 +103,8 @@ void MoveMouse(BView* view, BPoint where);
 void MouseDown(BView* view, BPoint where, uint32 buttons = 1);
 void MouseUp(BView* view, BPoint where);
 void Click(BView* view, BPoint where);
+// Turns the wheel by lines (positive: down) with the pointer at where.
+void ScrollWheel(BView* view, BPoint where, float lines);
 void ClickWindow(BWindow* window, BPoint where);
 // Clicks a menu item: an item of a menu bar, or of a menu that is open.
 // False when the item is not on screen.

@@ -40,6 +40,16 @@ public:
 		return count;
 	}
 
+	BMessage LastReceived(uint32 what)
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		for (auto it = fReceived.rbegin(); it != fReceived.rend(); ++it) {
+			if (it->what == what)
+				return *it;
+		}
+		return BMessage();
+	}
+
 private:
 	std::mutex fLock;
 	std::vector<BMessage> fReceived;

@@ -4,7 +4,6 @@
 #include "dialogs/NomLevelsWindow.h"
 #include "tests/data/TestFiles.h"
 
-#include <interface/MenuBar.h>
 #include <interface/MenuField.h>
 #include <interface/MenuItem.h>
 #include <interface/PopUpMenu.h>
@@ -15,25 +14,6 @@
 #include <string>
 
 namespace {
-
-// An owner with the two play-mode items the window marks.
-class MenuOwner : public OwnerWindow {
-public:
-	MenuOwner()
-	{
-		BMenuBar* bar = new BMenuBar(Bounds(), "menu");
-		BMenu* options = new BMenu("Options");
-		linear = new BMenuItem("Linear Play\u2026", new BMessage(MSG_LINEAR_PLAY));
-		random = new BMenuItem("Random Play", new BMessage(MSG_RANDOM_PLAY));
-		options->AddItem(linear);
-		options->AddItem(random);
-		bar->AddItem(options);
-		AddChild(bar);
-		random->SetMarked(true);
-	}
-	BMenuItem* linear;
-	BMenuItem* random;
-};
 
 void AddLevelFile(LevelList& list, const char* name, int32 count)
 {
@@ -59,15 +39,9 @@ protected:
 		gPrefs->playMode = PLAY_MODE_RANDOM;
 	}
 
-	OwnerWindow* MakeOwner() override
-	{
-		fMenus = new MenuOwner();
-		return fMenus;
-	}
-
 	NomLevelsWindow* OpenWindow()
 	{
-		auto* window = new NomLevelsWindow(BPoint(60, 60), &fLevels, fMenus);
+		auto* window = new NomLevelsWindow(BPoint(60, 60), &fLevels, BMessenger(fOwner));
 		Open(window);
 		return window;
 	}
@@ -115,7 +89,6 @@ protected:
 	}
 
 	LevelList fLevels;
-	MenuOwner* fMenus = nullptr;
 };
 
 TEST_F(LevelsWindowTest, ShowsTheFilesWithTheirCounts)
@@ -156,16 +129,21 @@ TEST_F(LevelsWindowTest, OkayStoresTheChoiceAndSwitchesToLinearPlay)
 	Choose("Levels File", 1);
 	Choose("Level Number", 11);
 	PressAndWait("Okay", MSG_LEVELS_CLOSED);
-	// The owner heard of it after the settings were written.
+	// The owner heard of it after the settings were written, with the
+	// choice to start the next game from.
 	EXPECT_STREQ(gPrefs->startFile, "Extra Mazes");
 	EXPECT_EQ(gPrefs->startLevel, 11);
 	EXPECT_EQ(gPrefs->playMode, PLAY_MODE_LINEAR);
-	EXPECT_EQ(fLevels.StartFile(), 1);
-	EXPECT_EQ(fLevels.StartLevel(), 11);
-	fMenus->Lock();
-	EXPECT_TRUE(fMenus->linear->IsMarked());
-	EXPECT_FALSE(fMenus->random->IsMarked());
-	fMenus->Unlock();
+	BMessage closed = fOwner->LastReceived(MSG_LEVELS_CLOSED);
+	bool apply = false;
+	int16 file = -1;
+	int16 level = -1;
+	EXPECT_EQ(closed.FindBool("apply", &apply), B_OK);
+	EXPECT_EQ(closed.FindInt16("file", &file), B_OK);
+	EXPECT_EQ(closed.FindInt16("level", &level), B_OK);
+	EXPECT_TRUE(apply);
+	EXPECT_EQ(file, 1);
+	EXPECT_EQ(level, 11);
 }
 
 TEST_F(LevelsWindowTest, CancelChangesNothing)
@@ -175,9 +153,9 @@ TEST_F(LevelsWindowTest, CancelChangesNothing)
 	PressAndWait("Cancel", MSG_LEVELS_CLOSED);
 	EXPECT_STREQ(gPrefs->startFile, "Nom Levels");
 	EXPECT_EQ(gPrefs->playMode, PLAY_MODE_RANDOM);
-	fMenus->Lock();
-	EXPECT_TRUE(fMenus->random->IsMarked());
-	fMenus->Unlock();
+	bool apply = true;
+	EXPECT_EQ(fOwner->LastReceived(MSG_LEVELS_CLOSED).FindBool("apply", &apply), B_OK);
+	EXPECT_FALSE(apply);
 }
 
 }	// namespace

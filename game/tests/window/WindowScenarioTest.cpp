@@ -83,6 +83,12 @@ protected:
 		}));
 	}
 
+	static int32 FramesRun(NomWindow* window)
+	{
+		BAutolock lock(window);
+		return gGameState.frameCounter;
+	}
+
 	static int32 WorldPixelsNotBlack()
 	{
 		const uint8* bits = static_cast<const uint8*>(gBackgroundWorld->Bits());
@@ -113,10 +119,10 @@ TEST_F(WindowScenario, MenuShortcutsStartAndEndAGame)
 		EXPECT_EQ(ViewState(window), uint32(NOM_VIEW_GAME_SCREEN));
 		EXPECT_FALSE(Enabled(window, "New"));
 		EXPECT_TRUE(Enabled(window, "Main Screen"));
-		EXPECT_EQ(gGameState.lives, 5);
-		EXPECT_EQ(gGameState.score, 0);
 		{
 			BAutolock lock(window);
+			EXPECT_EQ(gGameState.lives, 5);
+			EXPECT_EQ(gGameState.score, 0);
 			EXPECT_GT(WorldPixelsNotBlack(), 0) << "the maze is drawn";
 		}
 
@@ -159,13 +165,13 @@ TEST_F(WindowScenario, LosingTheFocusPausesOnlyUntilItComesBack)
 		other->Show();
 		ASSERT_TRUE(automation::WaitUntil([&] { return gGameState.paused.load(); }));
 		EXPECT_TRUE(gGameState.autoPaused);
-		const int32 frames = gGameState.frameCounter;
+		const int32 frames = FramesRun(window);
 
 		window->Activate();
 		ASSERT_TRUE(automation::WaitUntil([&] { return !gGameState.paused.load(); }));
 		EXPECT_FALSE(gGameState.autoPaused);
 		EXPECT_TRUE(automation::WaitUntil([&] {
-			return gGameState.frameCounter > frames;
+			return FramesRun(window) > frames;
 		})) << "frames run again";
 
 		// A pause the player chose outlasts a switch to another window.
@@ -202,9 +208,12 @@ TEST_F(WindowScenario, CompletingTheOnlyLevelEndsTheGame)
 		EXPECT_TRUE(automation::WaitUntil([&] { return !gGameState.gameRunning.load(); }));
 		automation::KeyUp(automation::KEY_RIGHT);
 		ASSERT_TRUE(automation::WaitForIdle(window));
-		EXPECT_EQ(gGameState.foodRemaining, 0);
-		EXPECT_EQ(gGameState.levelsCompleted, 1);
-		EXPECT_GT(gGameState.lives, 0);
+		{
+			BAutolock lock(window);
+			EXPECT_EQ(gGameState.foodRemaining, 0);
+			EXPECT_EQ(gGameState.levelsCompleted, 1);
+			EXPECT_GT(gGameState.lives, 0);
+		}
 		EXPECT_TRUE(Enabled(window, "New"));
 		EXPECT_TRUE(Enabled(window, "Main Screen"));
 		EXPECT_EQ(ViewState(window), uint32(NOM_VIEW_GAME_SCREEN));
@@ -255,10 +264,10 @@ TEST_F(WindowScenario, AMasterSheetTooSmallForItsFramesStillPlays)
 		EXPECT_EQ(FindFrameSet(FRAMES_NOM), nullptr);
 		EXPECT_EQ(FindFrameSet(FRAMES_DIGITS), nullptr);
 		StartPlaying(window);
-		const int32 frames = gGameState.frameCounter;
+		const int32 frames = FramesRun(window);
 		automation::KeyDown(automation::KEY_LEFT);
 		EXPECT_TRUE(automation::WaitUntil([&] {
-			return gGameState.frameCounter > frames + 30;
+			return FramesRun(window) > frames + 30;
 		}));
 		automation::KeyUp(automation::KEY_LEFT);
 	});

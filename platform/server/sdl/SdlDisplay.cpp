@@ -174,6 +174,13 @@ color_space SdlDisplay::ScreenColorSpace() const
 	return fSpace;
 }
 
+namespace {
+
+const int32 kReferenceWidth = 800;
+const int32 kReferenceHeight = 600;
+
+}	// namespace
+
 int32 SdlDisplay::ScaleFor(int32 width, int32 height) const
 {
 	if (const char* setting = std::getenv("PLATFORM_SCALE")) {
@@ -181,8 +188,12 @@ int32 SdlDisplay::ScaleFor(int32 width, int32 height) const
 		if (scale >= 1 && scale <= 16)
 			return scale;
 	}
-	int32 byWidth = int32(fScreen.Width() + 1) / std::max<int32>(1, width);
-	int32 byHeight = int32(fScreen.Height() + 1) / std::max<int32>(1, height);
+	// Small windows (alerts, dialogs) take the scale a main window of 800 x 600
+	// would get, so every window of a program shows at the same size.
+	width = std::max<int32>(width, kReferenceWidth);
+	height = std::max<int32>(height, kReferenceHeight);
+	int32 byWidth = int32(fScreen.Width() + 1) / width;
+	int32 byHeight = int32(fScreen.Height() + 1) / height;
 	return std::max<int32>(1, std::min(byWidth, byHeight));
 }
 
@@ -370,6 +381,15 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 				BPoint(std::floor(float(event.motion.x) / scale),
 					std::floor(float(event.motion.y) / scale)),
 				ButtonsFrom(event.motion.state));
+			break;
+		}
+		case SDL_MOUSEWHEEL: {
+			int32 id = IdFor(event.wheel.windowID);
+			float lines = float(-event.wheel.y);
+			if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+				lines = -lines;
+			if (id != 0 && lines != 0)
+				server.WheelEvent(id, lines);
 			break;
 		}
 		case SDL_MOUSEBUTTONDOWN:

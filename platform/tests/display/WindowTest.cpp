@@ -102,3 +102,23 @@ TEST_F(DisplayTest, UpdateIfNeededDrawsAtOnceAndHiddenViewsNotAtAll)
 	EXPECT_EQ(view->draws, before + 1);
 	window->Unlock();
 }
+
+TEST_F(DisplayTest, ImpossibleFramesAreCutToWhatTheDesktopTakes)
+{
+	BWindow* huge = MakeWindow("Huge", BRect(0, 0, 1e9, 20));
+	BWindow* inverted = MakeWindow("Inverted", BRect(50, 50, 10, 10));
+	EXPECT_EQ(huge->Bounds(), BRect(0, 0, 16383, 20));
+	EXPECT_EQ(inverted->Bounds(), BRect(0, 0, 0, 0));
+	DrawingView* view = AddCanvas(huge);
+	view->paint = [](BView* v) {
+		v->SetHighColor(255, 0, 0);
+		v->FillRect(v->Bounds());
+	};
+	Show(huge);
+	Show(inverted);
+	EXPECT_EQ(automation::PixelAt(huge, BPoint(16383, 20)).red, 255);
+	ASSERT_TRUE(inverted->Lock());
+	inverted->ResizeTo(-40, 1e12);
+	EXPECT_EQ(inverted->Bounds(), BRect(0, 0, 0, 16383));
+	inverted->Unlock();
+}

@@ -30,6 +30,8 @@ TEST(Bitmap, EmptyOrUnknownBitmapsAreInvalid)
 {
 	EXPECT_FALSE(BBitmap(BRect(0, 0, -1, 5), B_CMAP8).IsValid());
 	EXPECT_FALSE(BBitmap(BRect(0, 0, 5, 5), B_NO_COLOR_SPACE).IsValid());
+	// More bytes than the API's int32 sizes can count.
+	EXPECT_FALSE(BBitmap(BRect(0, 0, 30000, 30000), B_RGB32).IsValid());
 	BBitmap invalid(BRect(), B_CMAP8);
 	EXPECT_EQ(invalid.Bits(), nullptr);
 	EXPECT_EQ(invalid.BitsLength(), 0);

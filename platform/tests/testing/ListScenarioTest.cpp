@@ -131,6 +131,13 @@ TEST_F(ScenarioTest, ScrollViewKeepsBarAndTargetTogether)
 	automation::Click(bar, BPoint(5, bar->Bounds().bottom - 3));
 	Idle();
 	EXPECT_EQ(list->Bounds().top, small);
+	// Three rows a notch of the wheel, down and back up.
+	automation::ScrollWheel(list, automation::Center(list), 1);
+	Idle();
+	EXPECT_EQ(list->Bounds().top, 4 * small);
+	automation::ScrollWheel(bar, automation::Center(bar), -2);	// over the bar too
+	Idle();
+	EXPECT_EQ(list->Bounds().top, 0);
 	// Selecting the last row scrolls it into sight, and the bar follows.
 	ASSERT_TRUE(fWindow->Lock());
 	list->Select(39);

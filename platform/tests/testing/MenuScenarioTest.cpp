@@ -130,3 +130,33 @@ TEST_F(ScenarioTest, PickingAPopUpItemMarksItAndRelabelsTheField)
 	Idle();
 	EXPECT_STREQ(field->MenuItem()->Label(), "MasterCard");
 }
+
+TEST_F(MenuScenarioTest, SubmenusOpenFromTheirItemAndKeepRadioMarks)
+{
+	BMenu* music = new BMenu("Music");
+	music->SetRadioMode(true);
+	music->AddItem(new BMenuItem("Theme", new BMessage('mus0')));
+	music->AddItem(new BMenuItem("Chase", new BMessage('mus1')));
+	ASSERT_TRUE(fWindow->Lock());
+	fFile->AddItem(music, 1);
+	EXPECT_EQ(fFile->IndexOf(music), 1);
+	EXPECT_EQ(fFile->FindItem("Chase"), music->ItemAt(1));
+	EXPECT_EQ(fFile->FindItem('mus0'), music->ItemAt(0));
+	fWindow->Unlock();
+
+	ASSERT_TRUE(automation::ClickMenuItem(fBar->ItemAt(0)));
+	Idle();
+	EXPECT_FALSE(automation::ClickMenuItem(music->ItemAt(1)));	// not open yet
+	ASSERT_TRUE(automation::ClickMenuItem(fFile->ItemAt(1)));		// opens the submenu
+	Idle();
+	ASSERT_TRUE(automation::ClickMenuItem(music->ItemAt(1)));
+	Idle();
+	ASSERT_EQ(fWindow->Codes(), std::vector<uint32>{'mus1'});
+	EXPECT_EQ(IndexField(fWindow->Received()[0]), 1);
+	EXPECT_TRUE(music->ItemAt(1)->IsMarked());
+	ASSERT_TRUE(fWindow->Lock());
+	music->ItemAt(0)->SetMarked(true);
+	EXPECT_FALSE(music->ItemAt(1)->IsMarked());	// one mark in radio mode
+	EXPECT_EQ(music->FindMarked(), music->ItemAt(0));
+	fWindow->Unlock();
+}

@@ -179,6 +179,32 @@ TEST_F(TransmissionScenario, BillingGuessComesFromThePostalAddress)
 	EXPECT_EQ(zip, "12345");
 }
 
+TEST_F(TransmissionScenario, ExpiryMovesWithTheArrowsOfTheClickedPart)
+{
+	ChooseMethod(PAY_VISA);
+	PayView* pay = dynamic_cast<PayView*>(View("payment"));
+	ASSERT_NE(pay, nullptr);
+	auto expiry = [&] {
+		fWindow->Lock();
+		int32 value = pay->ExpiryYear() * 100 + pay->ExpiryMonth();
+		fWindow->Unlock();
+		return value;
+	};
+	int32 start = expiry();
+	BView* selector = View("cardexpiry");
+	Click(fWindow, "up");
+	EXPECT_EQ(expiry(), start) << "no part chosen yet";
+	automation::Click(selector, BPoint(30, 12));
+	Settle(fWindow);
+	Click(fWindow, "up");
+	EXPECT_EQ(expiry(), start + 100) << "the year went up";
+	automation::Click(selector, BPoint(6, 12));
+	Settle(fWindow);
+	Click(fWindow, "down");
+	Click(fWindow, "down");
+	EXPECT_LT(expiry(), start + 100) << "a later year allows earlier months";
+}
+
 TEST_F(TransmissionScenario, PreviewShowsTheOrderAndItsBarcodes)
 {
 	ChooseMethod(PAY_CASH);
