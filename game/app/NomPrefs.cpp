@@ -129,5 +129,9 @@ bigtime_t
 PrefsFramePeriod()
 {
 	BAutolock lock(PrefsLock());
-	return gPrefs != nullptr ? gPrefs->framePeriod : kDefaultFramePeriod;
+	if (gPrefs == nullptr)
+		return kDefaultFramePeriod;
+	// The packed record keeps the period 4-byte aligned: read it by value.
+	bigtime_t period = gPrefs->framePeriod;
+	return period;
 }

@@ -108,7 +108,10 @@ NomlyApp::StartUp()
 		return false;
 	}
 	{
+		// A record left by an earlier application object of this process
+		// (tests run several) is replaced, not lost.
 		BAutolock lock(PrefsLock());
+		delete gPrefs;
 		gPrefs = prefs;
 	}
 	gGameState.topScore = prefs->highScores[0].score;

@@ -1,6 +1,7 @@
 #ifndef GAME_AUDIO_NOMSOUNDS_H
 #define GAME_AUDIO_NOMSOUNDS_H
 
+#include <atomic>
 #include <media/MediaDefs.h>
 #include <support/List.h>
 #include <support/SupportDefs.h>
@@ -50,7 +51,7 @@ public:
 	// Effects. Channels are 1 and 2; anything else selects none.
 	void PlayEffect(SoundEffectId id, int16 channel);
 	bool IsEffectPlaying(int16 channel) const;
-	SoundEffectId LastEffect() const { return fLastEffect; }
+	SoundEffectId LastEffect() const { return fLastEffect.load(std::memory_order_relaxed); }
 	// The stream hook; always stays in the stream.
 	static bool MixEffects(void* userData, char* buffer, size_t count, void* header);
 
@@ -104,7 +105,8 @@ private:
 	EffectChannel* Channel(int16 channel) const;
 
 	char fAppFolder[1024];
-	SoundEffectId fLastEffect;
+	// Written by whichever thread asks for an effect, read by any.
+	std::atomic<SoundEffectId> fLastEffect;
 	EffectChannel* fChannel1;
 	EffectChannel* fChannel2;
 	BSubscriber* fSubscriber;

@@ -121,7 +121,7 @@ TEST(NomPrefsTest, FieldsWrittenAtTheirOffsetsAreReadBack)
 	EXPECT_EQ(prefs->keyChars[NOM_KEY_LEFT], 'a');
 	EXPECT_EQ(prefs->keyChars[NOM_KEY_PAUSE], 'p');
 	EXPECT_EQ(prefs->keyCodes[NOM_KEY_PAUSE], 0x26);
-	EXPECT_EQ(prefs->framePeriod, 0x123456789ABll);
+	EXPECT_EQ(bigtime_t(prefs->framePeriod), 0x123456789ABll);
 	EXPECT_EQ(prefs->musicMode, MUSIC_MODE_RANDOM);
 	EXPECT_EQ(prefs->playMode, PLAY_MODE_RANDOM);
 	EXPECT_EQ(prefs->wakaWaka, 0);
@@ -161,7 +161,7 @@ TEST(NomPrefsTest, FileLengthDecidesWhetherTheRecordIsRead)
 		NomPrefs* prefs = ReadPrefsFile(path.c_str());
 		EXPECT_EQ(prefs != nullptr, c.read);
 		if (prefs != nullptr) {
-			EXPECT_EQ(prefs->framePeriod, 1000);
+			EXPECT_EQ(bigtime_t(prefs->framePeriod), 1000);
 			ASSERT_EQ(WritePrefsFile(path.c_str(), *prefs), B_OK);
 			EXPECT_EQ(ReadAll(path).size(), 1632u);
 		}
@@ -184,7 +184,7 @@ TEST(NomPrefsTest, UnsafeValuesFromTheFileAreMadeSafe)
 		TempFolder folder;
 		NomPrefs* prefs = ReadPrefsFile(folder.Write("Nomly Data", bytes).c_str());
 		ASSERT_NE(prefs, nullptr);
-		EXPECT_EQ(prefs->framePeriod, c.expected);
+		EXPECT_EQ(bigtime_t(prefs->framePeriod), c.expected);
 		// Text fields without a terminator end inside their field.
 		EXPECT_EQ(strlen(prefs->startFile), 255u);
 		EXPECT_EQ(strlen(prefs->menuMusic), 255u);
