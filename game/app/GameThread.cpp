@@ -9,16 +9,27 @@
 
 #include <app/Messenger.h>
 
+#include <memory>
+#include <new>
+
+namespace {
+
+// What the game thread is started with. The messenger is made by the window's
+// own thread, while the window surely exists: the window may quit while the
+// game thread sleeps, and the messenger knows when it is gone.
+struct GameThreadStart {
+	BMessenger target;
+	NomWindow* window;
+};
+
+}	// namespace
+
 // The game thread: one frame each frame period while the game runs. The
 // sleep is not shortened by the time a frame takes.
 static int32
 GameThreadMain(void* data)
 {
-	NomWindow* window = static_cast<NomWindow*>(data);
-	// The window may quit while this thread sleeps: it is reached through a
-	// messenger, which knows when it is gone.
-	const BMessenger target(window);
-	NomView* view = window->View();
+	std::unique_ptr<GameThreadStart> start(static_cast<GameThreadStart*>(data));
 	NomlyApp* app = static_cast<NomlyApp*>(be_app);
 	const thread_id self = find_thread(nullptr);
 
@@ -26,8 +37,9 @@ GameThreadMain(void* data)
 		snooze(PrefsFramePeriod());
 		if (!gGameState.gameRunning || app->GameThread() != self)
 			break;
-		if (!target.LockTarget())
+		if (!start->target.LockTarget())
 			break;
+		NomView* view = start->window->View();
 		if (gGameState.gameRunning && app->GameThread() == self) {
 			if (view->IsGetReady()) {
 				if (gBackgroundWorld != nullptr && gBackgroundWorld->IsValid())
@@ -35,7 +47,7 @@ GameThreadMain(void* data)
 			} else if (!gGameState.paused)
 				view->RunFrame();
 		}
-		window->Unlock();
+		start->window->Unlock();
 	}
 	return 0;
 }
@@ -44,10 +56,14 @@ GameThreadMain(void* data)
 bool
 NomlyApp::StartGameThread()
 {
-	const thread_id thread = spawn_thread(GameThreadMain, "Nomly_GameThread", 20,
-		fGameWindow);
-	if (thread <= 0)
+	auto* start = new(std::nothrow) GameThreadStart{BMessenger(fGameWindow), fGameWindow};
+	if (start == nullptr)
 		return false;
+	const thread_id thread = spawn_thread(GameThreadMain, "Nomly_GameThread", 20, start);
+	if (thread <= 0) {
+		delete start;
+		return false;
+	}
 	fGameThread = thread;
 	return resume_thread(thread) == B_OK;
 }
