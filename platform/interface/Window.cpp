@@ -407,8 +407,10 @@ void BWindow::Show()
 	if (first) {
 		fUpdatePosted = true;
 		PostMessage(kUpdateMessage);
-		Run();
+		// The pulse starts before the window's thread: once that runs, the
+		// window may quit and be gone at any moment.
 		_StartPulse();
+		Run();
 	}
 }
 
@@ -675,9 +677,14 @@ bigtime_t BWindow::PulseRate() const
 
 void BWindow::_StartPulse()
 {
-	if (fPulseThread.joinable())
+	std::lock_guard<std::mutex> threadLock(fPulseThreadLock);
+	// A window that is quitting has stopped its pulse for good.
+	if (fPulseThread.joinable() || fClosing)
 		return;
-	fPulseStop = false;
+	{
+		std::lock_guard<std::mutex> lock(fPulseLock);
+		fPulseStop = false;
+	}
 	fPulseThread = std::thread([this] {
 		std::unique_lock<std::mutex> lock(fPulseLock);
 		while (!fPulseStop) {
@@ -711,11 +718,16 @@ void BWindow::_StopPulse()
 		fPulseStop = true;
 	}
 	fPulseWake.notify_all();
-	if (fPulseThread.joinable()) {
-		if (fPulseThread.get_id() == std::this_thread::get_id())
-			fPulseThread.detach();
+	std::thread pulse;
+	{
+		std::lock_guard<std::mutex> threadLock(fPulseThreadLock);
+		pulse = std::move(fPulseThread);
+	}
+	if (pulse.joinable()) {
+		if (pulse.get_id() == std::this_thread::get_id())
+			pulse.detach();
 		else
-			fPulseThread.join();
+			pulse.join();
 	}
 }
 

@@ -182,7 +182,7 @@ private:
 	std::atomic<int32> fShowLevel{1};
 	std::atomic<bool> fActive{false};
 	bool fRunning = false;
-	bool fClosing = false;
+	std::atomic<bool> fClosing{false};
 	BRect fInvalid;
 	bool fUpdatePosted = false;
 	mutable BRect fDirty;
@@ -192,6 +192,7 @@ private:
 
 	bigtime_t fPulseRate = 500000;
 	std::thread fPulseThread;
+	std::mutex fPulseThreadLock;	// guards fPulseThread: Show and Quit may race
 	std::mutex fPulseLock;
 	std::condition_variable fPulseWake;
 	bool fPulseStop = false;
