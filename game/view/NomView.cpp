@@ -160,11 +160,11 @@ void NomView::BuildMainScreen()
 	SetFont(&buttonFont);
 	float top = floorf((height - 250) / 2) + 20 + 32;
 	for (int32 i = 0; i < 5; i++, top += 50) {
-		const ButtonSpec& spec = kButtons[i];
-		float textWidth = ceilf(buttonFont.StringWidth(spec.label));
+		const ButtonSpec& button = kButtons[i];
+		float textWidth = ceilf(buttonFont.StringWidth(button.label));
 		float left = floorf((width - textWidth) / 2);
-		fButtons[i] = new StringControl(BRect(left, top, left + textWidth, top + 50), spec.label,
-			spec.label, new BMessage(spec.what), &kRed, &kWhite, &buttonFont,
+		fButtons[i] = new StringControl(BRect(left, top, left + textWidth, top + 50), button.label,
+			button.label, new BMessage(button.what), &kRed, &kWhite, &buttonFont,
 			B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE);
 		fButtons[i]->SetViewColor(kBlack);
 		fButtons[i]->SetLowColor(kBlack);

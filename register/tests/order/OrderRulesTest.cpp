@@ -8,11 +8,11 @@ namespace {
 // One product with a single flag set, chosen or not.
 ProductEntryList OneProduct(int flag, bool selected)
 {
-	RecordSpec spec = RecordSpec().Price(10);
+	RecordSpec recipe = RecordSpec().Price(10);
 	if (flag >= 0)
-		spec.Flag(flag);
+		recipe.Flag(flag);
 	ProductEntryList entries;
-	entries.push_back(MakeEntry(spec));
+	entries.push_back(MakeEntry(recipe));
 	entries.push_back(MakeEntry(RecordSpec().Name("Plain").Price(5)));
 	entries[0]->userQuantity = selected ? 1 : 0;
 	entries[1]->siteQuantity = 1;

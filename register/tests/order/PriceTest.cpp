@@ -67,7 +67,7 @@ TEST(ProductCost, AddsLicencesSiteWorldAndBonus)
 {
 	struct Case {
 		const char* what;
-		RecordSpec spec;
+		RecordSpec recipe;
 		int32 user, site, world, bonus;
 		int32 cost;
 	} cases[] = {
@@ -82,7 +82,7 @@ TEST(ProductCost, AddsLicencesSiteWorldAndBonus)
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
-		std::unique_ptr<ProductEntry> entry = MakeEntry(c.spec);
+		std::unique_ptr<ProductEntry> entry = MakeEntry(c.recipe);
 		entry->userQuantity = c.user;
 		entry->siteQuantity = c.site;
 		entry->worldQuantity = c.world;

@@ -46,24 +46,24 @@ inline void PutInt32(std::vector<uint8>& record, size_t offset, int32 value)
 		record[offset + i] = (uint8)((uint32)value >> (8 * i));
 }
 
-inline std::vector<uint8> MakeRecord(const RecordSpec& spec)
+inline std::vector<uint8> MakeRecord(const RecordSpec& recipe)
 {
 	std::vector<uint8> record(ProductEntry::kRecordSize, 0);
-	PutText(record, 0, 32, spec.name);
-	PutText(record, 32, 32, spec.author);
-	PutText(record, 64, 32, spec.code);
-	PutInt32(record, 96, spec.userPrice);
-	PutInt32(record, 100, spec.sitePrice);
-	PutInt32(record, 104, spec.worldPrice);
-	memcpy(record.data() + 108, spec.flags, 5);
-	PutText(record, 113, 32, spec.comment);
-	PutText(record, 145, 64, spec.keyword);
-	PutText(record, 209, 67, spec.extension);
+	PutText(record, 0, 32, recipe.name);
+	PutText(record, 32, 32, recipe.author);
+	PutText(record, 64, 32, recipe.code);
+	PutInt32(record, 96, recipe.userPrice);
+	PutInt32(record, 100, recipe.sitePrice);
+	PutInt32(record, 104, recipe.worldPrice);
+	memcpy(record.data() + 108, recipe.flags, 5);
+	PutText(record, 113, 32, recipe.comment);
+	PutText(record, 145, 64, recipe.keyword);
+	PutText(record, 209, 67, recipe.extension);
 	return record;
 }
 
-inline std::unique_ptr<ProductEntry> MakeEntry(const RecordSpec& spec)
+inline std::unique_ptr<ProductEntry> MakeEntry(const RecordSpec& recipe)
 {
-	std::vector<uint8> record = MakeRecord(spec);
+	std::vector<uint8> record = MakeRecord(recipe);
 	return std::make_unique<ProductEntry>(record.data());
 }

@@ -54,7 +54,7 @@ private:
 		return !name.empty();
 	}
 
-	const InstrumentSpec& Instrument() const { return fSong.instruments[fTrack.instrument]; }
+	const InstrumentPlan& Instrument() const { return fSong.instruments[fTrack.instrument]; }
 
 	bool PlayNotes(std::vector<NoteEvent>& events)
 	{
@@ -203,13 +203,13 @@ Delay(std::vector<NoteEvent>& events, int rows, int partRows)
 
 // A held note of an instrument with vibrato wavers after its first rows.
 void
-Waver(const InstrumentSpec& spec, const NoteEvent& event, Module& module, int pattern,
+Waver(const InstrumentPlan& plan, const NoteEvent& event, Module& module, int pattern,
 	int channel)
 {
-	if (spec.vibratoSpeed == 0)
+	if (plan.vibratoSpeed == 0)
 		return;
-	const uint8_t vibrato = spec.vibratoSpeed << 4 | spec.vibratoDepth;
-	for (int row = event.row + spec.vibratoDelay; row < event.row + event.length; row++)
+	const uint8_t vibrato = plan.vibratoSpeed << 4 | plan.vibratoDepth;
+	for (int row = event.row + plan.vibratoDelay; row < event.row + event.length; row++)
 		module.Cell(pattern, row, channel).vibrato = vibrato;
 }
 
@@ -258,8 +258,8 @@ ComposeModule(const SongScript& song, Module& module)
 	module.speed = song.speed;
 	module.tempo = song.tempo;
 	module.channels = song.channels;
-	for (const InstrumentSpec& spec : song.instruments)
-		module.samples.push_back(SynthesiseSample(spec, baseRate, song.tempo));
+	for (const InstrumentPlan& plan : song.instruments)
+		module.samples.push_back(SynthesiseSample(plan, baseRate, song.tempo));
 	for (const SongPart& part : song.parts) {
 		if (!ComposePattern(song, part, module))
 			return false;

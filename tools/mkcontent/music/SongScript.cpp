@@ -146,37 +146,37 @@ private:
 	{
 		if (InstrumentIndex(name) >= 0)
 			return fReader.Fail(line, "instrument '" + name + "' declared twice");
-		InstrumentSpec spec;
-		spec.name = name;
-		spec.drum = drum;
-		spec.volume = static_cast<int>(options.Number("volume", drum ? 56 : spec.volume));
+		InstrumentPlan plan;
+		plan.name = name;
+		plan.drum = drum;
+		plan.volume = static_cast<int>(options.Number("volume", drum ? 56 : plan.volume));
 		if (drum) {
-			spec.kind = options.Text("kind", "");
+			plan.kind = options.Text("kind", "");
 			std::string symbol = options.Text("char", "");
-			spec.symbol = symbol.size() == 1 ? symbol[0] : 0;
-			spec.tune = options.Number("tune", spec.tune);
-			spec.length = options.Number("length", spec.length);
+			plan.symbol = symbol.size() == 1 ? symbol[0] : 0;
+			plan.tune = options.Number("tune", plan.tune);
+			plan.length = options.Number("length", plan.length);
 		} else {
-			spec.wave = options.Text("wave", spec.wave);
-			spec.duty = options.Number("duty", spec.duty);
-			spec.harmonics = static_cast<int>(options.Number("harmonics", spec.harmonics));
-			spec.rootOctave = static_cast<int>(options.Number("root", spec.rootOctave));
-			spec.attack = options.Number("attack", spec.attack);
-			spec.decay = options.Number("decay", spec.decay);
-			spec.sustain = options.Number("sustain", spec.sustain);
-			spec.release = options.Number("release", spec.release);
-			spec.vibratoSpeed = static_cast<int>(options.Number("vibrato", spec.vibratoSpeed));
-			spec.vibratoDepth = static_cast<int>(options.Number("vibdepth", spec.vibratoDepth));
-			spec.vibratoDelay = static_cast<int>(options.Number("vibdelay", spec.vibratoDelay));
+			plan.wave = options.Text("wave", plan.wave);
+			plan.duty = options.Number("duty", plan.duty);
+			plan.harmonics = static_cast<int>(options.Number("harmonics", plan.harmonics));
+			plan.rootOctave = static_cast<int>(options.Number("root", plan.rootOctave));
+			plan.attack = options.Number("attack", plan.attack);
+			plan.decay = options.Number("decay", plan.decay);
+			plan.sustain = options.Number("sustain", plan.sustain);
+			plan.release = options.Number("release", plan.release);
+			plan.vibratoSpeed = static_cast<int>(options.Number("vibrato", plan.vibratoSpeed));
+			plan.vibratoDepth = static_cast<int>(options.Number("vibdepth", plan.vibratoDepth));
+			plan.vibratoDelay = static_cast<int>(options.Number("vibdelay", plan.vibratoDelay));
 		}
-		std::string problem = CheckInstrument(spec);
+		std::string problem = CheckInstrument(plan);
 		if (!problem.empty())
 			return fReader.Fail(line, problem);
-		for (const InstrumentSpec& other : fSong.instruments) {
-			if (drum && other.drum && other.symbol == spec.symbol)
-				return fReader.Fail(line, "two drums share the letter " + std::string(1, spec.symbol));
+		for (const InstrumentPlan& other : fSong.instruments) {
+			if (drum && other.drum && other.symbol == plan.symbol)
+				return fReader.Fail(line, "two drums share the letter " + std::string(1, plan.symbol));
 		}
-		fSong.instruments.push_back(spec);
+		fSong.instruments.push_back(plan);
 		return true;
 	}
 

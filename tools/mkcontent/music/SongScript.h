@@ -1,7 +1,7 @@
 #ifndef TOOLS_MKCONTENT_MUSIC_SONGSCRIPT_H
 #define TOOLS_MKCONTENT_MUSIC_SONGSCRIPT_H
 
-#include "music/InstrumentSpec.h"
+#include "music/InstrumentPlan.h"
 
 #include <string>
 #include <vector>
@@ -57,7 +57,7 @@ struct SongScript {
 	int speed = 6;
 	int bar = 16;				// rows a bar
 	std::vector<ModuleChannel> channels;
-	std::vector<InstrumentSpec> instruments;
+	std::vector<InstrumentPlan> instruments;
 	std::vector<SongPart> parts;
 	std::vector<int> order;		// part indices
 };

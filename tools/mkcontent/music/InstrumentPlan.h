@@ -1,5 +1,5 @@
-#ifndef TOOLS_MKCONTENT_MUSIC_INSTRUMENTSPEC_H
-#define TOOLS_MKCONTENT_MUSIC_INSTRUMENTSPEC_H
+#ifndef TOOLS_MKCONTENT_MUSIC_INSTRUMENTPLAN_H
+#define TOOLS_MKCONTENT_MUSIC_INSTRUMENTPLAN_H
 
 #include "music/Module.h"
 
@@ -12,7 +12,7 @@ const int16_t kDrumKey = 12;
 // A song's instrument as its source describes it. Pitched ones are one
 // additively built cycle whose loudness curve is baked into the sample
 // (attack, decay to a sustained loop); drums are synthesised one-shots.
-struct InstrumentSpec {
+struct InstrumentPlan {
 	std::string name;
 	bool drum = false;
 	// pitched
@@ -36,12 +36,12 @@ struct InstrumentSpec {
 };
 
 // Semitone key that plays the given note (60 = middle C) on this instrument.
-int16_t InstrumentKey(const InstrumentSpec& spec, int note);
+int16_t InstrumentKey(const InstrumentPlan& plan, int note);
 
 // Makes the sample for a module whose reference C plays at baseRate.
-ModuleSample SynthesiseSample(const InstrumentSpec& spec, uint32_t baseRate, int tempo);
+ModuleSample SynthesiseSample(const InstrumentPlan& plan, uint32_t baseRate, int tempo);
 
-// Empty when the spec can be made, else what is wrong with it.
-std::string CheckInstrument(const InstrumentSpec& spec);
+// Empty when the plan can be made, else what is wrong with it.
+std::string CheckInstrument(const InstrumentPlan& plan);
 
 #endif

@@ -1,4 +1,4 @@
-#include "music/InstrumentSpec.h"
+#include "music/InstrumentPlan.h"
 
 #include "sound/Noise.h"
 
@@ -12,30 +12,30 @@ const double kPi = 3.141592653589793;
 
 // Harmonic n's amplitude in the wave's Fourier series (sine phases).
 double
-Partial(const InstrumentSpec& spec, int n)
+Partial(const InstrumentPlan& plan, int n)
 {
-	if (spec.wave == "sine")
+	if (plan.wave == "sine")
 		return n == 1 ? 1.0 : 0.0;
-	if (spec.wave == "triangle")
+	if (plan.wave == "triangle")
 		return n % 2 == 0 ? 0.0 : ((n / 2) % 2 == 0 ? 1.0 : -1.0) / (n * n);
-	if (spec.wave == "saw")
+	if (plan.wave == "saw")
 		return 1.0 / n;
-	if (spec.wave == "square")
+	if (plan.wave == "square")
 		return n % 2 == 0 ? 0.0 : 1.0 / n;
-	if (spec.wave == "pulse")
-		return std::sin(kPi * n * spec.duty) / n;
+	if (plan.wave == "pulse")
+		return std::sin(kPi * n * plan.duty) / n;
 	// organ: a few drawbars
 	static const double kDrawbars[9] = {0, 1.0, 0.55, 0.35, 0.22, 0, 0.14, 0, 0.1};
 	return n < 9 ? kDrawbars[n] : 0.0;
 }
 
 std::vector<double>
-OneCycle(const InstrumentSpec& spec, int length)
+OneCycle(const InstrumentPlan& plan, int length)
 {
 	std::vector<double> cycle(length, 0.0);
-	const int top = std::min(spec.harmonics, length / 2 - 1);
+	const int top = std::min(plan.harmonics, length / 2 - 1);
 	for (int n = 1; n <= top; n++) {
-		double amplitude = Partial(spec, n);
+		double amplitude = Partial(plan, n);
 		if (amplitude == 0.0)
 			continue;
 		for (int i = 0; i < length; i++)
@@ -45,21 +45,21 @@ OneCycle(const InstrumentSpec& spec, int length)
 }
 
 double
-Loudness(const InstrumentSpec& spec, double t)
+Loudness(const InstrumentPlan& plan, double t)
 {
-	if (t < spec.attack)
-		return t / spec.attack;
-	double d = std::min((t - spec.attack) / spec.decay, 1.0);
+	if (t < plan.attack)
+		return t / plan.attack;
+	double d = std::min((t - plan.attack) / plan.decay, 1.0);
 	double fall = (1.0 - d) * (1.0 - d) * (1.0 - d);
-	return spec.sustain + (1.0 - spec.sustain) * fall;
+	return plan.sustain + (1.0 - plan.sustain) * fall;
 }
 
 // At 8363 Hz a cycle of 32 samples sounds C4: a higher root octave halves
 // the cycle, a doubled base rate doubles it.
 int
-CycleLength(const InstrumentSpec& spec, uint32_t baseRate)
+CycleLength(const InstrumentPlan& plan, uint32_t baseRate)
 {
-	return static_cast<int>(baseRate / 8363) * 32 * (1 << 4) / (1 << spec.rootOctave);
+	return static_cast<int>(baseRate / 8363) * 32 * (1 << 4) / (1 << plan.rootOctave);
 }
 
 std::vector<int16_t>
@@ -76,29 +76,29 @@ ToFrames(const std::vector<double>& wave, double peak)
 }
 
 ModuleSample
-PitchedSample(const InstrumentSpec& spec, uint32_t baseRate, int tempo)
+PitchedSample(const InstrumentPlan& plan, uint32_t baseRate, int tempo)
 {
-	const int length = CycleLength(spec, baseRate);
-	const std::vector<double> cycle = OneCycle(spec, length);
-	const double envelopeFrames = (spec.attack + spec.decay) * baseRate;
+	const int length = CycleLength(plan, baseRate);
+	const std::vector<double> cycle = OneCycle(plan, length);
+	const double envelopeFrames = (plan.attack + plan.decay) * baseRate;
 	int cycles = std::max(1, static_cast<int>(std::ceil(envelopeFrames / length)));
-	if (spec.sustain > 0.0)
+	if (plan.sustain > 0.0)
 		cycles++;	// the loop, at the sustained level
 	std::vector<double> wave(cycles * length);
 	for (size_t i = 0; i < wave.size(); i++) {
 		double t = std::min(static_cast<double>(i), envelopeFrames) / baseRate;
-		wave[i] = cycle[i % length] * Loudness(spec, t);
+		wave[i] = cycle[i % length] * Loudness(plan, t);
 	}
 	ModuleSample sample;
-	sample.name = spec.name;
+	sample.name = plan.name;
 	sample.frames = ToFrames(wave, 0.95);
-	if (spec.sustain > 0.0) {
+	if (plan.sustain > 0.0) {
 		sample.loopStart = (cycles - 1) * length;
 		sample.loopLength = length;
 	}
-	sample.volume = spec.volume;
+	sample.volume = plan.volume;
 	sample.rate = baseRate;
-	sample.releaseTicks = static_cast<uint16_t>(std::lround(spec.release * tempo * 0.4));
+	sample.releaseTicks = static_cast<uint16_t>(std::lround(plan.release * tempo * 0.4));
 	return sample;
 }
 
@@ -171,17 +171,17 @@ NoiseGate(const DrumRecipe& recipe, double t, double stretch)
 }
 
 std::vector<double>
-DrumWave(const InstrumentSpec& spec, double rate)
+DrumWave(const InstrumentPlan& plan, double rate)
 {
-	const DrumRecipe& recipe = *FindRecipe(spec.kind);
-	const double stretch = spec.length;
+	const DrumRecipe& recipe = *FindRecipe(plan.kind);
+	const double stretch = plan.length;
 	std::vector<double> wave(static_cast<size_t>(recipe.seconds * stretch * rate));
-	NoiseShaper noise(0xC0FFEEu + spec.symbol, recipe.highpass, rate);
+	NoiseShaper noise(0xC0FFEEu + plan.symbol, recipe.highpass, rate);
 	double phase = 0.0;
 	for (size_t i = 0; i < wave.size(); i++) {
 		const double t = i / rate;
 		const double pitch = recipe.low + recipe.sweep * std::exp(-t / recipe.sweepTime);
-		phase += pitch * spec.tune / rate;
+		phase += pitch * plan.tune / rate;
 		wave[i] = recipe.toneLevel * std::sin(2.0 * kPi * phase)
 				* std::exp(-t / (recipe.toneDecay * stretch))
 			+ recipe.noiseLevel * noise.Next() * NoiseGate(recipe, t, stretch);
@@ -194,14 +194,14 @@ DrumWave(const InstrumentSpec& spec, double rate)
 }
 
 ModuleSample
-DrumSample(const InstrumentSpec& spec, uint32_t baseRate)
+DrumSample(const InstrumentPlan& plan, uint32_t baseRate)
 {
 	ModuleSample sample;
-	sample.name = spec.name;
-	sample.frames = ToFrames(DrumWave(spec, 2.0 * baseRate), 0.95);
+	sample.name = plan.name;
+	sample.frames = ToFrames(DrumWave(plan, 2.0 * baseRate), 0.95);
 	if (sample.frames.size() % 2 != 0)
 		sample.frames.pop_back();
-	sample.volume = spec.volume;
+	sample.volume = plan.volume;
 	sample.rate = baseRate;
 	return sample;
 }
@@ -209,44 +209,44 @@ DrumSample(const InstrumentSpec& spec, uint32_t baseRate)
 }	// namespace
 
 int16_t
-InstrumentKey(const InstrumentSpec& spec, int note)
+InstrumentKey(const InstrumentPlan& plan, int note)
 {
-	return static_cast<int16_t>(note - 12 * (spec.rootOctave + 1));
+	return static_cast<int16_t>(note - 12 * (plan.rootOctave + 1));
 }
 
 ModuleSample
-SynthesiseSample(const InstrumentSpec& spec, uint32_t baseRate, int tempo)
+SynthesiseSample(const InstrumentPlan& plan, uint32_t baseRate, int tempo)
 {
-	return spec.drum ? DrumSample(spec, baseRate) : PitchedSample(spec, baseRate, tempo);
+	return plan.drum ? DrumSample(plan, baseRate) : PitchedSample(plan, baseRate, tempo);
 }
 
 std::string
-CheckInstrument(const InstrumentSpec& spec)
+CheckInstrument(const InstrumentPlan& plan)
 {
 	static const char* const kWaves[] = {"sine", "triangle", "saw", "square", "pulse", "organ"};
-	if (spec.volume < 0 || spec.volume > 64)
+	if (plan.volume < 0 || plan.volume > 64)
 		return "volume must lie in 0 to 64";
-	if (spec.drum) {
-		if (FindRecipe(spec.kind) == nullptr)
-			return "unknown drum kind '" + spec.kind + "'";
-		if (spec.symbol == 0 || spec.symbol == '.' || spec.symbol == '|')
+	if (plan.drum) {
+		if (FindRecipe(plan.kind) == nullptr)
+			return "unknown drum kind '" + plan.kind + "'";
+		if (plan.symbol == 0 || plan.symbol == '.' || plan.symbol == '|')
 			return "a drum needs its letter: char=X";
-		if (spec.tune <= 0.0 || spec.length <= 0.0 || spec.length > 4.0)
+		if (plan.tune <= 0.0 || plan.length <= 0.0 || plan.length > 4.0)
 			return "tune and length must be positive (length up to 4)";
 		return "";
 	}
-	if (std::find(std::begin(kWaves), std::end(kWaves), spec.wave) == std::end(kWaves))
-		return "unknown wave '" + spec.wave + "'";
-	if (spec.rootOctave < 1 || spec.rootOctave > 5)
+	if (std::find(std::begin(kWaves), std::end(kWaves), plan.wave) == std::end(kWaves))
+		return "unknown wave '" + plan.wave + "'";
+	if (plan.rootOctave < 1 || plan.rootOctave > 5)
 		return "root must be an octave from 1 to 5";
-	if (spec.attack <= 0.0 || spec.decay <= 0.0 || spec.attack + spec.decay > 3.0)
+	if (plan.attack <= 0.0 || plan.decay <= 0.0 || plan.attack + plan.decay > 3.0)
 		return "attack and decay must be positive and together at most 3 s";
-	if (spec.sustain < 0.0 || spec.sustain > 1.0 || spec.release < 0.0 || spec.release > 5.0)
+	if (plan.sustain < 0.0 || plan.sustain > 1.0 || plan.release < 0.0 || plan.release > 5.0)
 		return "sustain must lie in 0 to 1, release in 0 to 5 s";
-	if (spec.vibratoSpeed < 0 || spec.vibratoSpeed > 15 || spec.vibratoDepth < 1
-		|| spec.vibratoDepth > 15 || spec.vibratoDelay < 1)
+	if (plan.vibratoSpeed < 0 || plan.vibratoSpeed > 15 || plan.vibratoDepth < 1
+		|| plan.vibratoDepth > 15 || plan.vibratoDelay < 1)
 		return "vibrato and vibdepth lie in 1 to 15, vibdelay is at least 1 row";
-	if (spec.harmonics < 1 || spec.duty <= 0.0 || spec.duty >= 1.0)
+	if (plan.harmonics < 1 || plan.duty <= 0.0 || plan.duty >= 1.0)
 		return "harmonics must be at least 1 and duty inside (0, 1)";
 	return "";
 }
