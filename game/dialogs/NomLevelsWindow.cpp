@@ -2,12 +2,12 @@
 
 #include "app/GameFonts.h"
 #include "data/LevelList.h"
+#include "dialogs/DialogButtons.h"
 #include "dialogs/DialogLook.h"
 #include "window/GameMessages.h"
 
 #include <app/Message.h>
 #include <interface/Box.h>
-#include <interface/Button.h>
 #include <interface/MenuField.h>
 #include <interface/MenuItem.h>
 #include <interface/PopUpMenu.h>
@@ -21,8 +21,6 @@
 namespace {
 
 const float kMargin = 16;
-const float kButtonWidth = 70;
-const float kButtonHeight = 24;
 const float kLineHeight = 22;
 
 void UseDialogFont(BView* view)
@@ -52,23 +50,8 @@ NomLevelsWindow::NomLevelsWindow(BPoint topLeft, const LevelList* levels, BMesse
 	}
 
 	BRect bounds = Bounds();
-	BView* main = new BView(bounds, "Levels_MainView", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
-	main->SetViewColor(kDialogGrey);
-	main->SetLowColor(kDialogGrey);
-	AddChild(main);
-
-	BRect okay(bounds.right - kMargin - kButtonWidth, bounds.bottom - kMargin - kButtonHeight,
-		bounds.right - kMargin, bounds.bottom - kMargin);
-	BButton* okayButton = new BButton(okay, "Okay", "Okay", new BMessage(B_QUIT_REQUESTED));
-	BRect cancel = okay;
-	cancel.OffsetBy(-(kButtonWidth + kMargin), 0);
-	BButton* cancelButton = new BButton(cancel, "Cancel", "Cancel",
-		new BMessage(MSG_LEVELS_CANCEL));
-	UseDialogFont(okayButton);
-	UseDialogFont(cancelButton);
-	main->AddChild(cancelButton);
-	main->AddChild(okayButton);
-	SetDefaultButton(okayButton);
+	BView* main = AddDialogBackground(this, "Levels_MainView");
+	BRect okay = AddOkayAndCancel(this, main, MSG_LEVELS_CANCEL);
 
 	BRect boxFrame(kMargin, kMargin, bounds.right - kMargin, okay.top - 4);
 	BBox* box = new BBox(boxFrame, "Level");

@@ -1,6 +1,7 @@
 #include "dialogs/NomPrefsWindow.h"
 
 #include "app/GameFonts.h"
+#include "dialogs/DialogButtons.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/GameKeyControl.h"
 #include "dialogs/GameSpeedBar.h"
@@ -8,7 +9,6 @@
 
 #include <app/Message.h>
 #include <interface/Box.h>
-#include <interface/Button.h>
 #include <interface/MenuField.h>
 #include <interface/MenuItem.h>
 #include <interface/PopUpMenu.h>
@@ -26,8 +26,6 @@ const float kGap = 8;
 const float kLineHeight = 18;
 const float kRadioHeight = 16;
 const float kBoxLabelHeight = 16;
-const float kButtonWidth = 70;
-const float kButtonHeight = 24;
 const float kKeyLabelWidth = 50;
 
 const char* const kKeyLabels[NOM_KEY_COUNT] = {"Left", "Right", "Down", "Up", "Pause"};
@@ -49,25 +47,8 @@ NomPrefsWindow::NomPrefsWindow(BPoint topLeft, const MusicChoices& music, BMesse
 	}
 
 	BRect bounds = Bounds();
-	BView* main = new BView(bounds, "Prefs_MainView", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
-	main->SetViewColor(kDialogGrey);
-	main->SetLowColor(kDialogGrey);
-	AddChild(main);
-
-	BRect okay(bounds.right - kMargin - kButtonWidth, bounds.bottom - kMargin - kButtonHeight,
-		bounds.right - kMargin, bounds.bottom - kMargin);
-	BButton* okayButton = new BButton(okay, "Okay", "Okay", new BMessage(B_QUIT_REQUESTED));
-	BRect cancel = okay;
-	cancel.OffsetBy(-(kButtonWidth + kMargin), 0);
-	BButton* cancelButton = new BButton(cancel, "Cancel", "Cancel",
-		new BMessage(MSG_PREFS_CANCEL));
-	okayButton->SetFont(&RomanFont);
-	okayButton->SetFontSize(10);
-	cancelButton->SetFont(&RomanFont);
-	cancelButton->SetFontSize(10);
-	main->AddChild(cancelButton);
-	main->AddChild(okayButton);
-	SetDefaultButton(okayButton);
+	BView* main = AddDialogBackground(this, "Prefs_MainView");
+	BRect okay = AddOkayAndCancel(this, main, MSG_PREFS_CANCEL);
 
 	float keysBottom = kMargin + kBoxLabelHeight + float(NOM_KEY_COUNT) * kLineHeight + kGap;
 	BuildKeys(main, BRect(kMargin, kMargin, bounds.right - kMargin, keysBottom));
