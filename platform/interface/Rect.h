@@ -36,8 +36,8 @@ public:
 
 	float Width() const { return right - left; }
 	float Height() const { return bottom - top; }
-	int32 IntegerWidth() const { return int32(std::ceil(right - left)); }
-	int32 IntegerHeight() const { return int32(std::ceil(bottom - top)); }
+	int32 IntegerWidth() const { return _ToInteger(std::ceil(right - left)); }
+	int32 IntegerHeight() const { return _ToInteger(std::ceil(bottom - top)); }
 	BSize Size() const { return BSize(Width(), Height()); }
 
 	bool IsValid() const { return left <= right && top <= bottom; }
@@ -67,6 +67,18 @@ public:
 	bool operator!=(BRect r) const { return !(*this == r); }
 
 	void PrintToStream() const;
+
+	// Sizes from outside data may be huge or not a number: they are held
+	// to a range where adding the edge pixel cannot overflow.
+	static int32 _ToInteger(float value)
+	{
+		const float limit = 1 << 30;
+		if (!(value > -limit))
+			return -(1 << 30);
+		if (value > limit)
+			return 1 << 30;
+		return int32(value);
+	}
 };
 
 #endif

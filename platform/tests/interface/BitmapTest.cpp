@@ -1,3 +1,4 @@
+#include <cmath>
 #include <interface/Bitmap.h>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,23 @@ TEST(Bitmap, EmptyOrUnknownBitmapsAreInvalid)
 	EXPECT_EQ(invalid.Bits(), nullptr);
 	EXPECT_EQ(invalid.BitsLength(), 0);
 	invalid.SetBits("abc", 3, 0, B_CMAP8);	// must not crash
+}
+
+TEST(Bitmap, BoundsNoBitmapCanHaveGiveAnInvalidOne)
+{
+	// Bounds as a damaged graphics file gives them: far beyond any size,
+	// inverted beyond any size, or not numbers at all.
+	const float huge = 3e38f;
+	const BRect cases[] = {
+		BRect(0, 0, huge, 10), BRect(0, 0, 10, huge), BRect(huge, 0, -huge, 10),
+		BRect(0, -huge, 10, huge), BRect(0, 0, NAN, 10), BRect(-2e9f, 0, 2e9f, 1)
+	};
+	for (const BRect& bounds : cases) {
+		BBitmap bitmap(bounds, B_CMAP8);
+		EXPECT_FALSE(bitmap.IsValid());
+		EXPECT_EQ(bitmap.Bits(), nullptr);
+		EXPECT_EQ(bitmap.BitsLength(), 0);
+	}
 }
 
 TEST(Bitmap, SetBitsNeverWritesPastTheEnd)
