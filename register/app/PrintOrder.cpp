@@ -5,7 +5,6 @@
 #include "order/PreviewWindow.h"
 
 #include <app/Messenger.h>
-#include <interface/Font.h>
 #include <interface/PrintJob.h>
 #include <kernel/OS.h>
 
@@ -13,42 +12,11 @@
 
 namespace {
 
-// More pages than any order has barcode rows: a guard, should a page ever
-// hold no whole row.
-const int32 kMaxPages = 200;
-
 struct PrintTask {
 	std::unique_ptr<BPrintJob> job;
 	OrderLines labelled;
 	OrderLines tagged;
 };
-
-void PrintPages(BPrintJob* job, PreviewWindow* window)
-{
-	Preview* view = window->PreviewView();
-	BRect band = job->PrintableRect();
-	band.OffsetTo(0, 0);
-	if (window->Lock()) {
-		BFont font(be_fixed_font);
-		font.SetSize(12);
-		view->SetFont(&font);
-		view->StartPrinting();
-		window->Unlock();
-	}
-	job->BeginJob();
-	for (int32 page = 1; page <= kMaxPages && job->CanContinue(); page++) {
-		if (window->Lock()) {
-			bool complete = view->PrintingComplete();
-			view->SetPage(page);
-			window->Unlock();
-			if (complete)
-				break;
-		}
-		job->DrawView(view, band, BPoint(0, 0));
-		job->SpoolPage();
-		band.OffsetBy(0, band.Height() + 1);
-	}
-}
 
 // The hidden preview draws the pages; the main window goes on meanwhile.
 status_t PrintThread(void* data)
@@ -58,7 +26,7 @@ status_t PrintThread(void* data)
 	if (job->ConfigPage() != B_OK || job->ConfigJob() != B_OK)
 		return B_OK;
 	PreviewWindow* window = new PreviewWindow(BMessenger(), task->labelled, task->tagged);
-	PrintPages(job, window);
+	PrintPreview(job, window);
 	if (window->Lock())
 		window->Quit();
 	job->CommitJob();

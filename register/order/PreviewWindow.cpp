@@ -5,6 +5,7 @@
 #include "order/Code39.h"
 
 #include <interface/Font.h>
+#include <interface/PrintJob.h>
 #include <interface/ScrollBar.h>
 #include <interface/ScrollView.h>
 
@@ -22,6 +23,10 @@ const float kMinWidth = 520;
 const float kHorizontalStep = 50;
 
 const BRect kPreviewFrame(100, 70, 500, 370);
+
+// More pages than any order has barcode rows: a guard, should a page ever
+// hold no whole row.
+const int32 kMaxPages = 200;
 
 }	// namespace
 
@@ -62,27 +67,49 @@ BPoint Preview::PreferredSize()
 void Preview::Draw(BRect updateRect)
 {
 	SetHighColor(0, 0, 0);
-	float top = updateRect.top + kRowGap;
-	if (!fPrinting || fPage == 1) {
-		float lineHeight = LineHeight();
-		float baseline = kFirstBaseline;
-		for (size_t i = 0; i < fLabelled.size(); i++) {
-			baseline = kFirstBaseline + i * lineHeight;
-			DrawString(fLabelled[i].c_str(), BPoint(kTextLeft, baseline));
-		}
+	if (fPrinting) {
+		DrawPrintedPage(updateRect);
+		return;
+	}
+	float lineHeight = LineHeight();
+	float baseline = kFirstBaseline;
+	for (size_t i = 0; i < fLabelled.size(); i++) {
+		baseline = kFirstBaseline + i * lineHeight;
+		DrawString(fLabelled[i].c_str(), BPoint(kTextLeft, baseline));
+	}
+	float top = baseline + kRowGap;
+	size_t rows = (fBarcodes.size() + 1) / 2;
+	for (size_t row = 0; row < rows; row++)
+		DrawRow(row, top + row * kRowHeight);
+}
+
+// One band of paper: the text lines still to print, then as many whole rows
+// of barcodes as the rest of the band holds. Each page goes on where the
+// previous one stopped, so a long order loses no line.
+void Preview::DrawPrintedPage(BRect band)
+{
+	float lineHeight = LineHeight();
+	float top = band.top + kRowGap;
+	float baseline = band.top + kFirstBaseline;
+	while (fNextLine < fLabelled.size()) {
+		if (baseline + lineHeight > band.bottom + 1)
+			return;
+		DrawString(fLabelled[fNextLine].c_str(), BPoint(kTextLeft, baseline));
+		fNextLine++;
 		top = baseline + kRowGap;
+		baseline += lineHeight;
 	}
 	size_t rows = (fBarcodes.size() + 1) / 2;
-	size_t first = fPrinting ? fNextRow : 0;
-	for (size_t row = first; row < rows; row++) {
-		float y = top + (row - first) * kRowHeight;
-		if (fPrinting && y + kRowHeight > updateRect.bottom + 1) {
+	for (size_t row = fNextRow; row < rows; row++) {
+		float y = top + (row - fNextRow) * kRowHeight;
+		if (y + kRowHeight > band.bottom + 1) {
 			fNextRow = row;
 			return;
 		}
 		DrawRow(row, y);
 	}
-	fPrintingComplete = fPrinting;
+	fNextRow = rows;
+	fPrintingComplete = true;
 }
 
 void Preview::DrawRow(size_t row, float top)
@@ -97,14 +124,13 @@ void Preview::StartPrinting()
 {
 	fPrinting = true;
 	fPrintingComplete = false;
+	fNextLine = 0;
 	fNextRow = 0;
-	fPage = 1;
 }
 
 void Preview::StopPrinting()
 {
 	fPrinting = false;
-	fPage = 1;
 }
 
 void Preview::FrameResized(float width, float height)
@@ -155,4 +181,30 @@ bool PreviewWindow::QuitRequested()
 {
 	fMainWindow.SendMessage(MSG_PREVIEW_GONE);
 	return true;
+}
+
+void PrintPreview(BPrintJob* job, PreviewWindow* window)
+{
+	Preview* view = window->PreviewView();
+	BRect band = job->PrintableRect();
+	band.OffsetTo(0, 0);
+	if (window->Lock()) {
+		BFont font(be_fixed_font);
+		font.SetSize(12);
+		view->SetFont(&font);
+		view->StartPrinting();
+		window->Unlock();
+	}
+	job->BeginJob();
+	for (int32 page = 1; page <= kMaxPages && job->CanContinue(); page++) {
+		if (window->Lock()) {
+			bool complete = view->PrintingComplete();
+			window->Unlock();
+			if (complete)
+				break;
+		}
+		job->DrawView(view, band, BPoint(0, 0));
+		job->SpoolPage();
+		band.OffsetBy(0, band.Height() + 1);
+	}
 }

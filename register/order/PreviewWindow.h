@@ -20,11 +20,10 @@ public:
 	// The size that shows everything.
 	BPoint PreferredSize();
 
-	// Printing draws the view page by page, each page a band of the view's
-	// height of paper: the text on the first, then as many whole rows of
-	// barcodes as the rest of a band holds, so no barcode is cut in two.
+	// Printing draws the view page by page, each page a band of paper: the
+	// text lines, then whole rows of barcodes, each page going on where the
+	// last stopped, so no line is lost and no barcode is cut in two.
 	void StartPrinting();
-	void SetPage(int32 page) { fPage = page; }
 	bool PrintingComplete() const { return fPrintingComplete; }
 	void StopPrinting();
 
@@ -33,12 +32,13 @@ private:
 	void UpdateScrollBars();
 
 	void DrawRow(size_t row, float top);
+	void DrawPrintedPage(BRect band);
 
 	OrderLines fLabelled;
 	OrderLines fBarcodes;
 	bool fPrinting = false;
 	bool fPrintingComplete = false;
-	int32 fPage = 1;
+	size_t fNextLine = 0;
 	size_t fNextRow = 0;
 };
 
@@ -54,3 +54,9 @@ private:
 	BMessenger fMainWindow;
 	Preview* fPreview;
 };
+
+class BPrintJob;
+
+// Prints the order the preview window holds, page by page, into a job that
+// has been configured.
+void PrintPreview(BPrintJob* job, PreviewWindow* window);
