@@ -71,12 +71,14 @@ protected:
 	}
 
 	// Starts a game with the space bar and ends its get-ready wait.
-	static void StartPlaying(NomWindow* window)
+	// Starts a game and ends its Get Ready with a key, which is also the
+	// first direction the Nom asks for.
+	static void StartPlaying(NomWindow* window, int32 firstKey = automation::KEY_UP)
 	{
 		automation::PressKey(automation::KEY_SPACE);
 		ASSERT_TRUE(automation::WaitUntil([&] { return gGameState.gameRunning.load(); }));
 		ASSERT_TRUE(automation::WaitUntil([&] {
-			automation::PressKey(automation::KEY_UP);
+			automation::PressKey(firstKey);
 			automation::WaitForIdle(window);
 			BAutolock lock(window);
 			return !window->View()->IsGetReady();
@@ -203,7 +205,9 @@ TEST_F(WindowScenario, CompletingTheOnlyLevelEndsTheGame)
 	data.Write("Nom Levels/Nom Levels", level.Append(maze).data);
 
 	Play(data.Path(), [&](NomWindow* window) {
-		StartPlaying(window);
+		// Right from the start: in the open maze any other first step would
+		// lead the Nom away from the food however slow the machine is.
+		StartPlaying(window, automation::KEY_RIGHT);
 		automation::KeyDown(automation::KEY_RIGHT);
 		EXPECT_TRUE(automation::WaitUntil([&] { return !gGameState.gameRunning.load(); }));
 		automation::KeyUp(automation::KEY_RIGHT);
