@@ -82,6 +82,8 @@ private:
 	bool Open(const SpriteRecord* ghost, int16 direction) const;
 	int16 FirstFreeTurn(const SpriteRecord* ghost) const;
 	int16 LastResort(const SpriteRecord* ghost) const;
+	bool TakeFirstFreeTurn(const SpriteRecord* ghost, int16* candidate) const;
+	void SettleDirection(SpriteRecord* ghost, int16 current, int16 candidate, bool chosen);
 	int16 BreakLoop(const SpriteRecord* ghost, int16 candidate) const;
 	void ChaseType0(SpriteRecord* ghost, int16 column, int16 row);
 	void ChaseType1(SpriteRecord* ghost, int16 column, int16 row);

@@ -84,6 +84,29 @@ void GameEngine::ChaseRule(SpriteRecord* ghost)
 	}
 }
 
+// The steps every chase rule ends with: the first free turn when nothing
+// was chosen, the last resort when the choice is blocked after all.
+bool GameEngine::TakeFirstFreeTurn(const SpriteRecord* ghost, int16* candidate) const
+{
+	int16 turn = FirstFreeTurn(ghost);
+	if (turn == kDirNone)
+		return false;
+	*candidate = turn;
+	return true;
+}
+
+void GameEngine::SettleDirection(SpriteRecord* ghost, int16 current, int16 candidate,
+	bool chosen)
+{
+	if (!chosen || !Open(ghost, candidate)) {
+		int16 last = LastResort(ghost);
+		if (last != kDirNone)
+			candidate = last;
+	}
+	if (candidate != current)
+		SetGhostDirection(ghost, candidate);
+}
+
 void GameEngine::ChaseType0(SpriteRecord* ghost, int16 column, int16 row)
 {
 	int16 current = ghost->direction;
@@ -103,20 +126,9 @@ void GameEngine::ChaseType0(SpriteRecord* ghost, int16 column, int16 row)
 		if (chosen)
 			candidate = current;
 	}
-	if (!chosen) {
-		int16 turn = FirstFreeTurn(ghost);
-		if (turn != kDirNone) {
-			candidate = turn;
-			chosen = true;
-		}
-	}
-	if (!chosen || !Open(ghost, candidate)) {
-		int16 last = LastResort(ghost);
-		if (last != kDirNone)
-			candidate = last;
-	}
-	if (candidate != current)
-		SetGhostDirection(ghost, candidate);
+	if (!chosen)
+		chosen = TakeFirstFreeTurn(ghost, &candidate);
+	SettleDirection(ghost, current, candidate, chosen);
 }
 
 void GameEngine::ChaseType1(SpriteRecord* ghost, int16 column, int16 row)
@@ -126,13 +138,8 @@ void GameEngine::ChaseType1(SpriteRecord* ghost, int16 column, int16 row)
 	bool chosen = false;
 	if (Toward(current, ghost->column, ghost->row, column, row))
 		chosen = Open(ghost, current);
-	if (!chosen) {
-		int16 turn = FirstFreeTurn(ghost);
-		if (turn != kDirNone) {
-			candidate = turn;
-			chosen = true;
-		}
-	}
+	if (!chosen)
+		chosen = TakeFirstFreeTurn(ghost, &candidate);
 	if (!chosen) {
 		int16 across = Across(current, ghost->column, ghost->row, column, row);
 		if (across != kDirNone) {
@@ -140,13 +147,7 @@ void GameEngine::ChaseType1(SpriteRecord* ghost, int16 column, int16 row)
 			chosen = Open(ghost, across);
 		}
 	}
-	if (!chosen || !Open(ghost, candidate)) {
-		int16 last = LastResort(ghost);
-		if (last != kDirNone)
-			candidate = last;
-	}
-	if (candidate != current)
-		SetGhostDirection(ghost, candidate);
+	SettleDirection(ghost, current, candidate, chosen);
 }
 
 void GameEngine::ChaseType2(SpriteRecord* ghost, int16 column, int16 row)
@@ -161,20 +162,9 @@ void GameEngine::ChaseType2(SpriteRecord* ghost, int16 column, int16 row)
 	}
 	if (!chosen && Toward(candidate, ghost->column, ghost->row, column, row))
 		chosen = Open(ghost, candidate);
-	if (!chosen) {
-		int16 turn = FirstFreeTurn(ghost);
-		if (turn != kDirNone) {
-			candidate = turn;
-			chosen = true;
-		}
-	}
-	if (!chosen || !Open(ghost, candidate)) {
-		int16 last = LastResort(ghost);
-		if (last != kDirNone)
-			candidate = last;
-	}
-	if (candidate != current)
-		SetGhostDirection(ghost, candidate);
+	if (!chosen)
+		chosen = TakeFirstFreeTurn(ghost, &candidate);
+	SettleDirection(ghost, current, candidate, chosen);
 }
 
 void GameEngine::ChaseType3(SpriteRecord* ghost)
@@ -268,13 +258,8 @@ void GameEngine::HomeRule(SpriteRecord* ghost)
 			chosen = Open(ghost, current);
 		}
 	}
-	if (!chosen) {
-		int16 turn = FirstFreeTurn(ghost);
-		if (turn != kDirNone) {
-			candidate = turn;
-			chosen = true;
-		}
-	}
+	if (!chosen)
+		chosen = TakeFirstFreeTurn(ghost, &candidate);
 	if (!chosen) {
 		int16 last = LastResort(ghost);
 		if (last != kDirNone)
