@@ -21,6 +21,14 @@ bool stat_path(const std::string& path, struct stat* info, bool follow = true)
 	return (follow ? stat(path.c_str(), info) : lstat(path.c_str(), info)) == 0;
 }
 
+// Stats the entry a getter reports on: B_OK, or why there is nothing to report.
+status_t stat_entry(status_t entryStatus, const std::string& path, struct stat* info)
+{
+	if (entryStatus != B_OK)
+		return entryStatus;
+	return stat_path(path, info) ? B_OK : errno_status();
+}
+
 } // namespace
 
 status_t get_ref_for_path(const char* path, entry_ref* ref)
@@ -142,26 +150,22 @@ status_t BEntry::GetSize(off_t* size) const
 {
 	if (size == nullptr)
 		return B_BAD_VALUE;
-	if (fStatus != B_OK)
-		return fStatus;
 	struct stat info;
-	if (!stat_path(fPath, &info))
-		return errno_status();
-	*size = info.st_size;
-	return B_OK;
+	status_t status = stat_entry(fStatus, fPath, &info);
+	if (status == B_OK)
+		*size = info.st_size;
+	return status;
 }
 
 status_t BEntry::GetModificationTime(time_t* mtime) const
 {
 	if (mtime == nullptr)
 		return B_BAD_VALUE;
-	if (fStatus != B_OK)
-		return fStatus;
 	struct stat info;
-	if (!stat_path(fPath, &info))
-		return errno_status();
-	*mtime = info.st_mtime;
-	return B_OK;
+	status_t status = stat_entry(fStatus, fPath, &info);
+	if (status == B_OK)
+		*mtime = info.st_mtime;
+	return status;
 }
 
 status_t BEntry::GetRef(entry_ref* ref) const

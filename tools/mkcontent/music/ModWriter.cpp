@@ -16,35 +16,28 @@ const uint16_t kPeriods[36] = {
 const int kLowestKey = -12;
 
 bool
-Fail(const std::string& path, const std::string& message)
-{
-	std::fprintf(stderr, "%s: %s\n", path.c_str(), message.c_str());
-	return false;
-}
-
-bool
 CheckLimits(const Module& module, const std::string& path)
 {
 	if (module.channels.size() != 4)
-		return Fail(path, "a MOD has exactly 4 channels");
+		return ModuleWriteFailure(path, "a MOD has exactly 4 channels");
 	if (module.samples.size() > 31)
-		return Fail(path, "a MOD holds at most 31 samples");
+		return ModuleWriteFailure(path, "a MOD holds at most 31 samples");
 	if (module.order.empty() || module.order.size() > 128)
-		return Fail(path, "a MOD plays 1 to 128 patterns");
+		return ModuleWriteFailure(path, "a MOD plays 1 to 128 patterns");
 	if (module.patterns.size() > 64)
-		return Fail(path, "a MOD holds at most 64 patterns");
+		return ModuleWriteFailure(path, "a MOD holds at most 64 patterns");
 	if (module.speed < 1 || module.speed > 31 || module.tempo < 32 || module.tempo > 255)
-		return Fail(path, "a MOD needs speed 1 to 31 and tempo 32 to 255");
+		return ModuleWriteFailure(path, "a MOD needs speed 1 to 31 and tempo 32 to 255");
 	for (const ModulePattern& pattern : module.patterns) {
 		if (pattern.rows != 64)
-			return Fail(path, "MOD patterns have 64 rows");
+			return ModuleWriteFailure(path, "MOD patterns have 64 rows");
 	}
 	for (const ModuleSample& sample : module.samples) {
 		if (sample.rate != 8363 || sample.frames.size() > 131070 || sample.frames.size() % 2)
-			return Fail(path, "sample '" + sample.name
+			return ModuleWriteFailure(path, "sample '" + sample.name
 				+ "' must be an even length up to 131070 frames at 8363 Hz");
 		if (sample.loopStart % 2 || sample.loopLength % 2)
-			return Fail(path, "sample '" + sample.name + "' needs an even loop");
+			return ModuleWriteFailure(path, "sample '" + sample.name + "' needs an even loop");
 	}
 	return true;
 }
@@ -96,7 +89,7 @@ PlaceTiming(const Module& module, std::vector<RowCommand>& commands, const std::
 		}
 	}
 	return pending.empty()
-		|| Fail(path, "no free effect for the song's speed and tempo in its first rows");
+		|| ModuleWriteFailure(path, "no free effect for the song's speed and tempo in its first rows");
 }
 
 bool
@@ -107,7 +100,7 @@ PutCell(ByteSink& sink, const ModuleCell& cell, RowCommand command, const std::s
 	if (cell.key != kNoKey && cell.key != kKeyOff) {
 		int index = cell.key - kLowestKey;
 		if (index < 0 || index >= 36)
-			return Fail(path, where + ": a note lies outside the three MOD octaves");
+			return ModuleWriteFailure(path, where + ": a note lies outside the three MOD octaves");
 		period = kPeriods[index];
 	}
 	uint8_t effect = 0;

@@ -70,4 +70,8 @@ bool WriteModFile(const Module& module, const std::string& path);
 bool WriteS3mFile(const Module& module, const std::string& path);
 bool WriteXmFile(const Module& module, const std::string& path);
 
+// Prints "path: message" to standard error for a module that cannot be
+// written; returns false, for the writers to return.
+bool ModuleWriteFailure(const std::string& path, const std::string& message);
+
 #endif

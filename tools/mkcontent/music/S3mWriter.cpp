@@ -14,24 +14,17 @@ const uint8_t kVibrato = 'H' - 'A' + 1;
 const int kReferenceOctave = 4;
 
 bool
-Fail(const std::string& path, const std::string& message)
-{
-	std::fprintf(stderr, "%s: %s\n", path.c_str(), message.c_str());
-	return false;
-}
-
-bool
 CheckLimits(const Module& module, const std::string& path)
 {
 	if (module.channels.empty() || module.channels.size() > 16)
-		return Fail(path, "an S3M here has 1 to 16 channels");
+		return ModuleWriteFailure(path, "an S3M here has 1 to 16 channels");
 	if (module.samples.size() > 99 || module.patterns.size() > 100)
-		return Fail(path, "too many samples or patterns for an S3M");
+		return ModuleWriteFailure(path, "too many samples or patterns for an S3M");
 	if (module.order.empty() || module.order.size() > 254)
-		return Fail(path, "an S3M plays 1 to 254 patterns");
+		return ModuleWriteFailure(path, "an S3M plays 1 to 254 patterns");
 	for (const ModulePattern& pattern : module.patterns) {
 		if (pattern.rows != 64)
-			return Fail(path, "S3M patterns have 64 rows");
+			return ModuleWriteFailure(path, "S3M patterns have 64 rows");
 	}
 	return true;
 }
@@ -64,7 +57,7 @@ PutPattern(ByteSink& sink, const Module& module, int pattern, const std::string&
 				continue;
 			if (cell.key != kNoKey && cell.key != kKeyOff
 				&& (cell.key < -12 * kReferenceOctave || cell.key >= 12 * (8 - kReferenceOctave)))
-				return Fail(path, "a note lies outside the eight S3M octaves");
+				return ModuleWriteFailure(path, "a note lies outside the eight S3M octaves");
 			sink.Byte(what);
 			if (what & 0x20) {
 				sink.Byte(NoteByte(cell.key));

@@ -13,24 +13,17 @@ const int kReferenceNote = 49;	// C-4
 const uint8_t kKeyOffNote = 97;
 
 bool
-Fail(const std::string& path, const std::string& message)
-{
-	std::fprintf(stderr, "%s: %s\n", path.c_str(), message.c_str());
-	return false;
-}
-
-bool
 CheckLimits(const Module& module, const std::string& path)
 {
 	if (module.channels.empty() || module.channels.size() > 32)
-		return Fail(path, "an XM has 1 to 32 channels");
+		return ModuleWriteFailure(path, "an XM has 1 to 32 channels");
 	if (module.samples.size() > 128 || module.patterns.size() > 256)
-		return Fail(path, "too many instruments or patterns for an XM");
+		return ModuleWriteFailure(path, "too many instruments or patterns for an XM");
 	if (module.order.empty() || module.order.size() > 256)
-		return Fail(path, "an XM plays 1 to 256 patterns");
+		return ModuleWriteFailure(path, "an XM plays 1 to 256 patterns");
 	for (const ModulePattern& pattern : module.patterns) {
 		if (pattern.rows < 1 || pattern.rows > 256)
-			return Fail(path, "XM patterns have 1 to 256 rows");
+			return ModuleWriteFailure(path, "XM patterns have 1 to 256 rows");
 	}
 	return true;
 }
@@ -45,7 +38,7 @@ PutCell(ByteSink& sink, const ModuleCell& cell, bool firstRow, double pan,
 	} else if (cell.key != kNoKey) {
 		int number = cell.key + kReferenceNote;
 		if (number < 1 || number > 96)
-			return Fail(path, "a note lies outside the eight XM octaves");
+			return ModuleWriteFailure(path, "a note lies outside the eight XM octaves");
 		note = number;
 	}
 	sink.Byte(note);
@@ -80,7 +73,7 @@ PutPattern(ByteSink& sink, const Module& module, int pattern, const std::string&
 		}
 	}
 	if (sink.Size() - start > 0xffff)
-		return Fail(path, "an XM pattern is too large");
+		return ModuleWriteFailure(path, "an XM pattern is too large");
 	sink.PatchLittle16(sizeAt, sink.Size() - start);
 	return true;
 }
