@@ -621,14 +621,27 @@ void BView::_Clip(std::vector<BRect>* rects) const
 	BRect visible = ConvertToWindow(Bounds());
 	for (const BView* v = fParent; v != nullptr; v = v->fParent)
 		visible = visible & v->ConvertToWindow(v->Bounds());
-	if (fInUpdate)
-		visible = visible & fUpdateClip;
 	visible = Whole(visible);
 	if (!visible.IsValid())
 		return;
-	cairo_rectangle_int_t whole = {int(visible.left), int(visible.top),
-		int(visible.Width()) + 1, int(visible.Height()) + 1};
-	cairo_region_t* region = cairo_region_create_rectangle(&whole);
+	cairo_region_t* region;
+	if (fInUpdate) {
+		// Only the rectangles of the update, not the box around them.
+		region = cairo_region_create();
+		const DisplayServerRect inside{int32(visible.left), int32(visible.top),
+			int32(visible.right), int32(visible.bottom)};
+		for (const DisplayServerRect& u : *fUpdateClip) {
+			const DisplayServerRect r = u & inside;
+			if (!r.IsValid())
+				continue;
+			cairo_rectangle_int_t part = {r.left, r.top, r.Width(), r.Height()};
+			cairo_region_union_rectangle(region, &part);
+		}
+	} else {
+		cairo_rectangle_int_t whole = {int(visible.left), int(visible.top),
+			int(visible.Width()) + 1, int(visible.Height()) + 1};
+		region = cairo_region_create_rectangle(&whole);
+	}
 	for (const BView* child : fChildren) {
 		if (child->fHidden > 0)
 			continue;
@@ -653,19 +666,18 @@ namespace {
 // drawing operation of a view.
 struct DrawScope {
 	cairo_t* cr = nullptr;
-	BRect bounds;	// union of the clip, window coordinates
+	const std::vector<BRect>& clip;	// window coordinates
 
-	DrawScope(cairo_t* target, const std::vector<BRect>& clip, BPoint origin)
+	DrawScope(cairo_t* target, const std::vector<BRect>& clipRects, BPoint origin)
+		: clip(clipRects)
 	{
 		if (clip.empty())
 			return;
 		cr = target;
 		cairo_save(cr);
 		cairo_new_path(cr);
-		for (const BRect& r : clip) {
+		for (const BRect& r : clip)
 			cairo_rectangle(cr, r.left, r.top, r.Width() + 1, r.Height() + 1);
-			bounds = bounds | r;
-		}
 		cairo_clip(cr);
 		cairo_new_path(cr);
 		cairo_translate(cr, origin.x, origin.y);
@@ -674,6 +686,14 @@ struct DrawScope {
 	{
 		if (cr != nullptr)
 			cairo_restore(cr);
+	}
+
+	// Tells the window what was drawn (window coordinates), clip by clip
+	// rectangle, so the present copies no more than that.
+	void Touch(BWindow* window, BRect drawn) const
+	{
+		for (const BRect& r : clip)
+			window->_Touch(drawn & r);
 	}
 };
 
@@ -728,7 +748,7 @@ void BView::_Fill(BRect rect, pattern p, bool stroke, int shape, float rx, float
 		cairo_stroke(cr);
 	else
 		cairo_fill(cr);
-	fWindow->_Touch(ConvertToWindow(rect.InsetByCopy(-1, -1)) & scope.bounds);
+	scope.Touch(fWindow, ConvertToWindow(rect.InsetByCopy(-1, -1)));
 }
 
 void BView::_FillPath(const std::vector<BPoint>& points, pattern p, bool stroke)
@@ -759,7 +779,7 @@ void BView::_FillPath(const std::vector<BPoint>& points, pattern p, bool stroke)
 		cairo_stroke(cr);
 	}
 	const float grow = fPenSize + 1;
-	fWindow->_Touch(ConvertToWindow(box.InsetByCopy(-grow, -grow)) & scope.bounds);
+	scope.Touch(fWindow, ConvertToWindow(box.InsetByCopy(-grow, -grow)));
 }
 
 void BView::StrokeLine(BPoint to, pattern p)
@@ -859,7 +879,7 @@ void BView::DrawString(const char* string, int32 length, BPoint where)
 			fFont.GetHeight(&height);
 			BRect box(where.x - 2, where.y - height.ascent - 2, where.x + advance + 2,
 				where.y + height.descent + 2);
-			fWindow->_Touch(ConvertToWindow(box) & scope.bounds);
+			scope.Touch(fWindow, ConvertToWindow(box));
 		}
 	}
 	fPen = BPoint(where.x + advance, where.y);
@@ -981,7 +1001,7 @@ void BView::_DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination)
 		cairo_set_source_surface(cr, picture, -source.left, -source.top);
 		cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
 		cairo_paint(cr);
-		fWindow->_Touch(ConvertToWindow(destination) & scope.bounds);
+		scope.Touch(fWindow, ConvertToWindow(destination));
 	}
 	cairo_surface_destroy(picture);
 }
@@ -1079,18 +1099,25 @@ void BView::GetMouse(BPoint* location, uint32* buttons, bool)
 
 // Updates
 
-void BView::_DrawTree(BRect update)
+void BView::_DrawTree(const DisplayServerRegion& update)
 {
 	if (fHidden > 0)
 		return;
 	BRect visible = ConvertToWindow(Bounds());
 	for (const BView* v = fParent; v != nullptr; v = v->fParent)
 		visible = visible & v->ConvertToWindow(v->Bounds());
-	BRect area = visible & update;
-	if (!area.IsValid())
+	visible = Whole(visible);
+	if (!visible.IsValid())
 		return;
+	const DisplayServerRect inside{int32(visible.left), int32(visible.top),
+		int32(visible.right), int32(visible.bottom)};
+	const DisplayServerRect box = update.Frame() & inside;
+	if (!update.Intersects(inside))
+		return;
+	// Draw() gets the box around the update; drawing is clipped to its rectangles.
+	const BRect area(box.left, box.top, box.right, box.bottom);
 	fInUpdate = true;
-	fUpdateClip = area;
+	fUpdateClip = &update;
 	if (fViewColor.alpha != 0) {
 		rgb_color high = fHighColor;
 		fHighColor = fViewColor;

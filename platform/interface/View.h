@@ -16,6 +16,7 @@ class BPrintJob;
 class BScrollBar;
 class BMessage;
 class BWindow;
+class DisplayServerRegion;
 
 // How a view's frame follows its parent's when the parent is resized.
 enum {
@@ -232,7 +233,7 @@ private:
 	void _Detach();
 	void _ParentResized(float dx, float dy);
 	void _FrameChanged(BRect oldFrame);
-	void _DrawTree(BRect updateInWindow);
+	void _DrawTree(const DisplayServerRegion& updateInWindow);
 	BView* _ViewAt(BPoint whereInWindow);
 	bool _IsVisibleInWindow() const;
 	void _Clip(std::vector<BRect>* rects) const;
@@ -270,7 +271,8 @@ private:
 	float fPenSize = 1;
 	drawing_mode fDrawingMode = B_OP_COPY;
 	BPoint fPen;
-	BRect fUpdateClip;	// while drawing an update, in window coordinates
+	// While drawing an update: what it covers, in window coordinates.
+	const DisplayServerRegion* fUpdateClip = nullptr;
 	bool fInUpdate = false;
 	BScrollBar* fScrollBars[2] = {nullptr, nullptr};	// by orientation
 };

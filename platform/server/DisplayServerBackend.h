@@ -26,8 +26,9 @@ public:
 	virtual void WindowRemoved(int32 id) = 0;
 	// Title, frame, visibility or activation changed.
 	virtual void WindowChanged(int32 id) = 0;
-	// New pixels in the window's rectangle (window coordinates).
-	virtual void WindowPresented(int32 id, BRect dirty) = 0;
+	// New pixels or layers: the server holds the changed region until the
+	// backend composes it (DisplayServer::ComposeChanges).
+	virtual void WindowPresented(int32 id) = 0;
 	virtual void Beep() = 0;
 	virtual void SetCursorVisible(bool) {}
 

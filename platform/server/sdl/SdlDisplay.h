@@ -2,6 +2,7 @@
 #define PLATFORM_SERVER_SDL_SDLDISPLAY_H
 
 #include <server/DisplayServerBackend.h>
+#include <server/DisplayServerRegion.h>
 
 #include <functional>
 #include <map>
@@ -29,7 +30,7 @@ public:
 	void WindowAdded(int32 id) override;
 	void WindowRemoved(int32 id) override;
 	void WindowChanged(int32 id) override;
-	void WindowPresented(int32 id, BRect dirty) override;
+	void WindowPresented(int32 id) override;
 	void Beep() override;
 	void SetCursorVisible(bool visible) override;
 	bool SetClipboardText(const std::string& text) override;
@@ -38,14 +39,18 @@ public:
 private:
 	struct Window {
 		SDL_Window* window = nullptr;
-		SDL_Renderer* renderer = nullptr;
-		SDL_Texture* texture = nullptr;
+		// The window's own surface (no GPU needed); SDL replaces it when the
+		// window is resized, so it is asked for again then.
+		SDL_Surface* surface = nullptr;
+		// A 32-bit copy composed first when the surface has another format.
+		SDL_Surface* staging = nullptr;
 		int32 width = 0;
 		int32 height = 0;
 		int32 scale = 1;
 		bool shown = false;
 		bool active = false;
-		BRect dirty;
+		bool changed = false;	// the server holds changes to show
+		bool whole = false;	// show everything (shown, exposed, resized)
 	};
 
 	SdlDisplay() = default;
@@ -61,19 +66,28 @@ private:
 	void FlushPendingKey(const char* text);
 	void CreateWindow(int32 id);
 	void UpdateWindow(int32 id);
+	void TakePresentsDue();
+	void PresentWindows();
 	void PresentWindow(int32 id, Window& w);
+	bool GetSurface(Window& w);
+	void DropSurface(Window& w);
+	void DestroyWindow(Window& w);
 	void PlayBeep();
 	int32 IdFor(uint32 sdlId) const;
 
 	std::thread fThread;
 	std::mutex fQueueLock;
 	std::vector<std::function<void()>> fQueue;
+	std::vector<int32> fPresentsDue;	// windows with changes to show
 	uint32 fWakeEvent = 0;
 	bool fQuit = false;
 	BRect fScreen;
 	color_space fSpace = B_RGB32;
 	// SDL thread only:
 	std::map<int32, Window> fWindows;
+	std::vector<int32> fDue;	// fPresentsDue taken, storage kept
+	DisplayServerRegion fComposed;
+	std::vector<SDL_Rect> fUpdateRects;
 	int32 fPendingKey = 0;
 	bool fPendingRepeat = false;
 	SDL_AudioDeviceID fBeepDevice = 0;
