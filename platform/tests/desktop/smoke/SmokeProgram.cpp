@@ -1,24 +1,88 @@
 // A real window with a button, for the desktop smoke test: a click on the
-// button turns the window green and prints "pressed"; Escape quits.
+// button turns the window green and prints "pressed"; then two squares move
+// in opposite corners and overlays come and go, frame by frame, and the
+// server's own full composition of the window is saved to the PNG named by
+// SMOKE_COMPOSITION ("composed" is printed), for the test to compare with
+// the screen. Escape quits.
 
 #include <app/Application.h>
 #include <app/Message.h>
 #include <interface/Button.h>
 #include <interface/StringView.h>
 #include <interface/Window.h>
+#include <server/DisplayServer.h>
+
+#include <cairo.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
 constexpr uint32 kPressed = 'prsd';
+constexpr int32 kSteps = 24;
+
+// Saves what the server composes for the window (its pixels and overlays).
+void SaveComposition(BWindow* window, const char* path)
+{
+	std::vector<uint32> pixels;
+	int32 width = 0, height = 0;
+	if (!DisplayServer::Get().Composite(window->_ServerId(), window->Bounds(), &pixels, &width,
+			&height))
+		return;
+	cairo_surface_t* surface = cairo_image_surface_create_for_data(
+		reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_RGB24, width, height,
+		width * 4);
+	cairo_surface_write_to_png(surface, path);
+	cairo_surface_destroy(surface);
+}
+
+// An overlay of one colour, as a menu would be.
+void ShowOverlay(BWindow* window, int32 id, BRect frame, uint32 color)
+{
+	std::vector<uint32> pixels(size_t(frame.IntegerWidth() + 1) * (frame.IntegerHeight() + 1),
+		color);
+	DisplayServer::Get().SetLayer(window->_ServerId(), id, frame, pixels.data(),
+		(frame.IntegerWidth() + 1) * 4);
+}
 
 class SmokeView : public BView {
 public:
 	SmokeView(BRect frame)
-		: BView(frame, "background", B_FOLLOW_ALL, B_WILL_DRAW)
+		: BView(frame, "background", B_FOLLOW_ALL, B_WILL_DRAW | B_PULSE_NEEDED)
 	{
 		SetViewColor(216, 216, 216);
+	}
+
+	void StartMoving() { fStep = 0; }
+
+	// One frame: each square erased where it was and drawn one step on.
+	void Pulse() override
+	{
+		if (fStep < 0 || fStep > kSteps)
+			return;
+		SetHighColor(ViewColor());
+		FillRect(Square(0, fStep - 1));
+		FillRect(Square(1, fStep - 1));
+		SetHighColor(200, 0, 0);
+		FillRect(Square(0, fStep));
+		SetHighColor(0, 0, 200);
+		FillRect(Square(1, fStep));
+		if (fStep == kSteps / 3)
+			ShowOverlay(Window(), 1, BRect(150, 10, 209, 49), 0xe0e000);
+		if (fStep == 2 * kSteps / 3) {
+			DisplayServer::Get().RemoveLayer(Window()->_ServerId(), 1);
+			ShowOverlay(Window(), 2, BRect(200, 95, 269, 124), 0xc000c0);
+		}
+		if (fStep == kSteps) {
+			Window()->Flush();
+			if (const char* path = std::getenv("SMOKE_COMPOSITION"))
+				SaveComposition(Window(), path);
+			std::printf("composed\n");
+			std::fflush(stdout);
+		}
+		fStep++;
 	}
 
 	void KeyDown(const char* bytes, int32 numBytes) override
@@ -31,6 +95,19 @@ public:
 		}
 		BView::KeyDown(bytes, numBytes);
 	}
+
+private:
+	// Square one moves right along the top, square two left along the bottom.
+	static BRect Square(int32 which, int32 step)
+	{
+		if (step < 0)
+			return BRect();
+		const float x = which == 0 ? 10 + 5 * step : 280 - 5 * step;
+		const float y = which == 0 ? 100 : 180;
+		return BRect(x, y, x + 9, y + 9);
+	}
+
+	int32 fStep = -1;
 };
 
 class SmokeWindow : public BWindow {
@@ -40,6 +117,7 @@ public:
 	{
 		fBackground = new SmokeView(Bounds());
 		AddChild(fBackground);
+		SetPulseRate(25000);
 		fBackground->AddChild(new BButton(BRect(20, 20, 119, 49), "press", "Press Me",
 			new BMessage(kPressed)));
 		fLabel = new BStringView(BRect(20, 70, 280, 90), "label", "Waiting for a click");
@@ -57,6 +135,7 @@ public:
 		fLabel->SetText("Pressed!");
 		fBackground->Invalidate();
 		fBackground->MakeFocus(true);
+		fBackground->StartMoving();
 		std::printf("pressed\n");
 		std::fflush(stdout);
 	}
@@ -68,7 +147,7 @@ public:
 	}
 
 private:
-	BView* fBackground;
+	SmokeView* fBackground;
 	BStringView* fLabel;
 };
 
