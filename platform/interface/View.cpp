@@ -56,6 +56,14 @@ BRect Whole(BRect r)
 	return BRect(std::floor(r.left), std::floor(r.top), std::ceil(r.right), std::ceil(r.bottom));
 }
 
+// The clip of the drawing operation under way on this thread: one at a time,
+// and its storage stays, so drawing allocates nothing.
+std::vector<BRect>& ClipRects()
+{
+	thread_local std::vector<BRect> rects;
+	return rects;
+}
+
 }	// namespace
 
 BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
@@ -609,7 +617,7 @@ rgb_color BView::_Color(pattern p) const
 
 // The parts of the window this view may draw on: its visible area without
 // its visible children, within the update being drawn.
-void BView::_Clip(std::vector<BRect>* rects) const
+void BView::_Clip(std::vector<BRect>* rects, const BRect* within) const
 {
 	rects->clear();
 	if (fPrint != nullptr) {
@@ -622,14 +630,30 @@ void BView::_Clip(std::vector<BRect>* rects) const
 	for (const BView* v = fParent; v != nullptr; v = v->fParent)
 		visible = visible & v->ConvertToWindow(v->Bounds());
 	visible = Whole(visible);
+	// Children away from what is drawn need no cutting out.
+	if (within != nullptr)
+		visible = visible & Whole(*within);
 	if (!visible.IsValid())
 		return;
+	const DisplayServerRect inside{int32(visible.left), int32(visible.top),
+		int32(visible.right), int32(visible.bottom)};
+	if (!_ChildrenCover(visible)) {
+		// Nothing to cut out: the common case, without a cairo region.
+		if (!fInUpdate) {
+			rects->push_back(visible);
+			return;
+		}
+		for (const DisplayServerRect& u : *fUpdateClip) {
+			const DisplayServerRect r = u & inside;
+			if (r.IsValid())
+				rects->push_back(BRect(r.left, r.top, r.right, r.bottom));
+		}
+		return;
+	}
 	cairo_region_t* region;
 	if (fInUpdate) {
 		// Only the rectangles of the update, not the box around them.
 		region = cairo_region_create();
-		const DisplayServerRect inside{int32(visible.left), int32(visible.top),
-			int32(visible.right), int32(visible.bottom)};
 		for (const DisplayServerRect& u : *fUpdateClip) {
 			const DisplayServerRect r = u & inside;
 			if (!r.IsValid())
@@ -658,6 +682,15 @@ void BView::_Clip(std::vector<BRect>* rects) const
 		rects->push_back(BRect(r.x, r.y, r.x + r.width - 1, r.y + r.height - 1));
 	}
 	cairo_region_destroy(region);
+}
+
+bool BView::_ChildrenCover(BRect visible) const
+{
+	for (const BView* child : fChildren) {
+		if (child->fHidden == 0 && Whole(ConvertToWindow(child->fFrame)).Intersects(visible))
+			return true;
+	}
+	return false;
 }
 
 namespace {
@@ -701,8 +734,9 @@ struct DrawScope {
 
 void BView::_Fill(BRect rect, pattern p, bool stroke, int shape, float rx, float ry)
 {
-	std::vector<BRect> clip;
-	_Clip(&clip);
+	std::vector<BRect>& clip = ClipRects();
+	const BRect drawn = ConvertToWindow(rect.InsetByCopy(-1, -1));
+	_Clip(&clip, &drawn);
 	DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
 	if (scope.cr == nullptr || !rect.IsValid())
 		return;
@@ -753,7 +787,7 @@ void BView::_Fill(BRect rect, pattern p, bool stroke, int shape, float rx, float
 
 void BView::_FillPath(const std::vector<BPoint>& points, pattern p, bool stroke)
 {
-	std::vector<BRect> clip;
+	std::vector<BRect>& clip = ClipRects();
 	_Clip(&clip);
 	DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
 	if (scope.cr == nullptr || points.empty())
@@ -866,7 +900,7 @@ void BView::DrawString(const char* string, int32 length, BPoint where)
 	fFont.GetFamilyAndStyle(&family, &style);
 	cairo_scaled_font_t* font = FontLibrary::Get().ScaledFont(family, style, fFont.Size());
 	float advance = fFont.StringWidth(text.c_str());
-	std::vector<BRect> clip;
+	std::vector<BRect>& clip = ClipRects();
 	_Clip(&clip);
 	{
 		DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
@@ -954,8 +988,9 @@ void BView::_DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination)
 {
 	if (bitmap == nullptr || !bitmap->IsValid() || !source.IsValid() || !destination.IsValid())
 		return;
-	std::vector<BRect> clip;
-	_Clip(&clip);
+	std::vector<BRect>& clip = ClipRects();
+	const BRect drawn = ConvertToWindow(destination);
+	_Clip(&clip, &drawn);
 	if (clip.empty())
 		return;
 	const bool sameSize = source.Width() == destination.Width()
@@ -965,20 +1000,30 @@ void BView::_DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination)
 		return;
 	}
 
-	// Scaled or 32-bit pictures go through cairo.
-	const int32 width = bitmap->Bounds().IntegerWidth() + 1;
-	const int32 height = bitmap->Bounds().IntegerHeight() + 1;
+	// Scaled or 32-bit pictures go through cairo; of a palette bitmap only
+	// the part drawn is converted.
 	cairo_surface_t* picture;
 	std::vector<uint32> converted;
+	BPoint origin = B_ORIGIN;	// the picture's top left, in the bitmap
 	if (bitmap->ColorSpace() == B_CMAP8) {
+		const BRect part = Whole(source) & bitmap->Bounds();
+		if (!part.IsValid())
+			return;
+		origin = part.LeftTop();
+		const int32 width = part.IntegerWidth() + 1;
+		const int32 height = part.IntegerHeight() + 1;
 		const uint32* table = PaletteTable();
 		const bool over = fDrawingMode == B_OP_OVER;
 		converted.resize(size_t(width) * height);
 		for (int32 y = 0; y < height; y++) {
-			const uint8* row = static_cast<const uint8*>(bitmap->Bits()) + y * bitmap->BytesPerRow();
-			for (int32 x = 0; x < width; x++) {
-				converted[size_t(y) * width + x] = over && row[x] == B_TRANSPARENT_8_BIT
-					? 0 : table[row[x]];
+			const uint8* row = static_cast<const uint8*>(bitmap->Bits())
+				+ size_t(y + int32(part.top)) * bitmap->BytesPerRow() + int32(part.left);
+			uint32* to = &converted[size_t(y) * width];
+			if (over) {
+				for (int32 x = 0; x < width; x++)
+					to[x] = row[x] == B_TRANSPARENT_8_BIT ? 0 : table[row[x]];
+			} else {
+				CopyRow(row, to, width, table);
 			}
 		}
 		picture = cairo_image_surface_create_for_data(
@@ -986,7 +1031,8 @@ void BView::_DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination)
 			over ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height, width * 4);
 	} else {
 		picture = cairo_image_surface_create_for_data(
-			static_cast<unsigned char*>(bitmap->Bits()), CAIRO_FORMAT_RGB24, width, height,
+			static_cast<unsigned char*>(bitmap->Bits()), CAIRO_FORMAT_RGB24,
+			bitmap->Bounds().IntegerWidth() + 1, bitmap->Bounds().IntegerHeight() + 1,
 			bitmap->BytesPerRow());
 	}
 	{
@@ -998,7 +1044,7 @@ void BView::_DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination)
 		cairo_translate(cr, destination.left, destination.top);
 		cairo_scale(cr, (destination.Width() + 1) / (source.Width() + 1),
 			(destination.Height() + 1) / (source.Height() + 1));
-		cairo_set_source_surface(cr, picture, -source.left, -source.top);
+		cairo_set_source_surface(cr, picture, origin.x - source.left, origin.y - source.top);
 		cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
 		cairo_paint(cr);
 		scope.Touch(fWindow, ConvertToWindow(destination));

@@ -236,7 +236,10 @@ private:
 	void _DrawTree(const DisplayServerRegion& updateInWindow);
 	BView* _ViewAt(BPoint whereInWindow);
 	bool _IsVisibleInWindow() const;
-	void _Clip(std::vector<BRect>* rects) const;
+	// within (window coordinates), when given, is all the operation draws on.
+	void _Clip(std::vector<BRect>* rects, const BRect* within = nullptr) const;
+	// Whether a shown child lies over part of visible (window coordinates).
+	bool _ChildrenCover(BRect visible) const;
 	void _Fill(BRect rect, pattern p, bool stroke, int shape, float rx = 0, float ry = 0);
 	void _FillPath(const std::vector<BPoint>& points, pattern p, bool stroke);
 	void _DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination);
