@@ -822,7 +822,8 @@ void BWindow::_Invalidate(BRect rect)
 
 void BWindow::_Touch(BRect rect) const
 {
-	fDirty.Include(rect);
+	// Outside the window nothing shows: kept out, it would only grow merges.
+	fDirty.Include(rect & Bounds());
 }
 
 bool BWindow::NeedsUpdate() const
