@@ -3,13 +3,12 @@
 #include "StorageFixture.h"
 
 #include <storage/ReplaceFile.h>
+#include <testing/FileSizeLimit.h>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <fstream>
 #include <sstream>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -45,28 +44,6 @@ std::vector<std::string> Names(const std::string& folder)
 	std::sort(names.begin(), names.end());
 	return names;
 }
-
-// Files may grow to `limit` bytes while it lives; a write beyond stops short.
-class FileSizeLimit {
-public:
-	explicit FileSizeLimit(rlim_t limit)
-	{
-		getrlimit(RLIMIT_FSIZE, &fOld);
-		fOldHandler = signal(SIGXFSZ, SIG_IGN);
-		rlimit smaller = fOld;
-		smaller.rlim_cur = limit;
-		setrlimit(RLIMIT_FSIZE, &smaller);
-	}
-	~FileSizeLimit()
-	{
-		setrlimit(RLIMIT_FSIZE, &fOld);
-		signal(SIGXFSZ, fOldHandler);
-	}
-
-private:
-	rlimit fOld;
-	void (*fOldHandler)(int);
-};
 
 TEST_F(ReplaceFileTest, NewContentsTakeThePlaceOfTheOld)
 {
@@ -133,7 +110,7 @@ TEST_F(ReplaceFileTest, AFailingStepKeepsTheOldFile)
 
 		status_t status;
 		if (c.arrange == nullptr) {
-			FileSizeLimit limit(4096);
+			automation::FileSizeLimit limit(4096);
 			status = Replace(path, big);
 		} else
 			status = Replace(path, big);
