@@ -2,7 +2,9 @@
 
 #include <storage/PathUtil.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
@@ -62,24 +64,36 @@ void SyncFolder(const std::string& folder)
 	}
 }
 
-// The permissions the new contents get: those of the file there, if any.
-status_t ModeFor(const std::string& target, mode_t mode, mode_t* result)
+// The permissions of the file there, if any (*exists false when none).
+status_t ExistingMode(const std::string& target, bool* exists, mode_t* mode)
 {
 	struct stat info;
-	if (stat(target.c_str(), &info) != 0) {
-		if (errno != ENOENT)
-			return errno_status();
-		mode_t mask = umask(0);
-		umask(mask);
-		*result = mode & ~mask & 07777;
-		return B_OK;
-	}
+	*exists = stat(target.c_str(), &info) == 0;
+	if (!*exists)
+		return errno == ENOENT ? B_OK : errno_status();
 	if (S_ISDIR(info.st_mode))
 		return B_IS_A_DIRECTORY;
 	if (access(target.c_str(), W_OK) != 0)
 		return errno_status();
-	*result = info.st_mode & 07777;
+	*mode = info.st_mode & 07777;
 	return B_OK;
+}
+
+// A new hidden file beside the target; the kernel applies the umask to mode.
+int CreateTemporary(const std::string& folder, const std::string& leaf, mode_t mode,
+	std::string* temporary)
+{
+	static std::atomic<uint32> sCounter{0};
+	for (int attempt = 0; attempt < 100; attempt++) {
+		char suffix[48];
+		snprintf(suffix, sizeof(suffix), ".new-%d-%u", int(getpid()), unsigned(sCounter++));
+		*temporary = folder + "/." + leaf + suffix;
+		int fd = open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+		if (fd >= 0 || errno != EEXIST)
+			return fd;
+	}
+	errno = EEXIST;
+	return -1;
 }
 
 }	// namespace
@@ -89,19 +103,21 @@ status_t replace_file(const char* path, const void* data, size_t size, mode_t mo
 	if (path == nullptr || *path == '\0' || (data == nullptr && size > 0))
 		return B_BAD_VALUE;
 	const std::string target = ResolvedTarget(path);
-	mode_t newMode = 0;
-	status_t status = ModeFor(target, mode, &newMode);
+	bool exists;
+	mode_t existingMode = 0;
+	status_t status = ExistingMode(target, &exists, &existingMode);
 	if (status != B_OK)
 		return status;
 
 	const std::string folder = FolderOf(target);
-	std::string temporary = folder + "/." + target.substr(target.find_last_of('/') + 1)
-		+ ".new-XXXXXX";
-	int fd = mkostemp(temporary.data(), O_CLOEXEC);
+	std::string temporary;
+	int fd = CreateTemporary(folder, target.substr(target.find_last_of('/') + 1),
+		exists ? 0600 : mode, &temporary);
 	if (fd < 0)
 		return errno_status();
 
-	bool written = fchmod(fd, newMode) == 0 && WriteAll(fd, data, size) && fsync(fd) == 0;
+	bool written = (!exists || fchmod(fd, existingMode) == 0) && WriteAll(fd, data, size)
+		&& fsync(fd) == 0;
 	status = written ? B_OK : errno_status();
 	if (close(fd) != 0 && status == B_OK)
 		status = errno_status();
