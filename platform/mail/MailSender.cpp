@@ -100,13 +100,16 @@ MailSender::~MailSender()
 	fThread.join();
 }
 
-void MailSender::SendQueued()
+int32 MailSender::SendQueued()
 {
+	int32 round;
 	{
 		std::lock_guard<std::mutex> lock(fLock);
 		fAsked = true;
+		round = fRounds + 1;
 	}
 	fWake.notify_one();
+	return round;
 }
 
 int32 MailSender::CountWaiting()
@@ -117,22 +120,25 @@ int32 MailSender::CountWaiting()
 void MailSender::Run()
 {
 	while (true) {
+		int32 round;
 		{
 			std::unique_lock<std::mutex> lock(fLock);
 			fWake.wait(lock, [this] { return fAsked || fQuit; });
 			if (fQuit)
 				return;
 			fAsked = false;
+			round = ++fRounds;
 		}
-		SendRound();
+		SendRound(round);
 	}
 }
 
-void MailSender::SendRound()
+void MailSender::SendRound(int32 round)
 {
 	MailSettings settings = MailSettings::Load();
 	std::vector<std::string> waiting = mail_outbox::Waiting(settings.EffectiveOutbox());
 	BMessage sending(MAIL_SENDING);
+	sending.AddInt32("round", round);
 	sending.AddInt32("waiting", int32(waiting.size()));
 	fTarget.SendMessage(&sending);
 
@@ -151,6 +157,7 @@ void MailSender::SendRound()
 	if (fQuit)
 		return;
 	BMessage done(MAIL_SEND_DONE);
+	done.AddInt32("round", round);
 	done.AddInt32("status", result);
 	done.AddInt32("sent", sent);
 	done.AddInt32("waiting", CountWaiting());

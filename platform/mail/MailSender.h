@@ -26,11 +26,12 @@
 struct MailSettings;
 
 enum : uint32 {
-	// A round begins: "waiting" (int32) messages are in the outbox.
+	// A round begins: "round" (int32) its number, "waiting" (int32)
+	// messages are in the outbox.
 	MAIL_SENDING = 'mlsg',
-	// A round ended: "status" (int32) B_OK or the first failure, "sent" and
-	// "waiting" (int32) the messages delivered and those left, "server"
-	// (bool) whether the mail settings name a server to deliver to.
+	// A round ended: "round" (int32), "status" (int32) B_OK or the first
+	// failure, "sent" and "waiting" (int32) the messages delivered and those
+	// left, "server" (bool) whether the mail settings name a server.
 	MAIL_SEND_DONE = 'mlsd'
 };
 
@@ -43,21 +44,23 @@ public:
 	MailSender& operator=(const MailSender&) = delete;
 
 	// Starts a round over every waiting message; asked during a round, one
-	// more round follows it.
-	void SendQueued();
+	// more round follows it. The number of the round that takes what was
+	// queued before the call (rounds count from 1).
+	int32 SendQueued();
 
 	// The number of messages waiting in the outbox.
 	static int32 CountWaiting();
 
 private:
 	void Run();
-	void SendRound();
+	void SendRound(int32 round);
 	status_t SendFile(const MailSettings& settings, const std::string& path);
 
 	BMessenger fTarget;
 	std::mutex fLock;
 	std::condition_variable fWake;
 	bool fAsked = false;	// under fLock
+	int32 fRounds = 0;	// rounds begun, under fLock
 	std::atomic<bool> fQuit{false};
 	std::thread fThread;
 };

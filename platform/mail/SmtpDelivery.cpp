@@ -38,6 +38,12 @@ int WatchAnswers(CURL*, curl_infotype type, char* data, size_t size, void* user)
 	return 0;
 }
 
+// The answer to a command such as NOOP, which curl would print.
+size_t IgnoreAnswer(char*, size_t size, size_t count, void*)
+{
+	return size * count;
+}
+
 int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
 	const std::atomic<bool>* cancel = static_cast<Session*>(user)->cancel;
@@ -147,6 +153,7 @@ status_t Deliver(const MailSettings& settings, const std::string& from,
 	curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, WatchAnswers);
 	curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &session);
 	curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);	// what feeds WatchAnswers
+	curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, IgnoreAnswer);
 	curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 	curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancel);
 	curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &session);

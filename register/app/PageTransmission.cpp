@@ -42,9 +42,21 @@ PageTransmission::PageTransmission(BRect frame)
 			fConnect = button;
 		y += 28;
 	}
+	fMailStatus = new LabelText(BRect(8, y, Right(), y + 16), "mailstatus", "");
+	fMailStatus->Hide();
+	AddChild(fMailStatus);
 }
 
 void PageTransmission::SetConnectEnabled(bool enabled)
 {
 	fConnect->SetEnabled(enabled);
+}
+
+void PageTransmission::SetMailStatus(const char* text)
+{
+	fMailStatus->SetText(text);
+	if (text[0] == '\0' && !fMailStatus->IsHidden())
+		fMailStatus->Hide();
+	else if (text[0] != '\0' && fMailStatus->IsHidden())
+		fMailStatus->Show();
 }
