@@ -55,8 +55,13 @@ void PageTransmission::SetConnectEnabled(bool enabled)
 void PageTransmission::SetMailStatus(const char* text)
 {
 	fMailStatus->SetText(text);
-	if (text[0] == '\0' && !fMailStatus->IsHidden())
-		fMailStatus->Hide();
-	else if (text[0] != '\0' && fMailStatus->IsHidden())
+	// Kept apart from IsHidden(), which is also true while the page is.
+	bool shown = text[0] != '\0';
+	if (shown == fMailStatusShown)
+		return;
+	fMailStatusShown = shown;
+	if (shown)
 		fMailStatus->Show();
+	else
+		fMailStatus->Hide();
 }

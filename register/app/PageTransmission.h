@@ -19,4 +19,5 @@ public:
 private:
 	BButton* fConnect;
 	BStringView* fMailStatus;
+	bool fMailStatusShown = false;
 };
