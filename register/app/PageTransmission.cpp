@@ -42,7 +42,8 @@ PageTransmission::PageTransmission(BRect frame)
 			fConnect = button;
 		y += 28;
 	}
-	fMailStatus = new LabelText(BRect(8, y, Right(), y + 16), "mailstatus", "");
+	// The line fills what the page leaves under the last button.
+	fMailStatus = new LabelText(BRect(8, y - 5, Right(), Bounds().bottom), "mailstatus", "");
 	fMailStatus->Hide();
 	AddChild(fMailStatus);
 }
