@@ -349,7 +349,12 @@ void SdlDisplay::PresentWindows()
 // only those rectangles on the screen.
 void SdlDisplay::PresentWindow(int32 id, Window& w)
 {
-	if (!w.shown || !GetSurface(w))
+	if (!w.shown) {
+		// Shown again, it is composed whole.
+		w.changed = false;
+		return;
+	}
+	if (!GetSurface(w))
 		return;
 	SDL_Surface* canvasSurface = w.staging != nullptr ? w.staging : w.surface;
 	DisplayServerCanvas canvas;
