@@ -56,6 +56,30 @@ BRect Whole(BRect r)
 	return BRect(std::floor(r.left), std::floor(r.top), std::ceil(r.right), std::ceil(r.bottom));
 }
 
+// Cuts cut out of every rectangle of rects (whole pixels), leaving at most
+// four pieces of each: no allocation once rects has grown.
+void Subtract(std::vector<BRect>* rects, BRect cut)
+{
+	const size_t count = rects->size();
+	for (size_t i = 0; i < count; i++) {
+		const BRect r = (*rects)[i];
+		if (!r.Intersects(cut))
+			continue;
+		(*rects)[i] = BRect();
+		if (r.top < cut.top)
+			rects->push_back(BRect(r.left, r.top, r.right, cut.top - 1));
+		if (r.bottom > cut.bottom)
+			rects->push_back(BRect(r.left, cut.bottom + 1, r.right, r.bottom));
+		const float top = std::max(r.top, cut.top), bottom = std::min(r.bottom, cut.bottom);
+		if (r.left < cut.left)
+			rects->push_back(BRect(r.left, top, cut.left - 1, bottom));
+		if (r.right > cut.right)
+			rects->push_back(BRect(cut.right + 1, top, r.right, bottom));
+	}
+	rects->erase(std::remove_if(rects->begin(), rects->end(),
+		[](const BRect& r) { return !r.IsValid(); }), rects->end());
+}
+
 // The clip of the drawing operation under way on this thread: one at a time,
 // and its storage stays, so drawing allocates nothing.
 std::vector<BRect>& ClipRects()
@@ -630,67 +654,28 @@ void BView::_Clip(std::vector<BRect>* rects, const BRect* within) const
 	for (const BView* v = fParent; v != nullptr; v = v->fParent)
 		visible = visible & v->ConvertToWindow(v->Bounds());
 	visible = Whole(visible);
-	// Children away from what is drawn need no cutting out.
+	// Only what the operation draws on: fewer children to cut out.
 	if (within != nullptr)
 		visible = visible & Whole(*within);
 	if (!visible.IsValid())
 		return;
-	const DisplayServerRect inside{int32(visible.left), int32(visible.top),
-		int32(visible.right), int32(visible.bottom)};
-	if (!_ChildrenCover(visible)) {
-		// Nothing to cut out: the common case, without a cairo region.
-		if (!fInUpdate) {
-			rects->push_back(visible);
-			return;
-		}
+	if (!fInUpdate) {
+		rects->push_back(visible);
+	} else {
+		// Only the rectangles of the update, not the box around them.
+		const DisplayServerRect inside{int32(visible.left), int32(visible.top),
+			int32(visible.right), int32(visible.bottom)};
 		for (const DisplayServerRect& u : *fUpdateClip) {
 			const DisplayServerRect r = u & inside;
 			if (r.IsValid())
 				rects->push_back(BRect(r.left, r.top, r.right, r.bottom));
 		}
-		return;
-	}
-	cairo_region_t* region;
-	if (fInUpdate) {
-		// Only the rectangles of the update, not the box around them.
-		region = cairo_region_create();
-		for (const DisplayServerRect& u : *fUpdateClip) {
-			const DisplayServerRect r = u & inside;
-			if (!r.IsValid())
-				continue;
-			cairo_rectangle_int_t part = {r.left, r.top, r.Width(), r.Height()};
-			cairo_region_union_rectangle(region, &part);
-		}
-	} else {
-		cairo_rectangle_int_t whole = {int(visible.left), int(visible.top),
-			int(visible.Width()) + 1, int(visible.Height()) + 1};
-		region = cairo_region_create_rectangle(&whole);
 	}
 	for (const BView* child : fChildren) {
-		if (child->fHidden > 0)
-			continue;
 		// Children's frames are in this view's (scrolled) coordinates.
-		BRect c = Whole(ConvertToWindow(child->fFrame));
-		cairo_rectangle_int_t cr = {int(c.left), int(c.top), int(c.Width()) + 1,
-			int(c.Height()) + 1};
-		cairo_region_subtract_rectangle(region, &cr);
+		if (child->fHidden == 0)
+			Subtract(rects, Whole(ConvertToWindow(child->fFrame)));
 	}
-	int n = cairo_region_num_rectangles(region);
-	for (int i = 0; i < n; i++) {
-		cairo_rectangle_int_t r;
-		cairo_region_get_rectangle(region, i, &r);
-		rects->push_back(BRect(r.x, r.y, r.x + r.width - 1, r.y + r.height - 1));
-	}
-	cairo_region_destroy(region);
-}
-
-bool BView::_ChildrenCover(BRect visible) const
-{
-	for (const BView* child : fChildren) {
-		if (child->fHidden == 0 && Whole(ConvertToWindow(child->fFrame)).Intersects(visible))
-			return true;
-	}
-	return false;
 }
 
 namespace {

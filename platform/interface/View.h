@@ -238,8 +238,6 @@ private:
 	bool _IsVisibleInWindow() const;
 	// within (window coordinates), when given, is all the operation draws on.
 	void _Clip(std::vector<BRect>* rects, const BRect* within = nullptr) const;
-	// Whether a shown child lies over part of visible (window coordinates).
-	bool _ChildrenCover(BRect visible) const;
 	void _Fill(BRect rect, pattern p, bool stroke, int shape, float rx = 0, float ry = 0);
 	void _FillPath(const std::vector<BPoint>& points, pattern p, bool stroke);
 	void _DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination);
