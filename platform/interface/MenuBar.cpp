@@ -40,6 +40,7 @@ void BMenuBar::AttachedToWindow()
 void BMenuBar::DetachedFromWindow()
 {
 	_CloseTracking();
+	_WithdrawItems();
 }
 
 void BMenuBar::_LayoutItems()
@@ -52,6 +53,8 @@ void BMenuBar::_LayoutItems()
 		item->fFrame = BRect(x, 0, x + w - 1, bottom - 1);
 		x += w;
 	}
+	if (Window() != nullptr)
+		_PublishItems(Window()->_ServerId(), ConvertToWindow(Bounds()) & Window()->Bounds());
 }
 
 BMenuItem* BMenuBar::_ItemAt(BPoint where) const

@@ -37,14 +37,14 @@ protected:
 				EXPECT_TRUE(automation::PressAlertButton(answer));
 			}
 			ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));
-			BWindow* window = automation::FindWindow("Nomly Deluxe");
-			ASSERT_NE(window, nullptr);
+			BMessenger window = automation::FindWindow("Nomly Deluxe");
+			ASSERT_TRUE(window.IsValid());
 			ASSERT_TRUE(automation::WaitForIdle(window));
 			BView* view = automation::FindView(window, "NomWindow_MainView");
 			ASSERT_NE(view, nullptr);
-			window->Lock();
+			ASSERT_TRUE(window.LockTarget());
 			const BRect bounds = view->Bounds();
-			window->Unlock();
+			automation::WindowOf(window)->Unlock();
 			EXPECT_EQ(bounds.Width(), gLayout.contentWidth);
 			EXPECT_EQ(bounds.Height(), gLayout.contentHeight);
 			automation::CloseWindow(window);
@@ -132,7 +132,7 @@ protected:
 		RunApp(fData.Path(), [&] {
 			EXPECT_TRUE(automation::PressAlertButton("Quit"));
 		});
-		EXPECT_EQ(automation::FindWindow("Nomly Deluxe"), nullptr);
+		EXPECT_FALSE(automation::FindWindow("Nomly Deluxe").IsValid());
 		const std::vector<std::string> alerts = automation::AlertTexts();
 		return std::vector<std::string>(alerts.begin() + before, alerts.end());
 	}

@@ -85,7 +85,7 @@ TEST_F(HallOfFameTest, RankingScoreOpensTheNameWindowAndStoresTheName)
 	int16 latest = -1;
 	EXPECT_FALSE(OfferHighScore(1000, 2, BPoint(60, 60), BMessenger(fOwner), &latest));
 	EXPECT_EQ(latest, -1);
-	EXPECT_FALSE(automation::FindWindow("Enter Your Name"));
+	EXPECT_FALSE(automation::FindWindow("Enter Your Name").IsValid());
 
 	gPrefs->playMode = PLAY_MODE_RANDOM;
 	ASSERT_TRUE(OfferHighScore(8000, 4, BPoint(60, 60), BMessenger(fOwner), &latest));
@@ -95,7 +95,7 @@ TEST_F(HallOfFameTest, RankingScoreOpensTheNameWindowAndStoresTheName)
 	EXPECT_EQ(gPrefs->highScores[3].playMode, PLAY_MODE_RANDOM);
 	ASSERT_TRUE(automation::WaitForWindow("Enter Your Name"));
 
-	BWindow* nameWindow = automation::FindWindow("Enter Your Name");
+	BWindow* nameWindow = automation::WindowOf(automation::FindWindow("Enter Your Name"));
 	ASSERT_TRUE(automation::WaitForIdle(nameWindow));
 	// The field starts with the row's old name, selected for typing over.
 	BView* field = automation::FindView(nameWindow, "Name");
