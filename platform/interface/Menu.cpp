@@ -630,6 +630,10 @@ void BMenu::_ItemChosen(BMenuItem* item)
 
 void BMenu::_TrackMouse(uint32 what, BPoint where, uint32 buttons)
 {
+	constexpr float kSlack = 2;
+	if (what == B_MOUSE_MOVED && buttons != 0 && (std::fabs(where.x - fPressedAt.x) > kSlack
+			|| std::fabs(where.y - fPressedAt.y) > kSlack))
+		fDragged = true;
 	if (BMenu* layer = _LayerAt(where)) {
 		const BPoint inLayer = where - layer->fLayerFrame.LeftTop();
 		if (int direction = layer->_ScrollerAt(inLayer)) {
@@ -652,9 +656,13 @@ void BMenu::_TrackMouse(uint32 what, BPoint where, uint32 buttons)
 				_OpenSubmenu(layer, item);
 			layer->_Render();
 		}
+		if (what == B_MOUSE_DOWN)
+			fSticky = true;
 		if (what == B_MOUSE_UP && item != nullptr && item->IsEnabled()
-			&& item->Submenu() == nullptr)
+			&& item->Submenu() == nullptr && (fSticky || fDragged))
 			_ItemChosen(item);
+		else if (what == B_MOUSE_UP)
+			fSticky = true;
 		return;
 	}
 	if (Window() != nullptr && ConvertToWindow(Bounds()).Contains(where)) {

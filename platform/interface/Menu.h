@@ -84,6 +84,10 @@ protected:
 	// Of the menu that tracks: the chain of open layers, outermost first.
 	std::vector<BMenu*> fOpen;
 	bool fSticky = false;
+	// Where the press that opened the menu was: its release chooses only
+	// once the pointer has moved away (the menu may open under it).
+	BPoint fPressedAt;
+	bool fDragged = false;
 	// The view a pop-up belongs to (its menu field).
 	BView* fOwner = nullptr;
 

@@ -110,6 +110,8 @@ void BMenuBar::MouseDown(BPoint where)
 		return;
 	}
 	fSticky = false;
+	fPressedAt = ConvertToWindow(where);
+	fDragged = false;
 	fHighlighted = item;
 	Window()->_OpenMenu(this);
 	_OpenItem(item);
