@@ -230,6 +230,11 @@ void BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			message->FindBool("active", &active);
 			if (active != fActive) {
 				fActive = active;
+				// An open menu, maybe a pop-up above other programs, goes with the focus.
+				if (!active) {
+					for (BMenu* menu : std::vector<BMenu*>(fMenus))
+						menu->_CloseTracking();
+				}
 				WindowActivated(active);
 				fTop->WindowActivated(active);
 			}

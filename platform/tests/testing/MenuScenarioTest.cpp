@@ -242,6 +242,18 @@ TEST_F(LevelsPopUpTest, EveryLevelCanBePickedBelowTheWindowsEdge)
 	EXPECT_EQ(LastIndex(), 23);
 	EXPECT_STREQ(fField->MenuItem()->Label(), "24");
 	EXPECT_TRUE(Clickable().empty());	// closed
+
+	// Open again: another window taking the focus closes it.
+	OpenMenu();
+	EXPECT_EQ(Clickable().size(), 24u);
+	BWindow* other = new BWindow(BRect(500, 100, 599, 199), "Other", B_TITLED_WINDOW, 0);
+	other->Show();
+	ASSERT_TRUE(automation::WaitForIdle(other));
+	Idle();
+	EXPECT_TRUE(Clickable().empty());
+	EXPECT_EQ(fWindow->_OpenedMenu(), nullptr);
+	if (other->Lock())
+		other->Quit();
 }
 
 TEST_F(LevelsPopUpTest, TheMenuStaysOnTheScreen)
