@@ -202,8 +202,15 @@ bool SdlDisplay::HandlePopupEvent(const SDL_Event& event)
 			break;
 		}
 		case SDL_WINDOWEVENT:
-			if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+			if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
 				SDL_UpdateWindowSurface(popup->window);
+			} else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+				// Without a window manager X gives a shown window the focus;
+				// the keys belong to the menu's window.
+				auto owner = fWindows.find(popup->owner);
+				if (owner != fWindows.end() && owner->second.window != nullptr)
+					SDL_SetWindowInputFocus(owner->second.window);
+			}
 			break;
 		default:
 			break;
