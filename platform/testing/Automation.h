@@ -27,6 +27,8 @@
 //   ASSERT_TRUE(automation::PressAlertButton("OK"));   // waits for the alert
 //   EXPECT_EQ(automation::AlertTexts().back(), "Saved.");
 //   automation::SavePNG(window, "/tmp/shot.png");      // to look at it yourself
+//   BMessenger panel = automation::FindWindow("Save");  // a window the program made
+//   automation::CloseWindow(panel);                     // safe even if it is gone
 //
 // A headless run that nobody drives answers its alerts by itself after a
 // short delay; the first call of any function here marks the run as driven,
