@@ -4,6 +4,7 @@
 #include <interface/MenuBar.h>
 #include <interface/MenuField.h>
 #include <interface/MenuItem.h>
+#include <interface/MenuItemPlaces.h>
 #include <interface/PopUpMenu.h>
 
 #include <algorithm>
@@ -205,24 +206,21 @@ protected:
 		return shown;
 	}
 
-	BRect ItemFrame(int32 index);
+	// Where a user can click an item now; invalid when nowhere.
+	BRect ItemFrame(int32 index)
+	{
+		int32 window = 0;
+		BRect frame;
+		if (!MenuItemPlaces::Find(fMenu->ItemAt(index), &window, &frame))
+			return BRect();
+		return frame;
+	}
 
 	BPopUpMenu* fMenu = nullptr;
 	BMenuField* fField = nullptr;
 };
 
 }	// namespace
-
-#include <interface/MenuItemPlaces.h>
-
-BRect LevelsPopUpTest::ItemFrame(int32 index)
-{
-	int32 window = 0;
-	BRect frame;
-	if (!MenuItemPlaces::Find(fMenu->ItemAt(index), &window, &frame))
-		return BRect();
-	return frame;
-}
 
 TEST_F(LevelsPopUpTest, EveryLevelCanBePickedBelowTheWindowsEdge)
 {
@@ -330,4 +328,27 @@ TEST_F(LevelsPopUpTest, AMenuTallerThanTheScreenScrolls)
 	Idle();
 	EXPECT_EQ(LastIndex(), 0);
 	automation::SetScreen(1024, 768, B_RGB32);
+}
+
+TEST_F(MenuScenarioTest, ASubmenuWithNoRoomOnTheRightOpensToTheLeft)
+{
+	BMenu* music = new BMenu("Music");
+	music->AddItem(new BMenuItem("A Rather Long Title", new BMessage('mus0')));
+	ASSERT_TRUE(fWindow->Lock());
+	fFile->AddItem(music, 1);
+	fWindow->MoveTo(1024 - 110, 100);	// the screen ends 110 pixels into the window
+	fWindow->Unlock();
+	ASSERT_TRUE(automation::ClickMenuItem(fBar->ItemAt(0)));
+	Idle();
+	ASSERT_TRUE(automation::ClickMenuItem(fFile->ItemAt(1)));
+	Idle();
+	int32 window = 0;
+	BRect parent, child;
+	ASSERT_TRUE(MenuItemPlaces::Find(fFile->ItemAt(1), &window, &parent));
+	ASSERT_TRUE(MenuItemPlaces::Find(music->ItemAt(0), &window, &child));
+	EXPECT_LT(child.right, parent.left + 4);
+	EXPECT_GE(child.left, -(1024 - 110));
+	ASSERT_TRUE(automation::ClickMenuItem(music->ItemAt(0)));
+	Idle();
+	EXPECT_EQ(fWindow->Codes(), std::vector<uint32>{'mus0'});
 }
