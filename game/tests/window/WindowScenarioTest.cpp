@@ -36,7 +36,7 @@ protected:
 		RunApp(appFolder, [&] {
 			ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));
 			NomWindow* window = dynamic_cast<NomWindow*>(
-				automation::FindWindow("Nomly Deluxe"));
+				automation::WindowOf(automation::FindWindow("Nomly Deluxe")));
 			ASSERT_NE(window, nullptr);
 			ASSERT_TRUE(automation::WaitForIdle(window));
 			play(window);

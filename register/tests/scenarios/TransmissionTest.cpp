@@ -162,7 +162,7 @@ TEST_F(TransmissionScenario, BillingGuessComesFromThePostalAddress)
 	EXPECT_TRUE(automation::SavePNG(fWindow, (folder + "/register-payment.png").c_str()));
 	Click(fWindow, "billingus");
 	ASSERT_TRUE(automation::WaitForWindow("Billing"));
-	BWindow* billing = automation::FindWindow("Billing");
+	BWindow* billing = automation::WindowOf(automation::FindWindow("Billing"));
 	Settle(billing);
 	EXPECT_EQ(FieldText(billing, "street"), "12 Elm Lane");
 	EXPECT_EQ(FieldText(billing, "zip"), "12345");
@@ -214,7 +214,7 @@ TEST_F(TransmissionScenario, PreviewShowsTheOrderAndItsBarcodes)
 	ASSERT_EQ(CurrentPage(), kPreviewPage);
 	Click(fWindow, "preview");
 	ASSERT_TRUE(automation::WaitForWindow("Zelk Shareware Preview"));
-	BWindow* preview = automation::FindWindow("Zelk Shareware Preview");
+	BWindow* preview = automation::WindowOf(automation::FindWindow("Zelk Shareware Preview"));
 	Settle(preview);
 	BView* view = View(preview, "preView");
 	// The first text line is drawn: its band is far from all white.
@@ -273,7 +273,7 @@ TEST_F(TransmissionScenario, SavedOrderIsTheLabelledOrder)
 	GoToTransmission();
 	Click(fWindow, "save");
 	ASSERT_TRUE(automation::WaitForWindow("Save"));
-	BWindow* panel = automation::FindWindow("Save");
+	BWindow* panel = automation::WindowOf(automation::FindWindow("Save"));
 	Settle(panel);
 	std::string name = "order-" + std::to_string(getpid()) + ".txt";
 	panel->Lock();
