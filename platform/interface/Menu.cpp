@@ -534,14 +534,11 @@ void BMenu::_RenderScrollers(cairo_t* cr, float width, float height)
 	const double middle = width / 2.0;
 	for (int direction : {-1, 1}) {
 		const double top = direction < 0 ? 1 : height - 1 - kScrollerHeight;
-		SetColor(cr, 220, 220, 220);
+		SetColor(cr, control_look::kMenuScroller);
 		cairo_rectangle(cr, 1, top, width - 2, kScrollerHeight);
 		cairo_fill(cr);
 		const bool more = direction < 0 ? fScroll > 0 : fScroll < _MaxScroll();
-		if (more)
-			SetColor(cr, 0, 0, 0);
-		else
-			SetColor(cr, 170, 170, 170);
+		SetColor(cr, more ? control_look::kText : control_look::kDisabled);
 		const double tip = direction < 0 ? top + 3 : top + kScrollerHeight - 3;
 		const double base = direction < 0 ? top + kScrollerHeight - 4 : top + 4;
 		cairo_move_to(cr, middle, tip);
