@@ -12,6 +12,7 @@
 #include <modkit/MADDriver.h>
 
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -276,6 +277,59 @@ TEST_F(MusicListTest, GameStartAndEndSetTheMusicAsTheSettingsSay)
 	sounds->GameStarting();
 	ASSERT_TRUE(sounds->SelectMusic(0, true));
 	EXPECT_NEAR(Peak(), full, full / 10) << "without effects the music stays loud";
+}
+
+// The game lowers the music under the effects; whatever music comes next
+// during that game is heard at the same lowered volume.
+TEST_F(MusicListTest, EveryChangeOfMusicDuringAGameKeepsItLowered)
+{
+	WriteModule("a.mod");
+	WriteModule("b.mod");
+	WriteModule("c.mod");
+	strcpy(gPrefs->menuMusic, "a.mod");
+	strcpy(gPrefs->gameMusic, "b.mod");
+	strcpy(gPrefs->scoresMusic, "c.mod");
+	gPrefs->musicInGame = 1;
+	gPrefs->soundsInGame = 1;
+	gPrefs->musicCycle = MUSIC_CYCLE_IN_GAME;
+	Start();
+	ASSERT_TRUE(sounds->SelectMusic(0, true));
+	const int32 full = Peak();
+	ASSERT_GT(full, 1000);
+	sounds->SelectMusic(0, true);
+	sounds->GameStarting();
+	ASSERT_EQ(sounds->CurrentMusic(), 1);
+	ASSERT_NEAR(Peak(), full / 2, full / 10) << "the game's music";
+
+	const struct {
+		const char* what;
+		std::function<void()> change;
+		int16 music;
+	} cases[] = {
+		{"Play Next Music", [&] {
+			BMessage next(MSG_PLAY_NEXT_MUSIC);
+			sounds->MusicCommand(&next, true);
+		}, 2},
+		{"a pick from Musics", [&] {
+			BMessage pick(MSG_SELECT_MUSIC);
+			pick.AddInt32("index", 0);
+			sounds->MusicCommand(&pick, true);
+		}, 0},
+		{"cycling at the end", [&] {
+			PlayToTheEnd();
+			sounds->CheckMusicCycle(true);
+		}, 1},
+		{"the hall of fame opening", [&] { sounds->HallOfFameOpened(); }, 2},
+		{"the hall of fame closing", [&] { sounds->HallOfFameClosed(true); }, 1},
+	};
+	for (const auto& c : cases) {
+		c.change();
+		ASSERT_EQ(sounds->CurrentMusic(), c.music) << c.what;
+		EXPECT_NEAR(Peak(), full / 2, full / 10) << c.what;
+	}
+	sounds->GameEnded();
+	sounds->SelectMusic(2, true);
+	EXPECT_NEAR(Peak(), full, full / 10) << "back to full in the menus";
 }
 
 TEST_F(MusicListTest, TheHallOfFameBringsItsOwnMusic)
