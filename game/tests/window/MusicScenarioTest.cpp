@@ -110,3 +110,44 @@ TEST_F(MusicScenario, DraggingTheMusicBarSeeksWhileTheGameRuns)
 		EXPECT_EQ(MusicSeconds(window), released) << "after the release the pointer is free";
 	});
 }
+
+// Game Over stays on the screen with the final picture: until "Main Screen"
+// the music goes by the game's rules.
+TEST_F(MusicScenario, TheScreenOfAnEndedGameKeepsTheGamesMusicRules)
+{
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
+		const int16 gameMusic = gSounds->FindMusic("Corridor Chase.s3m");
+		const int16 scoresMusic = gSounds->FindMusic("Hall Of Fame.mod");
+		ASSERT_GE(gameMusic, 0);
+		ASSERT_GE(scoresMusic, 0);
+		StartPlaying(window, automation::KEY_LEFT);
+		EXPECT_FALSE(MusicPlaying(window)) << "no music in game by default";
+		CatchTheNomOnItsLastLife(window);
+		ASSERT_TRUE(automation::WaitUntil([] { return !gGameState.gameRunning.load(); }));
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		ASSERT_EQ(ViewState(window), uint32(NOM_VIEW_GAME_SCREEN));
+
+		BMessenger(window).SendMessage(MSG_MUSIC_IN_GAME);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_TRUE(MusicPlaying(window)) << "\"Music In Game\" starts the music";
+		EXPECT_EQ(CurrentMusic(window), gameMusic);
+
+		automation::PressKey('f', B_COMMAND_KEY);
+		ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe Hall Of Fame"));
+		EXPECT_EQ(CurrentMusic(window), scoresMusic);
+		automation::CloseWindow(automation::FindWindow("Nomly Deluxe Hall Of Fame"));
+		ASSERT_TRUE(automation::WaitForWindowGone("Nomly Deluxe Hall Of Fame"));
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_EQ(CurrentMusic(window), gameMusic) << "closing it brings the game's music back";
+
+		// Cycling in game only; the end of the music moves on to the next.
+		BMessenger(window).SendMessage(MSG_CYCLE_IN_MENUS);
+		BMessenger(window).SendMessage(MSG_CYCLE_IN_GAME);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		automation::Click(Bar(window), StripPoint(Bar(window), 1.0f));
+		ASSERT_TRUE(PlayToTheEnd());
+		EXPECT_TRUE(automation::WaitUntil([&] {
+			return CurrentMusic(window) == gameMusic + 1;
+		})) << "\"In Game\" cycling";
+	});
+}
