@@ -41,7 +41,7 @@ protected:
 	{
 		testing::internal::CaptureStderr();
 		sounds = std::make_unique<NomSounds>(AppFolder().c_str(), 12);
-		testing::internal::GetCapturedStderr();
+		startErrors = testing::internal::GetCapturedStderr();
 		ASSERT_TRUE(sounds->IsReady());
 		sounds->SetTitleTarget(&recorder);
 	}
@@ -74,6 +74,7 @@ protected:
 
 	std::unique_ptr<NomSounds> sounds;
 	TitleRecorder recorder;
+	std::string startErrors;	// what start-up wrote to standard error
 };
 
 TEST_F(MusicListTest, TheScanKeepsModulesInNameOrderAndListsTheRest)
@@ -82,13 +83,20 @@ TEST_F(MusicListTest, TheScanKeepsModulesInNameOrderAndListsTheRest)
 	WriteModule("a.mod");
 	WriteFile(root / "Nom Musics" / "notes.txt", {'h', 'i'});
 	WriteFile(root / "Nom Musics" / "empty", {});
+	std::vector<uint8_t> cut = tinymod::Make();
+	cut.resize(cut.size() / 2);
+	WriteFile(root / "Nom Musics" / "cut.mod", soundbytes::Bytes(cut.begin(), cut.end()));
 	Start();
 	ASSERT_EQ(sounds->CountMusics(), 2);
 	EXPECT_STREQ(sounds->MusicAt(0)->ref.name, "a.mod");
 	EXPECT_STREQ(sounds->MusicAt(1)->ref.name, "b.mod");
 	EXPECT_EQ(sounds->MusicAt(0)->format, kMusicFormatMOD);
 	EXPECT_EQ(sounds->MusicAt(0)->size, int64(tinymod::Make().size()));
-	EXPECT_EQ(Read(root / "Unrecognized Musics"), "empty\nnotes.txt\n");
+	EXPECT_EQ(Read(root / "Unrecognized Musics"), "cut.mod\nempty\nnotes.txt\n");
+	for (const char* name : {"cut.mod", "empty", "notes.txt"}) {
+		EXPECT_NE(startErrors.find(std::string("NomSounds $ Unrecognized music file '") + name
+			+ "' in directory '" + AppFolder() + "Nom Musics'.\n"), std::string::npos) << name;
+	}
 	EXPECT_EQ(sounds->FindMusic("b.mod"), 1);
 	EXPECT_EQ(sounds->FindMusic("B.mod"), -1) << "names match exactly";
 	EXPECT_EQ(sounds->CurrentMusic(), -1);
