@@ -125,33 +125,8 @@ TEST_F(WindowScenario, CompletingTheOnlyLevelEndsTheGame)
 		EXPECT_TRUE(Enabled(window, "Main Screen"));
 		EXPECT_EQ(ViewState(window), uint32(NOM_VIEW_GAME_SCREEN));
 
-		// The banner is on the screen, centred in the playfield.
 		BAutolock lock(window);
-		const BBitmap* banner = window->View()->LastLevelBanner();
-		ASSERT_NE(banner, nullptr);
-		const BRect bounds = banner->Bounds();
-		const BRect field = gLayout.playfield;
-		const int32 left = int32(field.left) + (int32(field.Width())
-			- int32(bounds.right + 1)) / 2;
-		const int32 top = int32(field.top) + (int32(field.Height())
-			- int32(bounds.bottom + 1)) / 2;
-		const uint8* bits = static_cast<const uint8*>(banner->Bits());
-		int32 checked = 0;
-		for (int32 y = 0; y <= int32(bounds.bottom) && checked < 50; y += 3) {
-			for (int32 x = 0; x <= int32(bounds.right) && checked < 50; x += 7) {
-				const uint8 index = bits[y * banner->BytesPerRow() + x];
-				if (index == 0)
-					continue;
-				const rgb_color expected = system_colors()->color_list[index];
-				const rgb_color shown = automation::PixelAt(window->View(),
-					BPoint(left + x, top + y));
-				EXPECT_EQ(shown.red, expected.red) << x << "," << y;
-				EXPECT_EQ(shown.green, expected.green) << x << "," << y;
-				EXPECT_EQ(shown.blue, expected.blue) << x << "," << y;
-				checked++;
-			}
-		}
-		EXPECT_GT(checked, 10);
+		ExpectBannerShown(window, window->View()->LastLevelBanner());
 	});
 }
 
