@@ -3,7 +3,6 @@
 
 #include "WindowScenario.h"
 
-#include "audio/NomMusicPlayer.h"
 #include "audio/NomSounds.h"
 #include "view/MusicBar.h"
 #include "window/GameMessages.h"
@@ -11,6 +10,7 @@
 #include <app/Messenger.h>
 #include <server/AudioServer.h>
 
+#include <functional>
 #include <vector>
 
 using namespace testfiles;
@@ -59,16 +59,15 @@ protected:
 		return gSounds->IsMusicPlaying();
 	}
 
-	// Lets the output play the music on until it wraps to its start.
-	static bool PlayToTheEnd()
+	// Lets the output play the music on, a buffer at a time, until the
+	// condition holds (the window's pulse acts meanwhile).
+	static bool PlayUntil(const std::function<bool()>& condition)
 	{
 		std::vector<int16> buffer(2048);
-		for (int32 i = 0; i < 2000; i++) {
-			if (gSounds->MusicPlayer()->MusicEnded())
-				return true;
+		return automation::WaitUntil([&] {
 			AudioServer::Default()->Pull(buffer.data(), 4096);
-		}
-		return false;
+			return condition();
+		});
 	}
 };
 
@@ -145,9 +144,7 @@ TEST_F(MusicScenario, TheScreenOfAnEndedGameKeepsTheGamesMusicRules)
 		BMessenger(window).SendMessage(MSG_CYCLE_IN_GAME);
 		ASSERT_TRUE(automation::WaitForIdle(window));
 		automation::Click(Bar(window), StripPoint(Bar(window), 1.0f));
-		ASSERT_TRUE(PlayToTheEnd());
-		EXPECT_TRUE(automation::WaitUntil([&] {
-			return CurrentMusic(window) == gameMusic + 1;
-		})) << "\"In Game\" cycling";
+		EXPECT_TRUE(PlayUntil([&] { return CurrentMusic(window) == gameMusic + 1; }))
+			<< "\"In Game\" cycling at the end of the music";
 	});
 }
