@@ -38,7 +38,7 @@ int ModChannels(const FileBytes& b)
 		if (b.Text(1080, four))
 			return 4;
 	}
-	for (const char* eight : {"CD81", "OKTA", "OCTA", "FLT8"}) {
+	for (const char* eight : {"CD81", "OKTA", "OCTA"}) {
 		if (b.Text(1080, eight))
 			return 8;
 	}
