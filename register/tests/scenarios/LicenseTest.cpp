@@ -29,6 +29,19 @@ TEST_F(LicenseScenario, CancelLeavesTheChoiceAsItWas)
 	EXPECT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$0");
 }
 
+TEST_F(LicenseScenario, TheRaisingArrowPointsUpAndTheLoweringOneDown)
+{
+	BWindow* license = OpenLicense(0, "Maze Maker");
+	ASSERT_NE(license, nullptr);
+	Click(license, "plus");
+	ASSERT_TRUE(IsEnabled(license, "minus"));
+	EXPECT_EQ(ArrowDirection(license, "plus"), "up");
+	EXPECT_EQ(ArrowDirection(license, "minus"), "down");
+	Click(license, "minus");
+	EXPECT_EQ(Label(license, "quantity"), "0");
+	CloseLicense(license, "cancel", "Maze Maker");
+}
+
 TEST_F(LicenseScenario, OkStoresLicencesBonusAndSiteOrWorld)
 {
 	BWindow* license = OpenLicense(0, "Maze Maker");

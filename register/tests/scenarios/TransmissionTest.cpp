@@ -191,6 +191,8 @@ TEST_F(TransmissionScenario, ExpiryMovesWithTheArrowsOfTheClickedPart)
 		return value;
 	};
 	int32 start = expiry();
+	EXPECT_EQ(ArrowDirection(fWindow, "up"), "up");
+	EXPECT_EQ(ArrowDirection(fWindow, "down"), "down");
 	BView* selector = View("cardexpiry");
 	Click(fWindow, "up");
 	EXPECT_EQ(expiry(), start) << "no part chosen yet";
