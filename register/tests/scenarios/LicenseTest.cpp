@@ -65,6 +65,29 @@ TEST_F(LicenseScenario, OkStoresLicencesBonusAndSiteOrWorld)
 	EXPECT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$0");
 }
 
+// Hiding the bonus clears the product's bonus at once, even in a window
+// whose choice is then dropped: the page's total must follow.
+TEST_F(LicenseScenario, TheTotalFollowsAWindowThePageItselfCloses)
+{
+	BWindow* license = OpenLicense(0, "Maze Maker");
+	ASSERT_NE(license, nullptr);
+	Click(license, "plus");
+	automation::TypeText("5");
+	Settle(license);
+	CloseLicense(license, "ok", "Maze Maker");
+	ASSERT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$20");
+
+	license = OpenLicense(0, "Maze Maker");
+	ASSERT_NE(license, nullptr);
+	Click(license, "minus");
+	ASSERT_FALSE(IsShown(license, "bonus"));
+	Continue();
+	EXPECT_TRUE(automation::WaitForWindowGone("Maze Maker"));
+	ASSERT_EQ(CurrentPage(), kOwnerPage);
+	Settle(fWindow);
+	EXPECT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$15");
+}
+
 TEST_F(LicenseScenario, PriceBreaksShowAndUnofferedLicencesAreDisabled)
 {
 	BWindow* license = OpenLicense(1, "Tile Painter");
