@@ -1,5 +1,6 @@
 #include "RegisterScenario.h"
 
+#include "order/CardChecks.h"
 #include "order/PayView.h"
 #include "order/PaymentMethods.h"
 
@@ -151,6 +152,61 @@ TEST_F(TransmissionScenario, CardOrderIsCopiedToTheClipboard)
 	EXPECT_NE(text.find("Card-name: Ann Buyer\n"), std::string::npos);
 	EXPECT_NE(text.find("Program: US$ 15.00 - 1 * Maze Maker\n"), std::string::npos);
 	EXPECT_EQ(text.find("4111"), std::string::npos) << "the card number never shows";
+}
+
+TEST_F(TransmissionScenario, CardNameExpiryAndTokenAreChecked)
+{
+	ChooseMethod(PAY_VISA);
+	ClickIntoAlert(fWindow, "forward");
+	Answer(kBadCardNameMessage, "OK");
+	EXPECT_EQ(CurrentPage(), kPaymentPage);
+	EXPECT_TRUE(IsFocus(fWindow, "cardname")) << "the placeholder is no name";
+	automation::TypeText("Ann Buyer");
+	Click(fWindow, "cardnumber");
+	fWindow->PostMessage('sela', View("cardnumber"));
+	automation::WaitForIdle(fWindow);
+	automation::TypeText("4111 1111 1111 1111");
+	// Last year's month has gone by.
+	automation::Click(View("cardexpiry"), BPoint(30, 12));
+	Settle(fWindow);
+	Click(fWindow, "down");
+	ClickIntoAlert(fWindow, "forward");
+	Answer(kBadExpiryMessage, "OK");
+	EXPECT_EQ(CurrentPage(), kPaymentPage);
+
+	ChooseMethod(PAY_FIRST_VIRTUAL);
+	EXPECT_TRUE(IsFocus(fWindow, "virtualid"));
+	ClickIntoAlert(fWindow, "forward");
+	Answer(kBadTokenMessage, "OK");
+	EXPECT_EQ(CurrentPage(), kPaymentPage);
+	automation::TypeText("abcd-1234");
+	Continue();
+	EXPECT_EQ(CurrentPage(), kPreviewPage);
+}
+
+TEST_F(TransmissionScenario, TheCardNumberTakesNoMoreDigitsThanTheOrderCarries)
+{
+	ChooseMethod(PAY_VISA);
+	Click(fWindow, "cardnumber");
+	fWindow->PostMessage('sela', View("cardnumber"));
+	automation::WaitForIdle(fWindow);
+	const std::string full = "1234-5678 9012 3456 7890 12";	// 22 digits
+	automation::TypeText(full.c_str());
+	Settle(fWindow);
+	int32 beeps = automation::BeepCount();
+	automation::TypeText("3");
+	Settle(fWindow);
+	EXPECT_EQ(FieldText(fWindow, "cardnumber"), full);
+	EXPECT_EQ(automation::BeepCount(), beeps + 1);
+	automation::TypeText(" -");
+	automation::PressKey(automation::KEY_BACKSPACE);
+	automation::PressKey(automation::KEY_BACKSPACE);
+	automation::PressKey(automation::KEY_BACKSPACE);
+	automation::TypeText("9");
+	Settle(fWindow);
+	EXPECT_EQ(FieldText(fWindow, "cardnumber"), full.substr(0, full.size() - 1) + "9")
+		<< "a digit taken away makes room for another";
+	EXPECT_EQ(automation::BeepCount(), beeps + 1);
 }
 
 TEST_F(TransmissionScenario, BillingGuessComesFromThePostalAddress)
