@@ -55,7 +55,7 @@ const PageInfo kPageInfo[kPageCount] = {
 	{"Transmission", 'T'},
 };
 
-const BRect kWindowFrame(80, 40, 439, 339);
+const BRect kWindowFrame(80, 40, 440, 340);
 
 // Both left-hand keys held: the page checks are passed over.
 bool BypassHeld()

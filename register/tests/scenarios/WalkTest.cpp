@@ -1,5 +1,10 @@
 #include "RegisterScenario.h"
 
+#include "app/ZelkPage.h"
+
+#include <interface/ScrollBar.h>
+#include <interface/ScrollView.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -81,6 +86,48 @@ TEST_F(RegisterScenario, BuyerWalksEveryPageAndIsRememberedNextTime)
 	EXPECT_EQ(FieldText(fWindow, "registername"), "Ann Buyer");
 	EXPECT_EQ(FieldText(fWindow, "emailaddress"), "ann@example.com\n");
 	EXPECT_EQ(FieldText(fWindow, "postaladdress"), "Ann Buyer\n12 Elm Lane\nSpringfield 12345\n");
+}
+
+// The vertical bar of a page's list: "min max small big".
+std::string ListScrolling(BWindow* window, BView* scroll)
+{
+	window->Lock();
+	BScrollView* view = dynamic_cast<BScrollView*>(scroll);
+	BScrollBar* bar = view != nullptr ? view->ScrollBar(B_VERTICAL) : nullptr;
+	std::string text = "(no bar)";
+	if (bar != nullptr) {
+		float min, max, small, big;
+		bar->GetRange(&min, &max);
+		bar->GetSteps(&small, &big);
+		char line[64];
+		snprintf(line, sizeof(line), "%g %g %g %g", min, max, small, big);
+		text = line;
+	}
+	window->Unlock();
+	return text;
+}
+
+TEST_F(RegisterScenario, WindowFrameAndListScrolling)
+{
+	StartApp();
+	fWindow->Lock();
+	BRect frame = fWindow->Frame();
+	BView* selection = fWindow->PageAt(kSelectionPage)->FindView("scroll");
+	BView* keywords = fWindow->PageAt(kKeywordsPage)->FindView("scroll");
+	fWindow->Unlock();
+	EXPECT_EQ(frame, BRect(80, 40, 440, 340));
+
+	Continue();
+	// Five products of 16 points.
+	EXPECT_EQ(ListScrolling(fWindow, selection), "0 80 2 16");
+	BWindow* license = OpenLicense(4, "Level Pack");
+	ASSERT_NE(license, nullptr);
+	Click(license, "plus");
+	CloseLicense(license, "ok", "Level Pack");
+	EXPECT_EQ(ListScrolling(fWindow, selection), "0 80 2 16");
+	Continue();
+	ASSERT_EQ(CurrentPage(), kKeywordsPage);
+	EXPECT_EQ(ListScrolling(fWindow, keywords), "0 24 2 22");
 }
 
 TEST_F(RegisterScenario, MenusAndShortcutsMoveBetweenVisitedPages)
