@@ -6,6 +6,7 @@
 #include <interface/View.h>
 
 #include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <future>
 #include <regex>
@@ -267,6 +268,38 @@ TEST_F(PrintJobTest, CancelledDialogsAndABadFileName)
 	automation::Click(automation::FindView(print, "default"), BPoint(10, 10));
 	ASSERT_EQ(job.wait_for(std::chrono::seconds(20)), std::future_status::ready);
 	EXPECT_EQ(job.get(), pdf);
+}
+
+// lp that closes its output and then never ends, with a child of its own.
+TEST_F(PrintJobTest, AJobThatOutrunsItsTimeIsEndedAndSaysSo)
+{
+	InstallCommand("lpstat", "echo Office_Laser\n");
+	InstallCommand("lp", "exec > /dev/null 2>&1\nsleep 30 &\necho $! > '" + PathOf("child")
+		+ "'\nwait\n");
+	setenv("PLATFORM_PRINT_TIMEOUT_MS", "300", 1);
+	automation::Drive();
+	std::future<bool> result = std::async(std::launch::async, [&] {
+		BPrintJob job("Zelk Registration");
+		job.ConfigJob();
+		PrintPages(job, 1);
+		return job.CanContinue();
+	});
+	ASSERT_TRUE(automation::WaitForWindow("Print"));
+	automation::Click(automation::FindView(automation::FindWindow("Print"), "default"),
+		BPoint(10, 10));
+	ASSERT_TRUE(automation::PressAlertButton("OK"));
+	EXPECT_EQ(automation::AlertTexts().back(),
+		"\"Zelk Registration\" could not be printed: lp did not finish within 0.3 seconds");
+	ASSERT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+	unsetenv("PLATFORM_PRINT_TIMEOUT_MS");
+	EXPECT_FALSE(result.get());
+	pid_t child = std::stoi(ReadFile(PathOf("child")));
+	EXPECT_TRUE(automation::WaitUntil([child] {
+		// Killed, or a zombie that nobody has reaped yet.
+		std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+		std::string pid, name, state;
+		return !(stat >> pid >> name >> state) || state == "Z";
+	})) << "what lp started is ended with it";
 }
 
 TEST_F(PrintJobTest, AFailedJobSaysSoAndLeavesNothing)
