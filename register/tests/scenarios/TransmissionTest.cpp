@@ -218,6 +218,9 @@ TEST_F(TransmissionScenario, BillingGuessComesFromThePostalAddress)
 	ASSERT_TRUE(automation::WaitForWindow("Billing"));
 	BWindow* billing = automation::FindWindow("Billing");
 	Settle(billing);
+	EXPECT_TRUE(automation::WaitUntil([this] {
+		return !IsShown(fWindow, "back") && !IsShown(fWindow, "forward");
+	})) << "the order window is inactive";
 	EXPECT_EQ(FieldText(billing, "street"), "12 Elm Lane");
 	EXPECT_EQ(FieldText(billing, "zip"), "12345");
 	EXPECT_TRUE(IsFocus(billing, "street"));
@@ -225,6 +228,9 @@ TEST_F(TransmissionScenario, BillingGuessComesFromThePostalAddress)
 	ClickIntoAlert(billing, "ok");
 	ASSERT_TRUE(automation::WaitForWindowGone("Billing"));
 	Settle(fWindow);
+	EXPECT_TRUE(automation::WaitUntil([this] {
+		return IsShown(fWindow, "back") && IsShown(fWindow, "forward");
+	}));
 
 	BView* pay = View("payment");
 	fWindow->Lock();

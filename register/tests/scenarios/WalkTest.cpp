@@ -5,6 +5,7 @@
 #include <interface/ScrollBar.h>
 #include <interface/ScrollView.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -128,6 +129,40 @@ TEST_F(RegisterScenario, WindowFrameAndListScrolling)
 	Continue();
 	ASSERT_EQ(CurrentPage(), kKeywordsPage);
 	EXPECT_EQ(ListScrolling(fWindow, keywords), "0 24 2 22");
+}
+
+// What the screen shows of a view's place: only the page's grey when the
+// view is hidden. Read without the window's lock, which an alert holds.
+bool ShowsOnlyGrey(BWindow* window, BRect frame)
+{
+	std::vector<uint32> pixels;
+	int32 width = 0, height = 0;
+	if (!automation::ReadPixels(window, frame, &pixels, &width, &height) || pixels.empty())
+		return false;
+	return std::all_of(pixels.begin(), pixels.end(),
+		[](uint32 pixel) { return (pixel & 0xffffff) == 0xeeeeee; });
+}
+
+TEST_F(RegisterScenario, GoBackAndContinueHideWhileAnAlertIsUp)
+{
+	StartApp();
+	Continue();
+	fWindow->Lock();
+	BRect back = View("back")->ConvertToWindow(View("back")->Bounds());
+	BRect forward = View("forward")->ConvertToWindow(View("forward")->Bounds());
+	fWindow->Unlock();
+	ASSERT_FALSE(ShowsOnlyGrey(fWindow, forward));
+
+	size_t alerts = automation::AlertTexts().size();
+	ClickIntoAlert(fWindow, "forward");
+	ASSERT_TRUE(automation::WaitUntil([&] { return automation::AlertTexts().size() > alerts; }));
+	EXPECT_TRUE(automation::WaitUntil([&] {
+		return ShowsOnlyGrey(fWindow, back) && ShowsOnlyGrey(fWindow, forward);
+	}));
+	Answer(kSelectFirst, "OK");
+	EXPECT_TRUE(IsShown(fWindow, "back"));
+	EXPECT_TRUE(IsShown(fWindow, "forward"));
+	EXPECT_TRUE(automation::WaitUntil([&] { return !ShowsOnlyGrey(fWindow, forward); }));
 }
 
 TEST_F(RegisterScenario, MenusAndShortcutsMoveBetweenVisitedPages)
