@@ -399,6 +399,7 @@ void ZelkWindow::WindowActivated(bool active)
 
 bool ZelkWindow::QuitRequested()
 {
+	*fQuitting = true;
 	ClosePreview();
 	fSelection->DiscardLicenseWindows();
 	delete fSavePanel;

@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 
+#include <app/Messenger.h>
 #include <interface/PrintJob.h>
 #include <interface/RadioButton.h>
 #include <interface/TextControl.h>
@@ -237,6 +238,20 @@ TEST_F(PrintJobTest, CancelledDialogsAndABadFileName)
 	});
 	ASSERT_TRUE(automation::WaitForWindow("Page Setup"));
 	automation::PressKey(automation::KEY_ESCAPE);
+	ASSERT_EQ(page.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+	EXPECT_EQ(page.get(), B_CANCELED);
+
+	// Quit unanswered, as an application that ends quits every window.
+	page = std::async(std::launch::async, [] {
+		BPrintJob job("Zelk Registration");
+		return job.ConfigPage();
+	});
+	ASSERT_TRUE(automation::WaitForWindow("Page Setup"));
+	BMessenger setup(automation::FindWindow("Page Setup"));
+	BLooper* looper = nullptr;
+	setup.Target(&looper);
+	ASSERT_TRUE(setup.LockTarget());
+	looper->Quit();
 	ASSERT_EQ(page.wait_for(std::chrono::seconds(20)), std::future_status::ready);
 	EXPECT_EQ(page.get(), B_CANCELED);
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -46,9 +47,13 @@ protected:
 
 	void StartApp()
 	{
-		fRunner = std::thread([] {
-			ZelkApp app;
-			app.Run();
+		fEnded = false;
+		fRunner = std::thread([this] {
+			{
+				ZelkApp app;
+				app.Run();
+			}
+			fEnded = true;
 		});
 		ASSERT_TRUE(automation::WaitForWindow(kTitle));
 		fWindow = dynamic_cast<ZelkWindow*>(automation::FindWindow(kTitle));
@@ -222,5 +227,6 @@ protected:
 	}
 
 	std::thread fRunner;
+	std::atomic<bool> fEnded{false};
 	ZelkWindow* fWindow = nullptr;
 };
