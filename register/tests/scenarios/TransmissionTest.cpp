@@ -1,6 +1,7 @@
 #include "RegisterScenario.h"
 
 #include "order/CardChecks.h"
+#include "order/LoadResource.h"
 #include "order/PayView.h"
 #include "order/PaymentMethods.h"
 
@@ -22,6 +23,12 @@ namespace {
 
 const char* kNotByMail = "The method of payment you have selected cannot be transmitted via "
 	"E-Mail.";
+
+// The start of the instructions that Save and Copy put before the order.
+std::string InstructionsStart()
+{
+	return LoadString(30).substr(0, 28);
+}
 
 std::string ReadFile(const std::string& path)
 {
@@ -152,6 +159,7 @@ TEST_F(TransmissionScenario, CardOrderIsCopiedToTheClipboard)
 	EXPECT_NE(text.find("Card-name: Ann Buyer\n"), std::string::npos);
 	EXPECT_NE(text.find("Program: US$ 15.00 - 1 * Maze Maker\n"), std::string::npos);
 	EXPECT_EQ(text.find("4111"), std::string::npos) << "the card number never shows";
+	EXPECT_EQ(text.rfind(InstructionsStart(), 0), 0u) << "the instructions come first";
 }
 
 TEST_F(TransmissionScenario, CardNameExpiryAndTokenAreChecked)
@@ -321,6 +329,10 @@ TEST_F(TransmissionScenario, PrintedBarcodesReadBackAsTheTaggedOrder)
 	std::string pages = pdf + "-page";
 	std::string render = "pdftoppm -r 300 -gray '" + pdf + "' '" + pages + "'";
 	ASSERT_EQ(system(render.c_str()), 0);
+	ASSERT_EQ(system(("pdftotext '" + pdf + "' '" + pages + ".txt'").c_str()), 0);
+	std::string printed = ReadFile(pages + ".txt");
+	EXPECT_NE(printed.find("Payment-method: Cash"), std::string::npos);
+	EXPECT_EQ(printed.find(InstructionsStart()), std::string::npos) << "no instructions on paper";
 	std::string decoded = DecodedOrder("zbarimg --raw -q -Sdisable -Scode39.enable '" + pages
 		+ "'*");
 	std::string cleanup = "rm -f '" + pdf + "' '" + pages + "'*";
@@ -367,6 +379,7 @@ TEST_F(TransmissionScenario, SavedOrderIsTheLabelledOrder)
 		std::string::npos);
 	EXPECT_NE(text.find("Token: abcd-1234\n"), std::string::npos);
 	EXPECT_EQ(text.rfind("Total: USD 15.00\n"), text.size() - strlen("Total: USD 15.00\n"));
+	EXPECT_EQ(text.rfind(InstructionsStart(), 0), 0u) << "the instructions come first";
 }
 
 TEST_F(TransmissionScenario, ConnectQueuesAMail)
@@ -391,6 +404,7 @@ TEST_F(TransmissionScenario, ConnectQueuesAMail)
 	EXPECT_NE(mail.find("To: orders@zelk.example.com\r\n"), std::string::npos);
 	EXPECT_NE(mail.find("From: ann@example.com\r\n"), std::string::npos);
 	EXPECT_NE(mail.find("Token: abcd-1234\r\n"), std::string::npos);
+	EXPECT_EQ(mail.find(InstructionsStart()), std::string::npos) << "no instructions in a mail";
 	remove(mailSettings.c_str());
 	std::string command = "rm -rf '" + outbox + "'";
 	ASSERT_EQ(system(command.c_str()), 0);
