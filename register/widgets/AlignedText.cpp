@@ -67,7 +67,7 @@ void AlignedText::KeyDown(const char* bytes, int32 numBytes)
 		MoveFocus((modifiers() & B_SHIFT_KEY) != 0);
 		return;
 	}
-	if ((fDigitsOnly && !AcceptsDigitKey(key)) || PassesDigitLimit(key)) {
+	if ((fDigitsOnly && !AcceptsDigitKey(key)) || ExceedsDigitLimit(key)) {
 		beep();
 		return;
 	}
@@ -111,7 +111,7 @@ AlignedText* AlignedText::FirstVisibleIn(BWindow* window)
 }
 
 // Typing replaces the selection, so its digits do not count.
-bool AlignedText::PassesDigitLimit(char key) const
+bool AlignedText::ExceedsDigitLimit(char key) const
 {
 	if (fDigitLimit == 0 || key < '0' || key > '9')
 		return false;

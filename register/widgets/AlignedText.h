@@ -33,7 +33,7 @@ public:
 
 private:
 	bool AcceptsDigitKey(char key) const;
-	bool PassesDigitLimit(char key) const;
+	bool ExceedsDigitLimit(char key) const;
 	void MoveFocus(bool backwards);
 	bool IsVisible();
 
