@@ -17,6 +17,7 @@ struct entry_ref;
 class BMenu;
 class BMenuBar;
 class BMenuItem;
+class OrderMailer;
 class BStringView;
 class PageEMail;
 class PageKeyword;
@@ -33,6 +34,7 @@ class ZelkPage;
 class ZelkWindow : public BWindow {
 public:
 	ZelkWindow(ProductEntryList& entries, const char* title);
+	~ZelkWindow() override;
 
 	// Shows the first page only; run once, with the window locked.
 	void InitialSetUp();
@@ -117,6 +119,7 @@ private:
 	BWindow* fPreview = nullptr;
 	BFilePanel* fSavePanel = nullptr;
 	BMessenger* fSaveMessenger = nullptr;
+	OrderMailer* fMailer;
 	// Set when the window quits; print threads read it.
 	std::shared_ptr<std::atomic<bool>> fQuitting = std::make_shared<std::atomic<bool>>(false);
 };
