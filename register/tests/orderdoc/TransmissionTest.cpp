@@ -120,8 +120,9 @@ TEST_F(OrderFileTest, AFolderThatTakesNoNewFileHasItsWritableTargetRewrittenInPl
 		});
 		fs::permissions(fFolder, fs::perms(0755));
 		EXPECT_EQ(status == B_OK, c.saved) << c.lines.size();
-		if (c.contents != nullptr)
+		if (c.contents != nullptr) {
 			EXPECT_EQ(Contents("order.txt"), c.contents);
+		}
 		EXPECT_EQ(Names(), std::vector<std::string>{"order.txt"}) << "no temporary file";
 	}
 	// Nothing to rewrite: the folder refuses the new file.
