@@ -172,7 +172,7 @@ TEST_F(PresentScenario, IncrementalPresentsShowWhatAFullCompositionShows)
 	IncrementalScreen screen;
 	RunApp(BuiltAppFolder(), [&] {
 		ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));
-		NomWindow* window = dynamic_cast<NomWindow*>(automation::FindWindow("Nomly Deluxe"));
+		NomWindow* window = dynamic_cast<NomWindow*>(automation::WindowOf(automation::FindWindow("Nomly Deluxe")));
 		ASSERT_NE(window, nullptr);
 		ASSERT_TRUE(automation::WaitForIdle(window));
 		EXPECT_EQ(screen.Mismatch(window), "") << "the main screen";
@@ -208,7 +208,7 @@ TEST_F(PresentScenario, IncrementalPresentsShowWhatAFullCompositionShows)
 		// A dialog over the game.
 		automation::PressKey('p', B_COMMAND_KEY);
 		ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe Preferences"));
-		BWindow* prefs = automation::FindWindow("Nomly Deluxe Preferences");
+		BWindow* prefs = automation::WindowOf(automation::FindWindow("Nomly Deluxe Preferences"));
 		ASSERT_TRUE(automation::WaitForIdle(prefs));
 		EXPECT_EQ(screen.Mismatch(prefs), "") << "the dialog";
 		EXPECT_EQ(screen.Mismatch(window), "") << "the game under the dialog";

@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kBeepRate = 44100;
 
-uint32 ButtonsFrom(uint32 sdlState)
+}	// namespace
+
+uint32 SdlDisplay::ButtonsFrom(uint32 sdlState)
 {
 	uint32 buttons = 0;
 	if (sdlState & SDL_BUTTON_LMASK)
@@ -26,8 +28,6 @@ uint32 ButtonsFrom(uint32 sdlState)
 		buttons |= B_TERTIARY_MOUSE_BUTTON;
 	return buttons;
 }
-
-}	// namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error)
 {
@@ -108,6 +108,8 @@ bool SdlDisplay::Run(std::string* error)
 		RunQueue();
 		PresentWindows();
 	}
+	for (auto& [key, popup] : fPopups)
+		SDL_DestroyWindow(popup.window);
 	for (auto& [id, w] : fWindows)
 		DestroyWindow(w);
 	if (fBeepDevice != 0)
@@ -210,6 +212,7 @@ void SdlDisplay::WindowAdded(int32 id)
 void SdlDisplay::WindowRemoved(int32 id)
 {
 	Queue([this, id] {
+		HidePopupsOf(id);
 		auto found = fWindows.find(id);
 		if (found == fWindows.end())
 			return;
@@ -320,6 +323,7 @@ void SdlDisplay::UpdateWindow(int32 id)
 		SDL_SetWindowInputFocus(w.window);
 	}
 	w.active = active;
+	RememberOrigin(id);
 }
 
 void SdlDisplay::TakePresentsDue()
@@ -425,6 +429,8 @@ void SdlDisplay::DestroyWindow(Window& w)
 
 void SdlDisplay::HandleEvent(const SDL_Event& event)
 {
+	if (HandlePopupEvent(event))
+		return;
 	DisplayServer& server = DisplayServer::Get();
 	switch (event.type) {
 		case SDL_WINDOWEVENT: {

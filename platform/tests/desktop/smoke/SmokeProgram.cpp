@@ -3,11 +3,15 @@
 // in opposite corners and overlays come and go, frame by frame, and the
 // server's own full composition of the window is saved to the PNG named by
 // SMOKE_COMPOSITION ("composed" is printed), for the test to compare with
-// the screen. Escape quits.
+// the screen. Its pop-up of 24 numbers reaches far below the window; a
+// choice prints "picked N". Escape quits.
 
 #include <app/Application.h>
 #include <app/Message.h>
 #include <interface/Button.h>
+#include <interface/MenuField.h>
+#include <interface/MenuItem.h>
+#include <interface/PopUpMenu.h>
 #include <interface/StringView.h>
 #include <interface/Window.h>
 #include <server/DisplayServer.h>
@@ -16,12 +20,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr uint32 kPressed = 'prsd';
+constexpr uint32 kPicked = 'pick';
 constexpr int32 kSteps = 24;
+// Far from the ids menus take for their layers.
+constexpr int32 kFirstOverlay = 1000000;
 
 // Saves what the server composes for the window (its pixels and overlays).
 void SaveComposition(BWindow* window, const char* path)
@@ -70,10 +78,10 @@ public:
 		SetHighColor(0, 0, 200);
 		FillRect(Square(1, fStep));
 		if (fStep == kSteps / 3)
-			ShowOverlay(Window(), 1, BRect(150, 10, 209, 49), 0xe0e000);
+			ShowOverlay(Window(), kFirstOverlay, BRect(150, 10, 209, 49), 0xe0e000);
 		if (fStep == 2 * kSteps / 3) {
-			DisplayServer::Get().RemoveLayer(Window()->_ServerId(), 1);
-			ShowOverlay(Window(), 2, BRect(200, 95, 269, 124), 0xc000c0);
+			DisplayServer::Get().RemoveLayer(Window()->_ServerId(), kFirstOverlay);
+			ShowOverlay(Window(), kFirstOverlay + 1, BRect(140, 140, 209, 169), 0xc000c0);
 		}
 		if (fStep == kSteps) {
 			Window()->Flush();
@@ -122,11 +130,24 @@ public:
 			new BMessage(kPressed)));
 		fLabel = new BStringView(BRect(20, 70, 280, 90), "label", "Waiting for a click");
 		fBackground->AddChild(fLabel);
+		BPopUpMenu* numbers = new BPopUpMenu("numbers");
+		for (int i = 1; i <= 24; i++)
+			numbers->AddItem(new BMenuItem(std::to_string(i).c_str(), new BMessage(kPicked)));
+		numbers->ItemAt(0)->SetMarked(true);
+		fBackground->AddChild(new BMenuField(BRect(20, 110, 280, 130), "numbers", "Number",
+			numbers));
 		fBackground->MakeFocus(true);
 	}
 
 	void MessageReceived(BMessage* message) override
 	{
+		if (message->what == kPicked) {
+			int32 index = -1;
+			message->FindInt32("index", &index);
+			std::printf("picked %d\n", int(index + 1));
+			std::fflush(stdout);
+			return;
+		}
 		if (message->what != kPressed) {
 			BWindow::MessageReceived(message);
 			return;
