@@ -25,28 +25,6 @@ const uint32 kMusicFormatMADH = MusicFormatCode("MADH");
 
 namespace {
 
-MADDriverSettings GameDriverSettings()
-{
-	MADDriverSettings s{};
-	s.numChn = 4;
-	s.outPutBits = 16;
-	s.outPutRate = 44100u << 16;
-	s.outPutMode = MADStereoMixOutput;
-	s.driverMode = MADChunkDriver;
-	s.option12 = false;
-	s.option13 = true;
-	s.libraryFlag = false;
-	s.option15 = true;
-	s.microDelayOn = false;
-	s.microDelaySize = 50;
-	s.option22 = false;
-	s.reverbOn = false;
-	s.reverbSize = 45;
-	s.reverbStrength = 60;
-	s.option32 = true;
-	return s;
-}
-
 // The importers, in the order they are asked.
 const struct {
 	const char* format;
@@ -55,7 +33,7 @@ const struct {
 }  // namespace
 
 NomMusicPlayer::NomMusicPlayer(subscriber_id effects)
-	: fSettings(GameDriverSettings())
+	: fSettings(MADStandardSettings)
 {
 	if (!StartKit())
 		return;
@@ -284,6 +262,15 @@ void NomMusicPlayer::Fill(char* buffer, size_t count)
 {
 	int32 chunk = fDriver->chunkSize;
 	int32 bytes = int32(count);
+	if (fCarryCount >= bytes) {
+		// A buffer smaller than what is carried takes its share; the rest
+		// moves up for the next one.
+		memcpy(buffer, fCarry, size_t(bytes));
+		memmove(fCarry, fCarry + bytes, size_t(fCarryCount - bytes));
+		fCarryCount -= bytes;
+		ConvertTo8Bits(buffer, bytes);
+		return;
+	}
 	if (fCarryCount > 0)
 		memcpy(buffer, fCarry, size_t(fCarryCount));
 	while (fCarryCount < bytes) {
@@ -302,10 +289,15 @@ void NomMusicPlayer::Fill(char* buffer, size_t count)
 		fNegative.fetch_add(1, std::memory_order_relaxed);
 		fCarryCount = 0;
 	}
-	if (fDriver->outputBits == 8) {
-		for (int32 i = 0; i < bytes; i++)
-			buffer[i] = char(uint8(buffer[i]) - 0x80);
-	}
+	ConvertTo8Bits(buffer, bytes);
+}
+
+void NomMusicPlayer::ConvertTo8Bits(char* buffer, int32 bytes)
+{
+	if (fDriver->outputBits != 8)
+		return;
+	for (int32 i = 0; i < bytes; i++)
+		buffer[i] = char(uint8(buffer[i]) - 0x80);
 }
 
 // The hook never writes to a file; what went wrong there is told from here.

@@ -1,5 +1,6 @@
 #include "interface/MenuBar.h"
 
+#include "interface/ControlLook.h"
 #include "interface/MenuItem.h"
 #include "interface/Window.h"
 
@@ -24,8 +25,8 @@ BMenuBar::BMenuBar(BRect frame, const char* name, uint32 resizingMode, menu_layo
 	SetFlags(B_WILL_DRAW | B_FRAME_EVENTS);
 	MoveTo(frame.LeftTop());
 	ResizeTo(frame.Width(), resizeToFit ? BarHeight() - 1 : frame.Height());
-	SetViewColor(232, 232, 232);
-	SetLowColor(232, 232, 232);
+	SetViewColor(control_look::kFace);
+	SetLowColor(control_look::kFace);
 }
 
 BMenuBar::~BMenuBar() = default;
@@ -40,6 +41,7 @@ void BMenuBar::AttachedToWindow()
 void BMenuBar::DetachedFromWindow()
 {
 	_CloseTracking();
+	_WithdrawItems();
 }
 
 void BMenuBar::_LayoutItems()
@@ -52,6 +54,8 @@ void BMenuBar::_LayoutItems()
 		item->fFrame = BRect(x, 0, x + w - 1, bottom - 1);
 		x += w;
 	}
+	if (Window() != nullptr)
+		_PublishItems(Window()->_ServerId(), ConvertToWindow(Bounds()) & Window()->Bounds());
 }
 
 BMenuItem* BMenuBar::_ItemAt(BPoint where) const
@@ -77,9 +81,9 @@ void BMenuBar::Draw(BRect)
 {
 	_LayoutItems();
 	BRect b = Bounds();
-	SetHighColor(150, 150, 150);
+	SetHighColor(control_look::kMenuShadow);
 	StrokeLine(b.LeftBottom(), b.RightBottom());
-	SetHighColor(255, 255, 255);
+	SetHighColor(control_look::kLight);
 	StrokeLine(b.LeftTop(), b.RightTop());
 	font_height h;
 	GetFontHeight(&h);
@@ -87,10 +91,10 @@ void BMenuBar::Draw(BRect)
 		BMenuItem* item = ItemAt(i);
 		BRect f = item->Frame();
 		if (item == fHighlighted) {
-			SetHighColor(170, 170, 170);
+			SetHighColor(control_look::kMenuHighlight);
 			FillRect(f);
 		}
-		SetHighColor(item->IsEnabled() ? rgb_color{0, 0, 0, 255} : rgb_color{150, 150, 150, 255});
+		SetHighColor(item->IsEnabled() ? control_look::kText : control_look::kDisabled);
 		DrawString(item->Label(), BPoint(f.left + 8,
 			std::floor(f.top + (f.Height() + 1 + h.ascent - h.descent) / 2)));
 	}
@@ -107,6 +111,8 @@ void BMenuBar::MouseDown(BPoint where)
 		return;
 	}
 	fSticky = false;
+	fPressedAt = ConvertToWindow(where);
+	fDragged = false;
 	fHighlighted = item;
 	Window()->_OpenMenu(this);
 	_OpenItem(item);

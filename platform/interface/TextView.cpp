@@ -3,7 +3,9 @@
 #include "app/AppDefs.h"
 #include "app/Clipboard.h"
 #include "app/Message.h"
+#include "interface/ControlLook.h"
 #include "support/TypeConstants.h"
+#include "interface/ScrollBar.h"
 #include "interface/Window.h"
 
 #include <algorithm>
@@ -39,6 +41,7 @@ BTextView::~BTextView() = default;
 void BTextView::AttachedToWindow()
 {
 	_Layout();
+	_UpdateScrollBar();
 }
 
 // Layout
@@ -302,7 +305,23 @@ void BTextView::DeleteText(int32 from, int32 to)
 void BTextView::_Changed()
 {
 	_Layout();
+	_UpdateScrollBar();
 	Invalidate();
+}
+
+void BTextView::_UpdateScrollBar()
+{
+	BScrollBar* bar = ScrollBar(B_VERTICAL);
+	if (bar == nullptr)
+		return;
+	// The text rectangle's top inset is kept below the last line too.
+	const float margin = std::max(0.0f, fTextRect.top);
+	const float line = LineHeight();
+	const float content = margin + TextHeight(0, CountLines() - 1) + margin;
+	const float visible = Bounds().Height() + 1;
+	bar->SetRange(0, std::max(0.0f, std::ceil(content - visible)));
+	bar->SetProportion(content > 0 ? std::min(1.0f, visible / content) : 1);
+	bar->SetSteps(line, std::max(line, visible - line));
 }
 
 // Selection
@@ -484,7 +503,7 @@ void BTextView::Draw(BRect update)
 			float b = left + StringWidth(fText.c_str() + start, std::min(fSelEnd, end) - start);
 			if (fSelEnd > end)
 				b = std::max(b, fTextRect.right);
-			SetHighColor(180, 200, 230);
+			SetHighColor(control_look::kTextSelection);
 			FillRect(BRect(a, top, std::max(a, b - 1), top + line - 1));
 		}
 		SetHighColor(fTextColor);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,16 +39,29 @@ protected:
 				EXPECT_TRUE(automation::PressAlertButton(answer));
 			}
 			ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));
-			BWindow* window = automation::FindWindow("Nomly Deluxe");
-			ASSERT_NE(window, nullptr);
+			BMessenger window = automation::FindWindow("Nomly Deluxe");
+			ASSERT_TRUE(window.IsValid());
 			ASSERT_TRUE(automation::WaitForIdle(window));
 			BView* view = automation::FindView(window, "NomWindow_MainView");
 			ASSERT_NE(view, nullptr);
-			window->Lock();
+			ASSERT_TRUE(window.LockTarget());
 			const BRect bounds = view->Bounds();
-			window->Unlock();
-			EXPECT_EQ(bounds.Width(), gLayout.contentWidth);
-			EXPECT_EQ(bounds.Height(), gLayout.contentHeight);
+			const BRect frame = view->Frame();
+			const BRect windowBounds = automation::WindowOf(window)->Bounds();
+			automation::WindowOf(window)->Unlock();
+			// Inclusive edges: a rectangle w - 1 wide covers w pixels. The
+			// view fills the window below the menu bar.
+			EXPECT_EQ(bounds.IntegerWidth() + 1, gLayout.contentWidth);
+			EXPECT_EQ(bounds.IntegerHeight() + 1, gLayout.contentHeight);
+			EXPECT_EQ(windowBounds.IntegerWidth() + 1, gLayout.contentWidth);
+			EXPECT_EQ(windowBounds.bottom, frame.bottom);
+			// And so many pixels are on the screen.
+			std::vector<uint32> pixels;
+			int32 shownWidth = 0, shownHeight = 0;
+			ASSERT_TRUE(automation::ReadPixels(window, BRect(0, 0, 4000, 4000), &pixels,
+				&shownWidth, &shownHeight));
+			EXPECT_EQ(shownWidth, gLayout.contentWidth);
+			EXPECT_EQ(shownHeight, int32(frame.top) + gLayout.contentHeight);
 			automation::CloseWindow(window);
 			EXPECT_TRUE(automation::WaitForWindowGone("Nomly Deluxe"));
 		});
@@ -132,7 +147,7 @@ protected:
 		RunApp(fData.Path(), [&] {
 			EXPECT_TRUE(automation::PressAlertButton("Quit"));
 		});
-		EXPECT_EQ(automation::FindWindow("Nomly Deluxe"), nullptr);
+		EXPECT_FALSE(automation::FindWindow("Nomly Deluxe").IsValid());
 		const std::vector<std::string> alerts = automation::AlertTexts();
 		return std::vector<std::string>(alerts.begin() + before, alerts.end());
 	}
@@ -150,6 +165,39 @@ TEST_F(DamagedDataScenario, MissingMasterSheetGivesOnlyTheLoadersMessage)
 	ASSERT_EQ(alerts.size(), 1u);
 	EXPECT_EQ(alerts[0], "BitmapGrabber $ Cannot open target file '"
 		+ fData / "Nom Graphics" + "'.");
+}
+
+
+TEST_F(DamagedDataScenario, AMasterSheetWithoutItsPixelsStopsTheStart)
+{
+	struct Case {
+		const char* what;
+		std::function<void(const std::string& path)> damage;
+	} cases[] = {
+		{ "cut in half", [](const std::string& path) {
+			std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+		} },
+		{ "header only", [](const std::string& path) {
+			std::filesystem::resize_file(path, 16);
+		} },
+		{ "a header of no picture", [](const std::string& path) {
+			// Bounds (0, 0, -1, -1) as big-endian floats.
+			const uint8_t header[16] = { 0, 0, 0, 0, 0, 0, 0, 0,
+				0xBF, 0x80, 0, 0, 0xBF, 0x80, 0, 0 };
+			std::ofstream(path, std::ios::binary | std::ios::trunc)
+				.write(reinterpret_cast<const char*>(header), sizeof(header));
+		} },
+	};
+	const std::string sheet = fData / "Nom Graphics";
+	const std::vector<uint8_t> whole = ReadAll(sheet);
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		fData.Write("Nom Graphics", whole);
+		c.damage(sheet);
+		const std::vector<std::string> alerts = FailedStart();
+		ASSERT_EQ(alerts.size(), 1u);
+		EXPECT_EQ(alerts[0], "BitmapGrabber $ Cannot read file data.");
+	}
 }
 
 

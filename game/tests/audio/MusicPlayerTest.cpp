@@ -23,15 +23,10 @@ protected:
 	// The music rendered straight from a kit driver of its own, for comparison.
 	std::vector<char> Reference(size_t bytes)
 	{
-		MADDriverSettings s{};
-		s.numChn = 4;
-		s.outPutBits = 16;
-		s.outPutRate = 44100u << 16;
-		s.outPutMode = MADStereoMixOutput;
-		s.driverMode = MADChunkDriver;
+		MADDriverSettings s = MADStandardSettings;
 		MADLibrary* library = nullptr;
 		MADDriverRec* driver = nullptr;
-		MADInitLibrary("", false, &library);
+		MADInitLibrary("", s.libraryFlag, &library);
 		MADCreateDriver(&s, library, &driver);
 		MADMusic* music = new MADMusic();
 		std::string path = (root / "Nom Musics" / "tiny.mod").string();
@@ -109,6 +104,28 @@ TEST_F(MusicPlayerTest, TheHookWritesWholeChunksAndCarriesTheRest)
 	joined.insert(joined.end(), second.begin(), second.end());
 	EXPECT_EQ(joined, std::vector<char>(reference.begin() + 4096, reference.end()))
 		<< "the next call starts with the carried bytes";
+}
+
+TEST_F(MusicPlayerTest, BuffersSmallerThanAChunkTakeTheCarryInTurn)
+{
+	WriteModule("tiny.mod");
+	NomMusicPlayer player(B_NO_SUBSCRIBER_ID);
+	entry_ref ref = Ref("tiny.mod");
+	ASSERT_TRUE(player.Load(&ref, kMusicFormatMOD, true));
+	const struct {
+		size_t bytes;
+		int32 carried;
+	} calls[] = {
+		{1024, 3072}, {1024, 2048}, {1024, 1024}, {1024, 0},
+		{1024, 3072}, {2048, 1024}, {512, 512}, {512, 0}, {4096, 0},
+	};
+	std::vector<char> joined;
+	for (const auto& c : calls) {
+		std::vector<char> buffer = Hook(player, c.bytes);
+		EXPECT_EQ(player.CarryCount(), c.carried) << joined.size();
+		joined.insert(joined.end(), buffer.begin(), buffer.end());
+	}
+	EXPECT_TRUE(joined == Reference(joined.size())) << "one unbroken stream, nothing replayed";
 }
 
 TEST_F(MusicPlayerTest, StopKeepsOrReleasesTheMusic)

@@ -199,11 +199,11 @@ TEST_F(PrintJobTest, DialogsChooseThePaperAndThePrinter)
 	});
 
 	ASSERT_TRUE(automation::WaitForWindow("Page Setup"));
-	BWindow* setup = automation::FindWindow("Page Setup");
+	BMessenger setup = automation::FindWindow("Page Setup");
 	automation::Click(automation::FindView(setup, "A4"), BPoint(5, 8));
 	automation::Click(automation::FindView(setup, "default"), BPoint(10, 10));
 	ASSERT_TRUE(automation::WaitForWindow("Print"));
-	BWindow* print = automation::FindWindow("Print");
+	BWindow* print = automation::WindowOf(automation::FindWindow("Print"));
 	// The first printer is chosen at first.
 	ASSERT_TRUE(print->Lock());
 	auto* first = static_cast<BRadioButton*>(automation::FindView(print, "printer:Office_Laser"));
@@ -250,7 +250,7 @@ TEST_F(PrintJobTest, CancelledDialogsAndABadFileName)
 		return std::string(path);
 	});
 	ASSERT_TRUE(automation::WaitForWindow("Print"));
-	BWindow* print = automation::FindWindow("Print");
+	BWindow* print = automation::WindowOf(automation::FindWindow("Print"));
 	auto* field = static_cast<BTextControl*>(automation::FindView(print, "path"));
 	for (const char* bad : {"/no/such/folder/x.pdf", "", "/tmp/"}) {
 		SCOPED_TRACE(bad);

@@ -75,7 +75,7 @@ TEST_F(LicenseScenario, LeavingTheSelectionDropsAnOpenWindow)
 	ASSERT_NE(license, nullptr);
 	Click(license, "plus");
 	OpenLicense(2, "Sound Sampler");
-	BWindow* second = automation::FindWindow("Sound Sampler");
+	BWindow* second = automation::WindowOf(automation::FindWindow("Sound Sampler"));
 	ASSERT_NE(second, nullptr);
 	Click(second, "plus");
 	CloseLicense(second, "ok", "Sound Sampler");

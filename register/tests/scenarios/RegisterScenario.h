@@ -51,7 +51,8 @@ protected:
 			app.Run();
 		});
 		ASSERT_TRUE(automation::WaitForWindow(kTitle));
-		fWindow = dynamic_cast<ZelkWindow*>(automation::FindWindow(kTitle));
+		fWindow = dynamic_cast<ZelkWindow*>(
+				automation::WindowOf(automation::FindWindow(kTitle)));
 		ASSERT_NE(fWindow, nullptr);
 		ASSERT_TRUE(automation::WaitForIdle(fWindow));
 	}
@@ -184,7 +185,7 @@ protected:
 		BView* list = View("products");
 		automation::Click(list, BPoint(30, 16 * row + 8));
 		EXPECT_TRUE(automation::WaitForWindow(product));
-		BWindow* window = automation::FindWindow(product);
+		BWindow* window = automation::WindowOf(automation::FindWindow(product));
 		if (window != nullptr)
 			automation::WaitForIdle(window);
 		return window;
