@@ -123,6 +123,26 @@ TEST_F(ResourcesTest, RoundTripThroughTheProgramsOwnFile)
 	EXPECT_EQ(output, "54455854 1 x 1 79\n");
 }
 
+// The build adds resources it makes itself (the icon) in a second definition.
+TEST_F(ResourcesTest, SeveralDefinitionsMakeOneArchive)
+{
+	Write("one.rdef", "resource 'TEXT' 1 \"a\" text \"x\"\n");
+	Write("two.rdef", "resource 'PNG ' 1 \"b\" hex \"89\"\n");
+	ASSERT_EQ(Run({RESCOMP_PATH, fProgram, fFolder + "/one.rdef", fFolder + "/two.rdef"}), 0);
+	std::string output;
+	ASSERT_EQ(Run({fProgram}, &output), 0);
+	EXPECT_EQ(output, "54455854 1 a 1 78\n504e4720 1 b 1 89\n");
+
+	// An id of one type in both files is still defined twice.
+	Write("three.rdef", "resource 'TEXT' 1 \"c\" text \"y\"\n");
+	std::string before = Read(fProgram);
+	ASSERT_EQ(Run({RESCOMP_PATH, fProgram, fFolder + "/one.rdef", fFolder + "/three.rdef"},
+		&output), 1);
+	EXPECT_NE(output.find("three.rdef:1: resource id 1 of this type is defined twice"),
+		std::string::npos) << output;
+	EXPECT_EQ(Read(fProgram), before);
+}
+
 TEST_F(ResourcesTest, LookupsByIdNameAndIndex)
 {
 	ASSERT_EQ(Compile(
