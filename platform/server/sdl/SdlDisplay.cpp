@@ -75,6 +75,7 @@ SdlDisplay::~SdlDisplay()
 
 bool SdlDisplay::Run(std::string* error)
 {
+	IntroduceProgram();
 	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
 	SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 	SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -116,8 +117,24 @@ bool SdlDisplay::Run(std::string* error)
 	}
 	if (fBeepDevice != 0)
 		SDL_CloseAudioDevice(fBeepDevice);
+	if (fIcon != nullptr)
+		SDL_FreeSurface(fIcon);
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 	return true;
+}
+
+// Every window carries the program's name as its class, so that desktops
+// group it with the program's menu entry, and the program's icon. SDL reads
+// the class when it starts.
+void SdlDisplay::IntroduceProgram()
+{
+	fIdentity = DisplayServerIdentity::OfThisProgram();
+	if (!fIdentity.name.empty())
+		SDL_SetHint(SDL_HINT_APP_NAME, fIdentity.name.c_str());
+	if (!fIdentity.icon.empty()) {
+		fIcon = SDL_CreateRGBSurfaceWithFormatFrom(fIdentity.icon.data(), fIdentity.iconWidth,
+			fIdentity.iconHeight, 32, fIdentity.iconWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+	}
 }
 
 void SdlDisplay::Queue(std::function<void()> work)
@@ -267,10 +284,12 @@ void SdlDisplay::CreateWindow(int32 id)
 	w.scale = scale;
 	int x = scale > 1 ? int(SDL_WINDOWPOS_CENTERED) : int(frame.left);
 	int y = scale > 1 ? int(SDL_WINDOWPOS_CENTERED) : int(frame.top);
-	w.window = SDL_CreateWindow(title.c_str(), x, y, w.width * scale, w.height * scale,
-		SDL_WINDOW_HIDDEN);
+	w.window = SDL_CreateWindow(fIdentity.TitleFor(title).c_str(), x, y, w.width * scale,
+		w.height * scale, SDL_WINDOW_HIDDEN);
 	if (w.window == nullptr)
 		return;
+	if (fIcon != nullptr)
+		SDL_SetWindowIcon(w.window, fIcon);
 	w.renderer = SDL_CreateRenderer(w.window, -1, 0);
 	if (w.renderer == nullptr)
 		w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
@@ -299,7 +318,7 @@ void SdlDisplay::UpdateWindow(int32 id)
 		}))
 		return;
 	const bool active = DisplayServer::Get().ActiveWindow() == id;
-	SDL_SetWindowTitle(w.window, title.c_str());
+	SDL_SetWindowTitle(w.window, fIdentity.TitleFor(title).c_str());
 	int32 width = frame.IntegerWidth() + 1;
 	int32 height = frame.IntegerHeight() + 1;
 	if (width != w.width || height != w.height) {

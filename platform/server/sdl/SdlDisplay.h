@@ -2,6 +2,7 @@
 #define PLATFORM_SERVER_SDL_SDLDISPLAY_H
 
 #include <server/DisplayServerBackend.h>
+#include <server/DisplayServerIdentity.h>
 
 #include <functional>
 #include <map>
@@ -51,6 +52,7 @@ private:
 	SdlDisplay() = default;
 	// Runs the SDL thread; false at once when SDL cannot start.
 	bool Run(std::string* error);
+	void IntroduceProgram();
 	void Queue(std::function<void()> work);
 	// Runs work on the SDL thread and waits for it, a bounded time: false
 	// when the thread did not get to it (it is shutting down).
@@ -77,6 +79,8 @@ private:
 	int32 fPendingKey = 0;
 	bool fPendingRepeat = false;
 	SDL_AudioDeviceID fBeepDevice = 0;
+	DisplayServerIdentity fIdentity;
+	SDL_Surface* fIcon = nullptr;	// over fIdentity.icon
 };
 
 #endif
