@@ -47,6 +47,7 @@ NomWindow::NomWindow()
 	fView->SetFrameEndCheck([this] { CheckLevelAndGame(); });
 
 	SetPulseRate(250000);
+	AddShortcut(B_ENTER, B_COMMAND_KEY, new BMessage(MSG_FULL_SCREEN));
 
 	// Each step reports its own failure; the application then stops.
 	if (LoadXSheets()) {
@@ -120,6 +121,15 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			break;
 		case MSG_HIGH_SCORE_NAMED:
 			HighScoreNamed(message);
+			break;
+		case MSG_FULL_SCREEN:
+			ToggleFullScreen();
+			break;
+		case B_KEY_DOWN:
+			if (IsFullScreenKey(message))
+				ToggleFullScreen();
+			else
+				BWindow::DispatchMessage(message, handler);
 			break;
 		default:
 			BWindow::DispatchMessage(message, handler);

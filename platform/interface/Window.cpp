@@ -517,6 +517,16 @@ const char* BWindow::Title() const
 	return fTitle.c_str();
 }
 
+void BWindow::SetFullScreen(bool fullScreen)
+{
+	DisplayServer::Get().SetFullScreen(fServerId, fullScreen);
+}
+
+bool BWindow::IsFullScreen() const
+{
+	return DisplayServer::Get().IsFullScreen(fServerId);
+}
+
 window_type BWindow::Type() const
 {
 	return fType;

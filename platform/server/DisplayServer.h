@@ -3,6 +3,7 @@
 
 #include <server/DisplayServerBackend.h>
 #include <server/DisplayServerEvent.h>
+#include <server/DisplayServerPlacement.h>
 
 #include <functional>
 #include <map>
@@ -29,7 +30,8 @@ struct DisplayServerWindow {
 	uint32 flags = 0;
 	bool visible = false;
 	bool modal = false;
-	int32 scale = 1;
+	bool fullScreen = false;	// shown on the whole screen (see DisplayServerPlacement)
+	int32 scale = 1;			// the scale of its own desktop window
 	int32 width = 0;
 	int32 height = 0;
 	std::vector<uint32> front;	// presented pixels, 0x00RRGGBB
@@ -65,6 +67,12 @@ public:
 	void Activate(int32 id);
 	int32 ActiveWindow() const;
 	int32 ScaleOf(int32 id) const;
+	// Full screen: the window's picture at the largest whole-number scale that
+	// fits the screen, centred on black; leaving it restores the window's own
+	// place and scale. Its frame and coordinates stay what they were.
+	void SetFullScreen(int32 id, bool fullScreen);
+	bool IsFullScreen(int32 id) const;
+	DisplayServerPlacement PlacementOf(int32 id) const;
 
 	// Copies the changed rectangle of a window's back buffer (0x??RRGGBB
 	// pixels, bytesPerRow apart) to what the window shows.
@@ -76,6 +84,10 @@ public:
 	// Input, from a backend or a test. Keys go to the active window.
 	void KeyEvent(int32 key, bool down, bool repeat, const char* bytes = nullptr);
 	void MouseEvent(int32 id, DisplayServerEvent::Kind kind, BPoint where,
+		uint32 buttons, int32 clicks = 1);
+	// A pointer event at a position of the window's output (device pixels),
+	// mapped back to the window's coordinates through its placement.
+	void OutputMouseEvent(int32 id, DisplayServerEvent::Kind kind, float x, float y,
 		uint32 buttons, int32 clicks = 1);
 	void WheelEvent(int32 id, float lines);
 	void RequestClose(int32 id);

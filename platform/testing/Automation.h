@@ -32,6 +32,7 @@
 #include <support/SupportDefs.h>
 #include <interface/GraphicsDefs.h>
 #include <interface/Rect.h>
+#include <server/DisplayServerPlacement.h>
 
 #include <functional>
 #include <string>
@@ -123,6 +124,15 @@ rgb_color PixelAt(BView* view, BPoint where);
 // Counts the pixels of area (view coordinates) that are exactly color.
 int32 CountPixels(BView* view, BRect area, rgb_color color);
 bool SavePNG(BWindow* window, const char* path);
+
+// What shows a window: its own desktop window, or the whole screen when it
+// is full screen. Output positions are device pixels of that output.
+DisplayServerPlacement OutputPlacement(BWindow* window);
+// The output's pixels, 0x00RRGGBB, black around the window's picture.
+bool ReadOutput(BWindow* window, std::vector<uint32>* pixels, int32* width, int32* height);
+// Moves the pointer to an output position and clicks there, as a desktop's
+// pointer does.
+void ClickOutput(BWindow* window, float x, float y);
 
 // Alerts and beeps.
 // Texts of every alert shown in this process, oldest first.

@@ -200,10 +200,11 @@ const int32 kReferenceHeight = 600;
 
 int32 SdlDisplay::ScaleFor(int32 width, int32 height) const
 {
+	// A chosen scale is kept as far as the window still fits the screen.
 	if (const char* setting = std::getenv("PLATFORM_SCALE")) {
 		int scale = std::atoi(setting);
 		if (scale >= 1 && scale <= 16)
-			return scale;
+			return std::min<int32>(scale, LargestScaleThatFits(width, height, fScreen));
 	}
 	// Small windows (alerts, dialogs) take the scale a main window of 800 x 600
 	// would get, so every window of a program shows at the same size.
@@ -331,8 +332,9 @@ void SdlDisplay::UpdateWindow(int32 id)
 			SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height) : nullptr;
 		w.dirty = BRect(0, 0, width - 1, height - 1);
 	}
-	if (w.scale == 1)
+	if (w.scale == 1 && !w.placement.fullScreen)
 		SDL_SetWindowPosition(w.window, int(frame.left), int(frame.top));
+	ApplyPlacement(w, DisplayServer::Get().PlacementOf(id));
 	if (visible && !w.shown) {
 		SDL_ShowWindow(w.window);
 		w.dirty = BRect(0, 0, w.width - 1, w.height - 1);
@@ -345,6 +347,25 @@ void SdlDisplay::UpdateWindow(int32 id)
 		SDL_SetWindowInputFocus(w.window);
 	}
 	w.active = active;
+}
+
+// Enters or leaves the whole screen; leaving puts the window back where it
+// was, at its own scale.
+void SdlDisplay::ApplyPlacement(Window& w, const DisplayServerPlacement& placement)
+{
+	const bool entering = placement.fullScreen && !w.placement.fullScreen;
+	const bool leaving = !placement.fullScreen && w.placement.fullScreen;
+	if (entering) {
+		SDL_GetWindowPosition(w.window, &w.restoreX, &w.restoreY);
+		SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+	} else if (leaving) {
+		SDL_SetWindowFullscreen(w.window, 0);
+		SDL_SetWindowSize(w.window, w.width * w.scale, w.height * w.scale);
+		SDL_SetWindowPosition(w.window, w.restoreX, w.restoreY);
+	}
+	w.placement = placement;
+	if (entering || leaving)
+		w.dirty = BRect(0, 0, w.width - 1, w.height - 1);
 }
 
 void SdlDisplay::PresentWindow(int32 id, Window& w)
@@ -360,7 +381,9 @@ void SdlDisplay::PresentWindow(int32 id, Window& w)
 	SDL_Rect rect{int(area.left), int(area.top), width, height};
 	SDL_UpdateTexture(w.texture, &rect, pixels.data(), width * 4);
 	SDL_RenderClear(w.renderer);
-	SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+	const SDL_Rect picture{w.placement.left, w.placement.top, w.width * w.placement.scale,
+		w.height * w.placement.scale};
+	SDL_RenderCopy(w.renderer, w.texture, nullptr, &picture);
 	SDL_RenderPresent(w.renderer);
 }
 
@@ -395,11 +418,8 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 			int32 id = IdFor(event.motion.windowID);
 			if (id == 0)
 				break;
-			int32 scale = fWindows[id].scale;
-			server.MouseEvent(id, DisplayServerEvent::MOUSE_MOVED,
-				BPoint(std::floor(float(event.motion.x) / scale),
-					std::floor(float(event.motion.y) / scale)),
-				ButtonsFrom(event.motion.state));
+			server.OutputMouseEvent(id, DisplayServerEvent::MOUSE_MOVED, float(event.motion.x),
+				float(event.motion.y), ButtonsFrom(event.motion.state));
 			break;
 		}
 		case SDL_MOUSEWHEEL: {
@@ -416,11 +436,9 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 			int32 id = IdFor(event.button.windowID);
 			if (id == 0)
 				break;
-			int32 scale = fWindows[id].scale;
-			server.MouseEvent(id, event.type == SDL_MOUSEBUTTONDOWN
+			server.OutputMouseEvent(id, event.type == SDL_MOUSEBUTTONDOWN
 					? DisplayServerEvent::MOUSE_DOWN : DisplayServerEvent::MOUSE_UP,
-				BPoint(std::floor(float(event.button.x) / scale),
-					std::floor(float(event.button.y) / scale)),
+				float(event.button.x), float(event.button.y),
 				ButtonsFrom(SDL_GetMouseState(nullptr, nullptr)), event.button.clicks);
 			break;
 		}

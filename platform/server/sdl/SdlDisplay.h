@@ -3,6 +3,7 @@
 
 #include <server/DisplayServerBackend.h>
 #include <server/DisplayServerIdentity.h>
+#include <server/DisplayServerPlacement.h>
 
 #include <functional>
 #include <map>
@@ -47,6 +48,9 @@ private:
 		bool shown = false;
 		bool active = false;
 		BRect dirty;
+		DisplayServerPlacement placement;	// where the picture lies on the window
+		int restoreX = 0;		// the window's place before it filled the screen
+		int restoreY = 0;
 	};
 
 	SdlDisplay() = default;
@@ -63,6 +67,7 @@ private:
 	void FlushPendingKey(const char* text);
 	void CreateWindow(int32 id);
 	void UpdateWindow(int32 id);
+	void ApplyPlacement(Window& w, const DisplayServerPlacement& placement);
 	void PresentWindow(int32 id, Window& w);
 	void PlayBeep();
 	int32 IdFor(uint32 sdlId) const;
