@@ -125,6 +125,12 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case MSG_FULL_SCREEN:
 			ToggleFullScreen();
 			break;
+		case B_CONTROLLER_PRESSED: {
+			int32 button = 0;
+			if (message->FindInt32("button", &button) == B_OK)
+				fView->ControllerPressed(uint32(button));
+			break;
+		}
 		case B_KEY_DOWN:
 			if (IsFullScreenKey(message))
 				ToggleFullScreen();

@@ -189,6 +189,11 @@ void BWindow::DisplayEventArrived(const DisplayServerEvent& event)
 		case DisplayServerEvent::SCREEN_CHANGED:
 			message.what = B_SCREEN_CHANGED;
 			break;
+		case DisplayServerEvent::CONTROLLER_DOWN:
+			message.what = B_CONTROLLER_PRESSED;
+			message.AddInt64("when", event.when);
+			message.AddInt32("button", int32(event.controllerButton));
+			break;
 	}
 	PostMessage(&message);
 }

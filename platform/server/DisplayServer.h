@@ -93,6 +93,13 @@ public:
 	void RequestClose(int32 id);
 	void ReleaseAllKeys();
 
+	// Game controllers, by the backend's number for each: the controller_button
+	// bits it holds now. A button that goes down on any of them goes to the
+	// active window; unplugging one only lets go of what it held.
+	void ControllerState(int32 controller, uint32 buttons);
+	void ControllerRemoved(int32 controller);
+	void GetControllerInfo(uint32* buttons, int32* count) const;
+
 	void GetKeyInfo(uint32* modifiers, uint8 states[16]) const;
 	uint32 Modifiers() const;
 	void GetMouse(int32 id, BPoint* where, uint32* buttons) const;
@@ -127,6 +134,7 @@ private:
 	void Send(DisplayServerWindow& window, const DisplayServerEvent& event);
 	void ActivateLocked(int32 id, std::vector<int32>* changed);
 	void FillKeyEvent(DisplayServerEvent& event) const;
+	void ControllersChanged(uint32 before);
 	const DisplayServerWindow* Find(int32 id) const;
 	DisplayServerWindow* Find(int32 id);
 
@@ -139,6 +147,7 @@ private:
 	uint8 fKeyStates[16] = {};
 	uint32 fModifiers = 0;
 	uint32 fButtons = 0;
+	std::map<int32, uint32> fControllers;	// controller_button bits, by controller
 	int32 fBeeps = 0;
 	bool fDriven = false;
 };

@@ -134,6 +134,12 @@ bool ReadOutput(BWindow* window, std::vector<uint32>* pixels, int32* width, int3
 // pointer does.
 void ClickOutput(BWindow* window, float x, float y);
 
+// Game controllers, numbered by the test: plugs controller in (when it is
+// not yet) holding buttons, controller_button bits; a bit newly held is a
+// press for the active window, as on a real controller.
+void SetController(int32 controller, uint32 buttons);
+void UnplugController(int32 controller);
+
 // Alerts and beeps.
 // Texts of every alert shown in this process, oldest first.
 std::vector<std::string> AlertTexts();

@@ -96,6 +96,7 @@ bool SdlDisplay::Run(std::string* error)
 		fWakeEvent = SDL_RegisterEvents(1);
 	}
 	SDL_StartTextInput();
+	fControllers.Start();
 	while (!fQuit) {
 		SDL_Event event;
 		if (SDL_WaitEventTimeout(&event, 15)) {
@@ -117,6 +118,7 @@ bool SdlDisplay::Run(std::string* error)
 	}
 	if (fBeepDevice != 0)
 		SDL_CloseAudioDevice(fBeepDevice);
+	fControllers.Stop();
 	if (fIcon != nullptr)
 		SDL_FreeSurface(fIcon);
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -443,6 +445,7 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 			break;
 		}
 		default:
+			fControllers.HandleEvent(event);
 			break;
 	}
 }

@@ -4,6 +4,7 @@
 #include <server/DisplayServerBackend.h>
 #include <server/DisplayServerIdentity.h>
 #include <server/DisplayServerPlacement.h>
+#include <server/sdl/SdlGameControllers.h>
 
 #include <functional>
 #include <map>
@@ -86,6 +87,7 @@ private:
 	SDL_AudioDeviceID fBeepDevice = 0;
 	DisplayServerIdentity fIdentity;
 	SDL_Surface* fIcon = nullptr;	// over fIdentity.icon
+	SdlGameControllers fControllers;
 };
 
 #endif
