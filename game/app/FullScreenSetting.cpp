@@ -2,10 +2,10 @@
 
 #include <storage/FindDirectory.h>
 #include <storage/Path.h>
+#include <storage/ReplaceFile.h>
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -43,14 +43,6 @@ WriteFullScreenSetting(bool fullScreen)
 	BPath path;
 	if (!SettingPath(&path, true))
 		return B_ERROR;
-	const std::string temporary = std::string(path.Path()) + ".new";
-	FILE* file = fopen(temporary.c_str(), "w");
-	if (file == nullptr)
-		return B_ERROR;
-	const bool written = fputs(fullScreen ? kFullScreen : kWindow, file) >= 0;
-	if (fclose(file) != 0 || !written || rename(temporary.c_str(), path.Path()) != 0) {
-		remove(temporary.c_str());
-		return B_ERROR;
-	}
-	return B_OK;
+	const char* text = fullScreen ? kFullScreen : kWindow;
+	return replace_file(path.Path(), text, strlen(text));
 }

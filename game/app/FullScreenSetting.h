@@ -8,7 +8,7 @@
 // "full screen" or "window". The preferences record keeps its own layout;
 // anything but that first line reads as "window".
 bool ReadFullScreenSetting();
-// Writes the file whole (a new file renamed over the old one).
+// Writes the file whole.
 status_t WriteFullScreenSetting(bool fullScreen);
 
 #endif
