@@ -12,10 +12,12 @@
 bool
 NomWindow::IsFullScreenKey(BMessage* message)
 {
+	// A held key toggles once, not at the keyboard's repeat rate.
 	int32 key = 0;
 	int8 byte = 0;
 	return message->FindInt32("key", &key) == B_OK && key == B_F11_KEY
-		&& message->FindInt8("byte", &byte) == B_OK && byte == B_FUNCTION_KEY;
+		&& message->FindInt8("byte", &byte) == B_OK && byte == B_FUNCTION_KEY
+		&& !message->HasInt32("be:key_repeat");
 }
 
 

@@ -7,6 +7,7 @@
 
 #include <interface/InterfaceDefs.h>
 #include <interface/Window.h>
+#include <server/DisplayServer.h>
 #include <testing/Automation.h>
 
 #include <gtest/gtest.h>
@@ -77,7 +78,11 @@ TEST_F(FullScreenScenario, KeysToggleAndTheChoiceIsRemembered)
 		EXPECT_EQ(window->Frame(), frame);
 		EXPECT_EQ(ScreenSetting(), "window\n");
 
-		automation::PressKey(B_F11_KEY);
+		// Held down, the key toggles once.
+		DisplayServer::Get().KeyEvent(B_F11_KEY, true, false);
+		for (int repeat = 0; repeat < 3; repeat++)
+			DisplayServer::Get().KeyEvent(B_F11_KEY, true, true);
+		DisplayServer::Get().KeyEvent(B_F11_KEY, false, false);
 		ASSERT_TRUE(automation::WaitForIdle(window));
 		EXPECT_TRUE(window->IsFullScreen());
 	});
