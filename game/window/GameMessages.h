@@ -13,7 +13,6 @@ enum {
 	MSG_PREFS_CLOSED = 'rmPr',
 	MSG_LEVELS_CLOSED = 'rmLW',
 	MSG_HALL_OF_FAME_CLOSED = 'rmHf',
-	MSG_FULL_SCREEN = 'fulS',		// F11 or Alt+Return: the whole screen or the window
 
 	// Sound and music options.
 	MSG_MUSIC_IN_GAME = 'mGam',

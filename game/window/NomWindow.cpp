@@ -48,7 +48,6 @@ NomWindow::NomWindow()
 	fView->SetFrameEndCheck([this] { CheckLevelAndGame(); });
 
 	SetPulseRate(250000);
-	AddShortcut(B_ENTER, B_COMMAND_KEY, new BMessage(MSG_FULL_SCREEN));
 
 	// Each step reports its own failure; the application then stops.
 	if (LoadXSheets()) {
@@ -122,9 +121,6 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			break;
 		case MSG_HIGH_SCORE_NAMED:
 			HighScoreNamed(message);
-			break;
-		case MSG_FULL_SCREEN:
-			ToggleFullScreen();
 			break;
 		case B_CONTROLLER_PRESSED: {
 			int32 button = 0;

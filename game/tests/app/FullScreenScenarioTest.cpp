@@ -78,11 +78,21 @@ TEST_F(FullScreenScenario, KeysToggleAndTheChoiceIsRemembered)
 		EXPECT_EQ(window->Frame(), frame);
 		EXPECT_EQ(ScreenSetting(), "window\n");
 
-		// Held down, the key toggles once.
-		DisplayServer::Get().KeyEvent(B_F11_KEY, true, false);
-		for (int repeat = 0; repeat < 3; repeat++)
-			DisplayServer::Get().KeyEvent(B_F11_KEY, true, true);
-		DisplayServer::Get().KeyEvent(B_F11_KEY, false, false);
+		// Held down, either key toggles once.
+		for (uint32 modifier : { 0u, uint32(B_COMMAND_KEY) }) {
+			const int32 key = modifier != 0 ? automation::KEY_ENTER : B_F11_KEY;
+			if (modifier != 0)
+				automation::KeyDown(automation::KEY_LEFT_COMMAND);
+			DisplayServer::Get().KeyEvent(key, true, false);
+			for (int repeat = 0; repeat < 3; repeat++)
+				DisplayServer::Get().KeyEvent(key, true, true);
+			DisplayServer::Get().KeyEvent(key, false, false);
+			if (modifier != 0)
+				automation::KeyUp(automation::KEY_LEFT_COMMAND);
+			ASSERT_TRUE(automation::WaitForIdle(window));
+			EXPECT_EQ(window->IsFullScreen(), modifier == 0) << modifier;
+		}
+		automation::PressKey(B_F11_KEY);
 		ASSERT_TRUE(automation::WaitForIdle(window));
 		EXPECT_TRUE(window->IsFullScreen());
 	});
