@@ -4,6 +4,8 @@
 // to the main screen.
 
 #include "engine/Directions.h"
+#include "engine/EngineConstants.h"
+#include "engine/SpriteRecord.h"
 #include "engine/GameState.h"
 #include "tests/app/AppRunner.h"
 #include "view/NomView.h"
@@ -58,6 +60,16 @@ protected:
 		BAutolock lock(window);
 		return window->View()->IsGetReady();
 	}
+
+	// Whether the Nom goes, or is about to turn, the way asked: a turn
+	// taken clears the request.
+	static bool Heading(NomWindow* window, int16 direction)
+	{
+		BAutolock lock(window);
+		return gGameState.requestedDirection == direction
+			|| (gGameState.requestedDirection == kDirNone
+				&& gGameState.sprites[kNomSprite]->direction == direction);
+	}
 };
 
 }	// namespace
@@ -77,18 +89,19 @@ TEST_F(ControllerScenario, StartSteerPauseUnplugAndBack)
 			Press(window, 0, B_CONTROLLER_UP);
 			return !InGetReady(window);
 		}));
-		EXPECT_EQ(gGameState.requestedDirection, kDirUp);
+		EXPECT_TRUE(automation::WaitUntil([&] { return Heading(window, kDirUp); }));
 
-		// A held direction is polled every frame, as a held key is.
+		// A held direction is polled every frame, as a held key is: a request
+		// changed behind its back comes back while it is held.
 		automation::SetController(0, B_CONTROLLER_LEFT);
-		automation::WaitForIdle(window);
-		EXPECT_EQ(gGameState.requestedDirection, kDirLeft);
+		EXPECT_TRUE(automation::WaitUntil([&] { return Heading(window, kDirLeft); }));
 		{
 			BAutolock lock(window);
 			gGameState.requestedDirection = kDirDown;
 		}
 		EXPECT_TRUE(automation::WaitUntil([&] {
-			return gGameState.requestedDirection == kDirLeft;
+			BAutolock lock(window);
+			return gGameState.requestedDirection != kDirDown && Heading(window, kDirLeft);
 		}));
 		automation::SetController(0, 0);
 
