@@ -336,6 +336,7 @@ void DisplayServer::SetLayer(int32 id, int32 layerId, BRect frame, const uint32*
 		}
 	}
 	fBackend->WindowPresented(id, area);
+	fBackend->LayerChanged(id, layerId);
 }
 
 void DisplayServer::RemoveLayer(int32 id, int32 layerId)
@@ -354,6 +355,45 @@ void DisplayServer::RemoveLayer(int32 id, int32 layerId)
 		w->layers.erase(existing);
 	}
 	fBackend->WindowPresented(id, area);
+	fBackend->LayerRemoved(id, layerId);
+}
+
+BRect DisplayServer::ScreenInWindow(int32 id) const
+{
+	BRect frame;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		const DisplayServerWindow* w = Find(id);
+		if (w == nullptr)
+			return fBackend->ScreenFrame();
+		frame = w->frame;
+	}
+	return fBackend->ScreenInWindow(id, frame);
+}
+
+bool DisplayServer::SticksOut(const DisplayServerWindow& window, const DisplayServerLayer& layer)
+{
+	return layer.frame.left < 0 || layer.frame.top < 0
+		|| layer.frame.left + layer.width > window.width
+		|| layer.frame.top + layer.height > window.height;
+}
+
+void DisplayServer::LayerMouseEvent(int32 id, int32 layerId, DisplayServerEvent::Kind kind,
+	BPoint where, uint32 buttons, int32 clicks)
+{
+	BPoint origin;
+	bool found = false;
+	WithWindow(id, [&](DisplayServerWindow& w) {
+		for (const DisplayServerLayer& layer : w.layers) {
+			if (layer.id == layerId) {
+				origin = layer.frame.LeftTop();
+				found = true;
+			}
+		}
+	});
+	// A layer closed meanwhile takes nothing more.
+	if (found)
+		MouseEvent(id, kind, where + origin, buttons, clicks);
 }
 
 void DisplayServer::Send(DisplayServerWindow& window, const DisplayServerEvent& event)

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
-// A picture composited above a window's own pixels (an open menu).
+// A picture composited above a window's own pixels (an open menu). It may
+// reach past the window's edges: the window shows the part inside it, and a
+// desktop backend shows the whole layer as a pop-up window of its own.
 struct DisplayServerLayer {
 	int32 id = 0;
-	BRect frame;			// window coordinates
+	BRect frame;			// window coordinates, maybe outside the window
 	int32 width = 0;
 	int32 height = 0;
 	std::vector<uint32> pixels;
@@ -80,6 +82,10 @@ public:
 	void SetLayer(int32 id, int32 layerId, BRect frame, const uint32* pixels,
 		int32 bytesPerRow);
 	void RemoveLayer(int32 id, int32 layerId);
+	// The screen in the window's coordinates: where its layers may go.
+	BRect ScreenInWindow(int32 id) const;
+	// Whether any of the layer lies outside its window.
+	static bool SticksOut(const DisplayServerWindow& window, const DisplayServerLayer& layer);
 
 	// Input, from a backend or a test. Keys go to the active window.
 	void KeyEvent(int32 key, bool down, bool repeat, const char* bytes = nullptr);
@@ -90,6 +96,10 @@ public:
 	void OutputMouseEvent(int32 id, DisplayServerEvent::Kind kind, float x, float y,
 		uint32 buttons, int32 clicks = 1);
 	void WheelEvent(int32 id, float lines);
+	// The pointer over a layer shown on its own (where: layer coordinates)
+	// is the pointer in the layer's window.
+	void LayerMouseEvent(int32 id, int32 layerId, DisplayServerEvent::Kind kind, BPoint where,
+		uint32 buttons, int32 clicks = 1);
 	void RequestClose(int32 id);
 	void ReleaseAllKeys();
 

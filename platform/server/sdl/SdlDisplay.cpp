@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kBeepRate = 44100;
 
-uint32 ButtonsFrom(uint32 sdlState)
+}	// namespace
+
+uint32 SdlDisplay::ButtonsFrom(uint32 sdlState)
 {
 	uint32 buttons = 0;
 	if (sdlState & SDL_BUTTON_LMASK)
@@ -26,8 +28,6 @@ uint32 ButtonsFrom(uint32 sdlState)
 		buttons |= B_TERTIARY_MOUSE_BUTTON;
 	return buttons;
 }
-
-}	// namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error)
 {
@@ -111,6 +111,8 @@ bool SdlDisplay::Run(std::string* error)
 				PresentWindow(id, w);
 		}
 	}
+	for (auto& [key, popup] : fPopups)
+		SDL_DestroyWindow(popup.window);
 	for (auto& [id, w] : fWindows) {
 		SDL_DestroyTexture(w.texture);
 		SDL_DestroyRenderer(w.renderer);
@@ -234,6 +236,7 @@ void SdlDisplay::WindowAdded(int32 id)
 void SdlDisplay::WindowRemoved(int32 id)
 {
 	Queue([this, id] {
+		HidePopupsOf(id);
 		auto found = fWindows.find(id);
 		if (found == fWindows.end())
 			return;
@@ -349,6 +352,7 @@ void SdlDisplay::UpdateWindow(int32 id)
 		SDL_SetWindowInputFocus(w.window);
 	}
 	w.active = active;
+	RememberOrigin(id);
 }
 
 // Enters or leaves the whole screen; leaving puts the window back where it
@@ -391,6 +395,8 @@ void SdlDisplay::PresentWindow(int32 id, Window& w)
 
 void SdlDisplay::HandleEvent(const SDL_Event& event)
 {
+	if (HandlePopupEvent(event))
+		return;
 	DisplayServer& server = DisplayServer::Get();
 	switch (event.type) {
 		case SDL_WINDOWEVENT: {

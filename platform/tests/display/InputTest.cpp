@@ -207,7 +207,7 @@ TEST_F(DisplayTest, CloseBoxAsksQuitRequested)
 	automation::CloseWindow(window);
 	ASSERT_TRUE(automation::WaitUntil([&] { return window->quitAsked == 1; }));
 	ASSERT_TRUE(automation::WaitForIdle(window));
-	EXPECT_TRUE(automation::FindWindow("Closing") != nullptr);	// refused: still there
+	EXPECT_TRUE(automation::FindWindow("Closing").IsValid());	// refused: still there
 
 	window->allowQuit = true;
 	automation::CloseWindow(window);

@@ -1,17 +1,24 @@
 // A real window with a button, for the desktop smoke test: a click on the
-// button turns the window green and prints "pressed"; Escape quits.
+// button turns the window green and prints "pressed"; Escape quits. Its
+// pop-up of 24 numbers reaches far below the window; a choice prints
+// "picked N".
 
 #include <app/Application.h>
 #include <app/Message.h>
 #include <interface/Button.h>
+#include <interface/MenuField.h>
+#include <interface/MenuItem.h>
+#include <interface/PopUpMenu.h>
 #include <interface/StringView.h>
 #include <interface/Window.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
 constexpr uint32 kPressed = 'prsd';
+constexpr uint32 kPicked = 'pick';
 
 class SmokeView : public BView {
 public:
@@ -44,11 +51,24 @@ public:
 			new BMessage(kPressed)));
 		fLabel = new BStringView(BRect(20, 70, 280, 90), "label", "Waiting for a click");
 		fBackground->AddChild(fLabel);
+		BPopUpMenu* numbers = new BPopUpMenu("numbers");
+		for (int i = 1; i <= 24; i++)
+			numbers->AddItem(new BMenuItem(std::to_string(i).c_str(), new BMessage(kPicked)));
+		numbers->ItemAt(0)->SetMarked(true);
+		fBackground->AddChild(new BMenuField(BRect(20, 110, 280, 130), "numbers", "Number",
+			numbers));
 		fBackground->MakeFocus(true);
 	}
 
 	void MessageReceived(BMessage* message) override
 	{
+		if (message->what == kPicked) {
+			int32 index = -1;
+			message->FindInt32("index", &index);
+			std::printf("picked %d\n", int(index + 1));
+			std::fflush(stdout);
+			return;
+		}
 		if (message->what != kPressed) {
 			BWindow::MessageReceived(message);
 			return;
