@@ -142,12 +142,13 @@ bool SavePNG(const BMessenger& window, const char* path);
 
 // What shows a window: its own desktop window, or the whole screen when it
 // is full screen. Output positions are device pixels of that output.
-DisplayServerPlacement OutputPlacement(BWindow* window);
+DisplayServerPlacement OutputPlacement(const BMessenger& window);
 // The output's pixels, 0x00RRGGBB, black around the window's picture.
-bool ReadOutput(BWindow* window, std::vector<uint32>* pixels, int32* width, int32* height);
+bool ReadOutput(const BMessenger& window, std::vector<uint32>* pixels, int32* width,
+	int32* height);
 // Moves the pointer to an output position and clicks there, as a desktop's
 // pointer does.
-void ClickOutput(BWindow* window, float x, float y);
+void ClickOutput(const BMessenger& window, float x, float y);
 
 // Game controllers, numbered by the test: plugs controller in (when it is
 // not yet) holding buttons, controller_button bits; a bit newly held is a

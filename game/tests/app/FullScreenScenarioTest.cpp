@@ -35,7 +35,7 @@ protected:
 	{
 		RunApp(BuiltAppFolder(), [&] {
 			ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));
-			BWindow* window = automation::FindWindow("Nomly Deluxe");
+			BWindow* window = automation::WindowOf(automation::FindWindow("Nomly Deluxe"));
 			ASSERT_NE(window, nullptr);
 			ASSERT_TRUE(automation::WaitForIdle(window));
 			drive(window);

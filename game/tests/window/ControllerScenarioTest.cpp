@@ -4,41 +4,18 @@
 // to the main screen.
 
 #include "engine/Directions.h"
-#include "engine/EngineConstants.h"
-#include "engine/SpriteRecord.h"
-#include "engine/GameState.h"
-#include "tests/app/AppRunner.h"
-#include "view/NomView.h"
-#include "window/NomWindow.h"
-
-#include <interface/InterfaceDefs.h>
-#include <support/Autolock.h>
-#include <testing/Automation.h>
-
-#include <gtest/gtest.h>
+#include "tests/window/WindowScenario.h"
 
 using namespace testfiles;
 
 namespace {
 
-class ControllerScenario : public testing::Test, public AppRunner {
+class ControllerScenario : public WindowScenario {
 protected:
-	void SetUp() override { automation::SetScreen(800, 600, B_CMAP8); }
-
-	void Play(const std::function<void(NomWindow*)>& play)
+	void TearDown() override
 	{
-		RunApp(BuiltAppFolder(), [&] {
-			ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));
-			NomWindow* window = dynamic_cast<NomWindow*>(
-				automation::FindWindow("Nomly Deluxe"));
-			ASSERT_NE(window, nullptr);
-			ASSERT_TRUE(automation::WaitForIdle(window));
-			play(window);
-			for (int32 controller = 0; controller < 4; controller++)
-				automation::UnplugController(controller);
-			automation::CloseWindow(window);
-			EXPECT_TRUE(automation::WaitForWindowGone("Nomly Deluxe"));
-		});
+		for (int32 controller = 0; controller < 4; controller++)
+			automation::UnplugController(controller);
 	}
 
 	// A button pressed and let go on a controller.
@@ -47,12 +24,6 @@ protected:
 		automation::SetController(controller, button);
 		automation::SetController(controller, 0);
 		automation::WaitForIdle(window);
-	}
-
-	static int32 FramesRun(NomWindow* window)
-	{
-		BAutolock lock(window);
-		return gGameState.frameCounter;
 	}
 
 	static bool InGetReady(NomWindow* window)
@@ -77,7 +48,7 @@ protected:
 
 TEST_F(ControllerScenario, StartSteerPauseUnplugAndBack)
 {
-	Play([&](NomWindow* window) {
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
 		// Directions and Start do not start a game; A does.
 		Press(window, 0, B_CONTROLLER_LEFT);
 		EXPECT_FALSE(gGameState.gameRunning);
@@ -145,7 +116,7 @@ TEST_F(ControllerScenario, StartSteerPauseUnplugAndBack)
 // held on all of them together is a press.
 TEST_F(ControllerScenario, ControllersFoldTogether)
 {
-	Play([&](NomWindow* window) {
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
 		automation::SetController(0, B_CONTROLLER_LEFT);
 		automation::SetController(1, B_CONTROLLER_UP | B_CONTROLLER_LEFT);
 		controller_info info;
@@ -160,7 +131,7 @@ TEST_F(ControllerScenario, ControllersFoldTogether)
 		window->Lock();
 		window->Hide();
 		window->Unlock();
-		ASSERT_TRUE(automation::WaitUntil([&] { return automation::ActiveWindow() == nullptr; }));
+		ASSERT_TRUE(automation::WaitUntil([&] { return !automation::ActiveWindow().IsValid(); }));
 		ASSERT_EQ(get_controller_info(&info), B_OK);
 		EXPECT_EQ(info.buttons, 0u);
 		Press(window, 0, B_CONTROLLER_A);
