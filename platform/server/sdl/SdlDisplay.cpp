@@ -339,7 +339,7 @@ void SdlDisplay::UpdateWindow(int32 id)
 	}
 	if (w.scale == 1 && !w.placement.fullScreen)
 		SDL_SetWindowPosition(w.window, int(frame.left), int(frame.top));
-	ApplyPlacement(w, DisplayServer::Get().PlacementOf(id));
+	ApplyPlacement(id, w, DisplayServer::Get().PlacementOf(id));
 	if (visible && !w.shown) {
 		SDL_ShowWindow(w.window);
 		w.dirty = BRect(0, 0, w.width - 1, w.height - 1);
@@ -357,7 +357,7 @@ void SdlDisplay::UpdateWindow(int32 id)
 
 // Enters or leaves the whole screen; leaving puts the window back where it
 // was, at its own scale.
-void SdlDisplay::ApplyPlacement(Window& w, const DisplayServerPlacement& placement)
+void SdlDisplay::ApplyPlacement(int32 id, Window& w, const DisplayServerPlacement& placement)
 {
 	const bool entering = placement.fullScreen && !w.placement.fullScreen;
 	const bool leaving = !placement.fullScreen && w.placement.fullScreen;
@@ -370,8 +370,10 @@ void SdlDisplay::ApplyPlacement(Window& w, const DisplayServerPlacement& placeme
 		SDL_SetWindowPosition(w.window, w.restoreX, w.restoreY);
 	}
 	w.placement = placement;
-	if (entering || leaving)
+	if (entering || leaving) {
 		w.dirty = BRect(0, 0, w.width - 1, w.height - 1);
+		RememberOrigin(id);
+	}
 }
 
 void SdlDisplay::PresentWindow(int32 id, Window& w)

@@ -88,7 +88,7 @@ private:
 	void FlushPendingKey(const char* text);
 	void CreateWindow(int32 id);
 	void UpdateWindow(int32 id);
-	void ApplyPlacement(Window& w, const DisplayServerPlacement& placement);
+	void ApplyPlacement(int32 id, Window& w, const DisplayServerPlacement& placement);
 	void PresentWindow(int32 id, Window& w);
 	// Pop-ups (SdlDisplayPopups.cpp).
 	void ShowPopup(int32 id, int32 layerId);
