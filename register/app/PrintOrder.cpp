@@ -3,7 +3,7 @@
 #include "app/ZelkWindow.h"
 
 #include "app/ZelkApp.h"
-#include "order/PreviewWindow.h"
+#include "windows/PreviewWindow.h"
 
 #include <app/Application.h>
 #include <app/Messenger.h>

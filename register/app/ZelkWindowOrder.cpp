@@ -2,9 +2,6 @@
 
 #include "app/ZelkWindow.h"
 
-#include "app/Alerts.h"
-#include "app/AddressRules.h"
-#include "app/Messages.h"
 #include "app/OrderMailer.h"
 #include "app/PageEMail.h"
 #include "app/PageOwner.h"
@@ -12,6 +9,9 @@
 #include "app/PagePostal.h"
 #include "app/PageProgram.h"
 #include "app/PageReceipt.h"
+#include "base/Alerts.h"
+#include "base/Messages.h"
+#include "order/AddressRules.h"
 #include "order/CardScrambleKey.h"
 #include "order/ComposeOrder.h"
 #include "order/LoadResource.h"
@@ -19,9 +19,9 @@
 #include "order/OrderFile.h"
 #include "order/OrderMail.h"
 #include "order/OrderTotal.h"
-#include "order/PayView.h"
 #include "order/PaymentMethods.h"
-#include "order/PreviewWindow.h"
+#include "windows/PayView.h"
+#include "windows/PreviewWindow.h"
 
 #include <app/AppInfo.h>
 #include <app/Application.h>

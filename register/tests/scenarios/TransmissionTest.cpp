@@ -2,8 +2,8 @@
 
 #include "order/CardChecks.h"
 #include "order/LoadResource.h"
-#include "order/PayView.h"
 #include "order/PaymentMethods.h"
+#include "windows/PayView.h"
 
 #include <app/Clipboard.h>
 #include <testing/TinySmtpServer.h>

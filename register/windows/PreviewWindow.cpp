@@ -1,8 +1,9 @@
-#include "order/PreviewWindow.h"
+#include "windows/PreviewWindow.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "order/Barcode.h"
 #include "order/Code39.h"
+#include "windows/DrawBarcode.h"
 
 #include <interface/Font.h>
 #include <interface/PrintJob.h>
