@@ -1,5 +1,6 @@
 #include "RegisterScenario.h"
 
+#include "app/OrderTransmission.h"
 #include "order/CardChecks.h"
 #include "order/LoadResource.h"
 #include "order/PaymentMethods.h"
@@ -320,7 +321,7 @@ TEST_F(TransmissionScenario, PrintedBarcodesReadBackAsTheTaggedOrder)
 	unsetenv("PLATFORM_PRINT_PDF");
 
 	fWindow->Lock();
-	OrderLines tagged = fWindow->TaggedOrder();
+	OrderLines tagged = fWindow->Transmission().TaggedOrder();
 	fWindow->Unlock();
 	std::string expected;
 	for (const std::string& line : tagged) {
