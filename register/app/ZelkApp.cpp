@@ -12,7 +12,6 @@
 namespace {
 
 const char* kSignature = "application/x-vnd.zelk-register";
-const type_code kStringType = 'strs';
 
 }	// namespace
 
