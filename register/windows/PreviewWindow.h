@@ -1,47 +1,13 @@
 #pragma once
 
 #include "order/OrderLines.h"
+#include "windows/Preview.h"
 
 #include <app/Messenger.h>
-#include <interface/View.h>
 #include <interface/Window.h>
 
-// The composed order as it will be sent: the labelled lines, then the
-// tagged form as rows of two Code 39 barcodes. It keeps its own copy of the
-// order, so the main window may compose anew while it is shown.
-class Preview : public BView {
-public:
-	Preview(BRect frame, const OrderLines& labelled, const OrderLines& tagged);
-
-	void AttachedToWindow() override;
-	void Draw(BRect updateRect) override;
-	void FrameResized(float width, float height) override;
-
-	// The size that shows everything.
-	BPoint PreferredSize();
-
-	// Printing draws the view page by page, each page a band of paper: the
-	// text lines, then whole rows of barcodes, each page going on where the
-	// last stopped, so no line is lost and no barcode is cut in two.
-	void StartPrinting();
-	bool PrintingComplete() const { return fPrintingComplete; }
-	void StopPrinting();
-
-private:
-	float LineHeight();
-	void UpdateScrollBars();
-
-	void DrawRow(size_t row, float top);
-	void DrawPrintedPage(BRect band);
-
-	OrderLines fLabelled;
-	OrderLines fBarcodes;
-	bool fPrinting = false;
-	bool fPrintingComplete = false;
-	size_t fNextLine = 0;
-	size_t fNextRow = 0;
-};
-
+// The order's Preview in a scroll view; tells the main window when it
+// closes, so the window opens a new one next time.
 class PreviewWindow : public BWindow {
 public:
 	PreviewWindow(BMessenger mainWindow, const OrderLines& labelled, const OrderLines& tagged);
