@@ -75,6 +75,7 @@ SdlDisplay::~SdlDisplay()
 
 bool SdlDisplay::Run(std::string* error)
 {
+	IntroduceProgram();
 	// Window surfaces without OpenGL: a desktop without a GPU would rasterise
 	// in software every frame.
 	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -97,6 +98,7 @@ bool SdlDisplay::Run(std::string* error)
 		fWakeEvent = SDL_RegisterEvents(1);
 	}
 	SDL_StartTextInput();
+	fControllers.Start();
 	while (!fQuit) {
 		SDL_Event event;
 		if (SDL_WaitEventTimeout(&event, 15)) {
@@ -114,8 +116,25 @@ bool SdlDisplay::Run(std::string* error)
 		DestroyWindow(w);
 	if (fBeepDevice != 0)
 		SDL_CloseAudioDevice(fBeepDevice);
+	fControllers.Stop();
+	if (fIcon != nullptr)
+		SDL_FreeSurface(fIcon);
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 	return true;
+}
+
+// Every window carries the program's name as its class, so that desktops
+// group it with the program's menu entry, and the program's icon. SDL reads
+// the class when it starts.
+void SdlDisplay::IntroduceProgram()
+{
+	fIdentity = DisplayServerIdentity::OfThisProgram();
+	if (!fIdentity.name.empty())
+		SDL_SetHint(SDL_HINT_APP_NAME, fIdentity.name.c_str());
+	if (!fIdentity.icon.empty()) {
+		fIcon = SDL_CreateRGBSurfaceWithFormatFrom(fIdentity.icon.data(), fIdentity.iconWidth,
+			fIdentity.iconHeight, 32, fIdentity.iconWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+	}
 }
 
 void SdlDisplay::Queue(std::function<void()> work)
@@ -181,10 +200,11 @@ const int32 kReferenceHeight = 600;
 
 int32 SdlDisplay::ScaleFor(int32 width, int32 height) const
 {
+	// A chosen scale is kept as far as the window still fits the screen.
 	if (const char* setting = std::getenv("PLATFORM_SCALE")) {
 		int scale = std::atoi(setting);
 		if (scale >= 1 && scale <= 16)
-			return scale;
+			return std::min<int32>(scale, LargestScaleThatFits(width, height, fScreen));
 	}
 	// Small windows (alerts, dialogs) take the scale a main window of 800 x 600
 	// would get, so every window of a program shows at the same size.
@@ -275,10 +295,12 @@ void SdlDisplay::CreateWindow(int32 id)
 	w.scale = scale;
 	int x = scale > 1 ? int(SDL_WINDOWPOS_CENTERED) : int(frame.left);
 	int y = scale > 1 ? int(SDL_WINDOWPOS_CENTERED) : int(frame.top);
-	w.window = SDL_CreateWindow(title.c_str(), x, y, w.width * scale, w.height * scale,
-		SDL_WINDOW_HIDDEN);
+	w.window = SDL_CreateWindow(fIdentity.TitleFor(title).c_str(), x, y, w.width * scale,
+		w.height * scale, SDL_WINDOW_HIDDEN);
 	if (w.window == nullptr)
 		return;
+	if (fIcon != nullptr)
+		SDL_SetWindowIcon(w.window, fIcon);
 	w.whole = true;
 	fWindows[id] = w;
 	UpdateWindow(id);
@@ -300,7 +322,7 @@ void SdlDisplay::UpdateWindow(int32 id)
 		}))
 		return;
 	const bool active = DisplayServer::Get().ActiveWindow() == id;
-	SDL_SetWindowTitle(w.window, title.c_str());
+	SDL_SetWindowTitle(w.window, fIdentity.TitleFor(title).c_str());
 	int32 width = frame.IntegerWidth() + 1;
 	int32 height = frame.IntegerHeight() + 1;
 	if (width != w.width || height != w.height) {
@@ -309,8 +331,9 @@ void SdlDisplay::UpdateWindow(int32 id)
 		SDL_SetWindowSize(w.window, width * w.scale, height * w.scale);
 		DropSurface(w);
 	}
-	if (w.scale == 1)
+	if (w.scale == 1 && !w.placement.fullScreen)
 		SDL_SetWindowPosition(w.window, int(frame.left), int(frame.top));
+	ApplyPlacement(id, w, DisplayServer::Get().PlacementOf(id));
 	if (visible && !w.shown) {
 		SDL_ShowWindow(w.window);
 		w.whole = true;
@@ -349,8 +372,30 @@ void SdlDisplay::PresentWindows()
 	}
 }
 
+// Enters or leaves the whole screen; leaving puts the window back where it
+// was, at its own scale.
+void SdlDisplay::ApplyPlacement(int32 id, Window& w, const DisplayServerPlacement& placement)
+{
+	const bool entering = placement.fullScreen && !w.placement.fullScreen;
+	const bool leaving = !placement.fullScreen && w.placement.fullScreen;
+	if (entering) {
+		SDL_GetWindowPosition(w.window, &w.restoreX, &w.restoreY);
+		SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+	} else if (leaving) {
+		SDL_SetWindowFullscreen(w.window, 0);
+		SDL_SetWindowSize(w.window, w.width * w.scale, w.height * w.scale);
+		SDL_SetWindowPosition(w.window, w.restoreX, w.restoreY);
+	}
+	w.placement = placement;
+	if (entering || leaving) {
+		DropSurface(w);
+		RememberOrigin(id);
+	}
+}
+
 // Composes what changed straight into the window's surface, scaled, and puts
-// only those rectangles on the screen.
+// only those rectangles on the screen. On the whole screen the picture lies
+// where its placement says, on black.
 void SdlDisplay::PresentWindow(int32 id, Window& w)
 {
 	if (!w.shown) {
@@ -360,32 +405,46 @@ void SdlDisplay::PresentWindow(int32 id, Window& w)
 	}
 	if (!GetSurface(w))
 		return;
-	SDL_Surface* canvasSurface = w.staging != nullptr ? w.staging : w.surface;
-	DisplayServerCanvas canvas;
-	canvas.pixels = static_cast<uint32*>(canvasSurface->pixels);
-	canvas.bytesPerRow = canvasSurface->pitch;
-	canvas.width = canvasSurface->w;
-	canvas.height = canvasSurface->h;
-	canvas.scale = w.scale;
-	if (SDL_MUSTLOCK(canvasSurface) && SDL_LockSurface(canvasSurface) != 0)
+	SDL_Surface* target = w.staging != nullptr ? w.staging : w.surface;
+	const bool whole = w.whole;
+	const bool fullScreen = w.placement.fullScreen;
+	const int32 scale = fullScreen ? w.placement.scale : w.scale;
+	const int32 left = fullScreen ? std::max<int32>(0, w.placement.left) : 0;
+	const int32 top = fullScreen ? std::max<int32>(0, w.placement.top) : 0;
+	if (whole && fullScreen)
+		SDL_FillRect(target, nullptr, 0);
+	if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)
 		return;
-	const bool composed = DisplayServer::Get().ComposeChanges(id, canvas, w.whole, &fComposed);
-	if (SDL_MUSTLOCK(canvasSurface))
-		SDL_UnlockSurface(canvasSurface);
+	DisplayServerCanvas canvas;
+	canvas.pixels = reinterpret_cast<uint32*>(static_cast<uint8*>(target->pixels)
+		+ size_t(top) * target->pitch + size_t(left) * 4);
+	canvas.bytesPerRow = target->pitch;
+	canvas.width = std::max<int32>(0, target->w - left);
+	canvas.height = std::max<int32>(0, target->h - top);
+	canvas.scale = scale;
+	const bool composed = DisplayServer::Get().ComposeChanges(id, canvas, whole, &fComposed);
+	if (SDL_MUSTLOCK(target))
+		SDL_UnlockSurface(target);
 	w.changed = w.whole = false;
-	if (!composed || fComposed.IsEmpty())
+	if (!composed)
 		return;
 	fUpdateRects.clear();
-	for (const DisplayServerRect& r : fComposed) {
-		SDL_Rect rect{r.left * w.scale, r.top * w.scale, r.Width() * w.scale,
-			r.Height() * w.scale};
+	if (whole && fullScreen) {
+		fUpdateRects.push_back(SDL_Rect{0, 0, target->w, target->h});
+	} else {
+		for (const DisplayServerRect& r : fComposed) {
+			fUpdateRects.push_back(SDL_Rect{left + r.left * scale, top + r.top * scale,
+				r.Width() * scale, r.Height() * scale});
+		}
+	}
+	for (SDL_Rect& rect : fUpdateRects) {
 		if (w.staging != nullptr) {
 			SDL_Rect to = rect;
 			SDL_BlitSurface(w.staging, &rect, w.surface, &to);
 		}
-		fUpdateRects.push_back(rect);
 	}
-	SDL_UpdateWindowSurfaceRects(w.window, fUpdateRects.data(), int(fUpdateRects.size()));
+	if (!fUpdateRects.empty())
+		SDL_UpdateWindowSurfaceRects(w.window, fUpdateRects.data(), int(fUpdateRects.size()));
 }
 
 bool SdlDisplay::GetSurface(Window& w)
@@ -461,11 +520,8 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 			int32 id = IdFor(event.motion.windowID);
 			if (id == 0)
 				break;
-			int32 scale = fWindows[id].scale;
-			server.MouseEvent(id, DisplayServerEvent::MOUSE_MOVED,
-				BPoint(std::floor(float(event.motion.x) / scale),
-					std::floor(float(event.motion.y) / scale)),
-				ButtonsFrom(event.motion.state));
+			server.OutputMouseEvent(id, DisplayServerEvent::MOUSE_MOVED, float(event.motion.x),
+				float(event.motion.y), ButtonsFrom(event.motion.state));
 			break;
 		}
 		case SDL_MOUSEWHEEL: {
@@ -482,15 +538,14 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 			int32 id = IdFor(event.button.windowID);
 			if (id == 0)
 				break;
-			int32 scale = fWindows[id].scale;
-			server.MouseEvent(id, event.type == SDL_MOUSEBUTTONDOWN
+			server.OutputMouseEvent(id, event.type == SDL_MOUSEBUTTONDOWN
 					? DisplayServerEvent::MOUSE_DOWN : DisplayServerEvent::MOUSE_UP,
-				BPoint(std::floor(float(event.button.x) / scale),
-					std::floor(float(event.button.y) / scale)),
+				float(event.button.x), float(event.button.y),
 				ButtonsFrom(SDL_GetMouseState(nullptr, nullptr)), event.button.clicks);
 			break;
 		}
 		default:
+			fControllers.HandleEvent(event);
 			break;
 	}
 }

@@ -2,7 +2,10 @@
 #define PLATFORM_SERVER_SDL_SDLDISPLAY_H
 
 #include <server/DisplayServerBackend.h>
+#include <server/DisplayServerIdentity.h>
+#include <server/DisplayServerPlacement.h>
 #include <server/DisplayServerRegion.h>
+#include <server/sdl/SdlGameControllers.h>
 
 #include <functional>
 #include <map>
@@ -54,6 +57,9 @@ private:
 		bool active = false;
 		bool changed = false;	// the server holds changes to show
 		bool whole = false;	// show everything (shown, exposed, resized)
+		DisplayServerPlacement placement;	// where the picture lies on the window
+		int restoreX = 0;		// the window's place before it filled the screen
+		int restoreY = 0;
 	};
 	// A layer that sticks out of its window, shown as a borderless window
 	// of its own above it (an override-redirect pop-up on X).
@@ -76,6 +82,7 @@ private:
 	SdlDisplay() = default;
 	// Runs the SDL thread; false at once when SDL cannot start.
 	bool Run(std::string* error);
+	void IntroduceProgram();
 	void Queue(std::function<void()> work);
 	// Runs work on the SDL thread and waits for it, a bounded time: false
 	// when the thread did not get to it (it is shutting down).
@@ -88,6 +95,7 @@ private:
 	void UpdateWindow(int32 id);
 	void TakePresentsDue();
 	void PresentWindows();
+	void ApplyPlacement(int32 id, Window& w, const DisplayServerPlacement& placement);
 	void PresentWindow(int32 id, Window& w);
 	bool GetSurface(Window& w);
 	void DropSurface(Window& w);
@@ -124,6 +132,9 @@ private:
 	int32 fPendingKey = 0;
 	bool fPendingRepeat = false;
 	SDL_AudioDeviceID fBeepDevice = 0;
+	DisplayServerIdentity fIdentity;
+	SDL_Surface* fIcon = nullptr;	// over fIdentity.icon
+	SdlGameControllers fControllers;
 };
 
 #endif
