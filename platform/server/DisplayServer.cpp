@@ -1,7 +1,7 @@
 #include "server/DisplayServer.h"
 
 #include "app/Application.h"
-#include "interface/InterfaceDefs.h"
+#include "graphics/InputDefs.h"
 #include "kernel/OS.h"
 #include "server/DisplayServerKeymap.h"
 #include "server/headless/HeadlessDisplay.h"

@@ -2,8 +2,8 @@
 #define PLATFORM_SERVER_DISPLAYSERVERBACKEND_H
 
 #include <support/SupportDefs.h>
-#include <interface/GraphicsDefs.h>
-#include <interface/Rect.h>
+#include <graphics/GraphicsDefs.h>
+#include <graphics/Rect.h>
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #define PLATFORM_SERVER_DISPLAYSERVEREVENT_H
 
 #include <support/SupportDefs.h>
-#include <interface/Point.h>
+#include <graphics/Point.h>
 
 // What the display server tells a window. The window turns it into the
 // message the interface kit promises and posts that to its own queue.

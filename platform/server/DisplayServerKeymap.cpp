@@ -1,6 +1,6 @@
 #include "server/DisplayServerKeymap.h"
 
-#include "interface/InterfaceDefs.h"
+#include "graphics/InputDefs.h"
 
 namespace DisplayServerKeymap {
 

@@ -2,8 +2,8 @@
 #define PLATFORM_SERVER_DISPLAYSERVERPLACEMENT_H
 
 #include <support/SupportDefs.h>
-#include <interface/Point.h>
-#include <interface/Rect.h>
+#include <graphics/Point.h>
+#include <graphics/Rect.h>
 
 // Where a window's picture lies on what shows it (the output): its own
 // desktop window, scaled by a whole number, or the whole screen, at the

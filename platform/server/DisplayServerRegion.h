@@ -1,7 +1,7 @@
 #ifndef PLATFORM_SERVER_DISPLAYSERVERREGION_H
 #define PLATFORM_SERVER_DISPLAYSERVERREGION_H
 
-#include <interface/Rect.h>
+#include <graphics/Rect.h>
 #include <support/SupportDefs.h>
 
 #include <vector>

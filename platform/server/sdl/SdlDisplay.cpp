@@ -1,6 +1,6 @@
 #include "server/sdl/SdlDisplay.h"
 
-#include "interface/InterfaceDefs.h"
+#include "graphics/InputDefs.h"
 #include "server/DisplayServer.h"
 #include "server/sdl/SdlDisplayKeymap.h"
 

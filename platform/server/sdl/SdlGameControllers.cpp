@@ -1,6 +1,6 @@
 #include "server/sdl/SdlGameControllers.h"
 
-#include "interface/InterfaceDefs.h"
+#include "graphics/InputDefs.h"
 #include "server/DisplayServer.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "interface/Point.h"
+#include "graphics/Point.h"
 
-#include "interface/Rect.h"
+#include "graphics/Rect.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "interface/GraphicsDefs.h"
+#include "graphics/GraphicsDefs.h"
 
 namespace {
 
