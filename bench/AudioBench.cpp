@@ -3,8 +3,8 @@
 // (0.0025 is a quarter of a percent). BM_CopyBuffer is the same run's
 // baseline, a plain copy of the same bytes.
 
-#include "app/NomPrefs.h"
 #include "audio/NomSounds.h"
+#include "base/NomPrefs.h"
 
 #include <media/DACStream.h>
 #include <media/Subscriber.h>

@@ -1,11 +1,12 @@
 #include "app/NomlyApp.h"
 
-#include "app/AppFolder.h"
-#include "app/GameFonts.h"
-#include "app/NomPrefs.h"
-#include "app/ReportFatal.h"
-#include "app/ScreenLayout.h"
 #include "audio/NomSounds.h"
+#include "base/AppFolder.h"
+#include "base/GameFonts.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
+#include "base/ReportFatal.h"
+#include "base/ScreenLayout.h"
 #include "data/BitmapGrabber.h"
 #include "data/GameGraphics.h"
 #include "dialogs/DialogLook.h"
@@ -57,7 +58,6 @@ NomlyApp::NomlyApp(const char* appFolder)
 	fWindowThread(-1),
 	fAppFolder(),
 	fFatalMessage(),
-	fGameThread(0),
 	fFatalLock("Nomly_Fatal"),
 	fFirstHelpPage(0),
 	fHelpPageCount(0),

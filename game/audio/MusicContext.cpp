@@ -1,7 +1,7 @@
 #include "audio/NomSounds.h"
 
-#include "app/NomPrefs.h"
 #include "audio/NomMusicPlayer.h"
+#include "base/NomPrefs.h"
 
 #include <support/Autolock.h>
 

@@ -1,10 +1,10 @@
 #include "audio/NomSounds.h"
 
-#include "app/NomPrefs.h"
-#include "app/ReportFatal.h"
 #include "audio/MusicEntry.h"
 #include "audio/MusicTitleTarget.h"
 #include "audio/NomMusicPlayer.h"
+#include "base/NomPrefs.h"
+#include "base/ReportFatal.h"
 
 #include <kernel/OS.h>
 #include <storage/Directory.h>

@@ -1,9 +1,9 @@
 #include "audio/NomSounds.h"
 
-#include "app/NomPrefs.h"
 #include "audio/MusicEntry.h"
 #include "audio/NomMusicPlayer.h"
-#include "window/GameMessages.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
 
 #include <app/Message.h>
 #include <interface/Menu.h>

@@ -1,12 +1,12 @@
 #include "audio/NomSounds.h"
 
-#include "app/NomPrefs.h"
-#include "app/ReportFatal.h"
 #include "audio/EffectChannel.h"
 #include "audio/EffectDecoder.h"
 #include "audio/EffectSound.h"
 #include "audio/MusicEntry.h"
 #include "audio/NomMusicPlayer.h"
+#include "base/NomPrefs.h"
+#include "base/ReportFatal.h"
 
 #include <media/DACStream.h>
 #include <media/SoundFile.h>

@@ -8,7 +8,7 @@
 #include <interface/Window.h>
 #include <kernel/OS.h>
 
-#include "app/ScreenLayout.h"
+#include "base/ScreenLayout.h"
 #include "data/GameGraphics.h"
 #include "data/NomBitmap.h"
 #include "engine/GameEngine.h"

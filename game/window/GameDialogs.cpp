@@ -4,13 +4,13 @@
 
 #include "audio/MusicEntry.h"
 #include "audio/NomSounds.h"
+#include "base/NomPrefs.h"
 #include "data/LevelList.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/MusicChoices.h"
 #include "dialogs/NomHOFWindow.h"
 #include "dialogs/NomLevelsWindow.h"
 #include "dialogs/NomPrefsWindow.h"
-#include "app/NomPrefs.h"
 #include "view/NomView.h"
 
 #include <app/Message.h>

@@ -1,14 +1,14 @@
 #include "window/NomWindow.h"
 
-#include "app/NomPrefs.h"
-#include "app/ScreenLayout.h"
 #include "audio/NomSounds.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
+#include "base/ScreenLayout.h"
 #include "data/GameGraphics.h"
 #include "data/LevelList.h"
+#include "dialogs/NomScoreWindow.h"
 #include "engine/GameState.h"
 #include "view/NomView.h"
-#include "window/GameMessages.h"
-#include "dialogs/NomScoreWindow.h"
 
 #include <app/Application.h>
 #include <app/Message.h>

@@ -1,8 +1,8 @@
 #include "window/NomWindow.h"
 
-#include "app/NomPrefs.h"
 #include "audio/NomSounds.h"
-#include "window/GameMessages.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
 
 #include <app/Application.h>
 #include <app/Message.h>

@@ -4,7 +4,7 @@
 
 #include "app/NomlyApp.h"
 #include "audio/NomSounds.h"
-#include "window/GameMessages.h"
+#include "base/GameMessages.h"
 
 #include "../data/TestFiles.h"
 

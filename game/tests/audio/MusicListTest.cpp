@@ -4,7 +4,7 @@
 #include "audio/MusicTitleTarget.h"
 #include "audio/NomMusicPlayer.h"
 #include "audio/NomSounds.h"
-#include "window/GameMessages.h"
+#include "base/GameMessages.h"
 
 #include <app/Message.h>
 #include <interface/Menu.h>

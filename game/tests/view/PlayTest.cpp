@@ -5,8 +5,8 @@
 #include <kernel/OS.h>
 #include <testing/Automation.h>
 
-#include "app/NomPrefs.h"
-#include "app/ScreenLayout.h"
+#include "base/NomPrefs.h"
+#include "base/ScreenLayout.h"
 #include "data/GameGraphics.h"
 #include "data/NomBitmap.h"
 #include "engine/Directions.h"

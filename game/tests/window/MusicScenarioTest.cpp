@@ -4,8 +4,8 @@
 #include "WindowScenario.h"
 
 #include "audio/NomSounds.h"
+#include "base/GameMessages.h"
 #include "view/MusicBar.h"
-#include "window/GameMessages.h"
 
 #include <app/Messenger.h>
 #include <server/AudioServer.h>

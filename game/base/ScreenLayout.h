@@ -1,5 +1,5 @@
-#ifndef GAME_APP_SCREENLAYOUT_H
-#define GAME_APP_SCREENLAYOUT_H
+#ifndef GAME_BASE_SCREENLAYOUT_H
+#define GAME_BASE_SCREENLAYOUT_H
 
 #include <interface/Rect.h>
 #include <support/SupportDefs.h>

@@ -1,5 +1,5 @@
-#ifndef GAME_APP_NOMPREFS_H
-#define GAME_APP_NOMPREFS_H
+#ifndef GAME_BASE_NOMPREFS_H
+#define GAME_BASE_NOMPREFS_H
 
 #include <support/SupportDefs.h>
 

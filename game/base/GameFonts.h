@@ -1,5 +1,5 @@
-#ifndef GAME_APP_GAMEFONTS_H
-#define GAME_APP_GAMEFONTS_H
+#ifndef GAME_BASE_GAMEFONTS_H
+#define GAME_BASE_GAMEFONTS_H
 
 #include <interface/Font.h>
 

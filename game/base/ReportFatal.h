@@ -1,5 +1,5 @@
-#ifndef GAME_APP_REPORTFATAL_H
-#define GAME_APP_REPORTFATAL_H
+#ifndef GAME_BASE_REPORTFATAL_H
+#define GAME_BASE_REPORTFATAL_H
 
 // The game's one fatal-error path, callable from any thread. The running
 // application installs the reporter that writes the message to standard
