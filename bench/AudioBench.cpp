@@ -165,7 +165,7 @@ void BM_GameChain(benchmark::State& state)
 	NomPrefs* prefs = DefaultPrefs();
 	gPrefs = prefs;
 	{
-		NomSounds sounds(folder.c_str(), 12);
+		NomSounds sounds(folder.c_str());
 		sounds.SelectMusic(0, true);
 		std::vector<char> buffer(4096);
 		ShareClock clock;

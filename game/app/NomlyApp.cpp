@@ -122,7 +122,7 @@ NomlyApp::StartUp()
 	RemoveStaleTypes();
 
 	// The sound set reports its own load errors; one ends the start-up.
-	fSounds = new(std::nothrow) NomSounds(AppFolder(), 12);
+	fSounds = new(std::nothrow) NomSounds(AppFolder());
 	gSounds = fSounds;
 	if (HasFatalError())
 		return false;

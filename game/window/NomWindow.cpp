@@ -64,6 +64,8 @@ NomWindow::NomWindow()
 
 NomWindow::~NomWindow()
 {
+	if (gSounds != nullptr)
+		gSounds->SetMusicSelectedHook(nullptr);
 }
 
 
@@ -98,8 +100,8 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case MSG_CYCLE_NEVER:
 		case MSG_CYCLE_IN_MENUS:
 		case MSG_CYCLE_IN_GAME:
-			if (gSounds != nullptr)
-				gSounds->MusicCommand(message, fView->IsGameShown());
+			if (gSounds != nullptr && gSounds->MusicCommand(message, fView->IsGameShown()))
+				MarkSoundOptions();
 			break;
 		case MSG_PREFERENCES:
 			OpenPreferences();

@@ -49,6 +49,12 @@ public:
 
 private:
 	void BuildMenuBar();
+	// Marks the sound options of the Options and "Cycle Music" menus as the
+	// settings hold them.
+	void MarkSoundOptions();
+	void FillMusicsMenu();
+	// Marks the music the sound set has selected in the "Musics" submenu.
+	void MarkMusic(int16 index);
 	void SetRandomPlay();
 	// Run by every frame, on the game thread with the window locked: the next
 	// level once the food is gone, the end of the game.
