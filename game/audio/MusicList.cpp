@@ -87,8 +87,7 @@ int16 MusicList::Find(const char* name) const
 
 void MusicList::Describe(const MusicEntry& entry, char* text, size_t capacity)
 {
-	char format[5];
-	memcpy(format, &entry.format, 4);
-	format[4] = '\0';
+	const char format[5] = {char(entry.format >> 24), char(entry.format >> 16),
+		char(entry.format >> 8), char(entry.format), '\0'};
 	snprintf(text, capacity, "%s, %ldK %s", entry.ref.name, long(entry.size / 1024), format);
 }

@@ -18,8 +18,8 @@ struct SpriteRecord;
 
 // View states.
 enum : uint32 {
-	NOM_VIEW_MAIN_SCREEN = 0x6e6f6e65,	// 'none'
-	NOM_VIEW_GAME_SCREEN = 0x75536372	// 'uScr'
+	NOM_VIEW_MAIN_SCREEN = 'none',
+	NOM_VIEW_GAME_SCREEN = 'uScr'
 };
 
 // Status-line numbers drawn into the world but not yet on the screen.
