@@ -285,7 +285,7 @@ void NomView::KeyDown(const char* bytes, int32 numBytes)
 	}
 	if (fGetReady) {
 		fGetReady = false;
-		GetReadyStep(3);
+		ClearGetReadyBanner();
 	}
 	int16 binding = -1;
 	if (gPrefs != nullptr) {

@@ -69,7 +69,7 @@ GameThread::Run()
 		if (gGameState.gameRunning && IsLatest()) {
 			if (view->IsGetReady()) {
 				if (gBackgroundWorld != nullptr && gBackgroundWorld->IsValid())
-					view->GetReadyStep(2);
+					view->AnimateUnderBanner();
 			} else if (!gGameState.paused)
 				view->RunFrame();
 		}
