@@ -124,7 +124,8 @@ private:
 	int16 fCurrentMusic;
 };
 
-// The one sound set, published by start-up.
+// The one sound set, set by the application's thread at start-up and cleared
+// once the game window's thread has ended; used by the window's threads.
 extern NomSounds* gSounds;
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+// Written by SetAppFolder only (see AppFolder.h).
 static char sAppFolder[1024];
 
 

@@ -14,6 +14,7 @@ void ReportFatalFormat(const char* format, ...)
 	__attribute__((format(printf, 1, 2)));
 
 typedef void (*fatal_reporter)(const char* message);
+// Installed and removed by the application's thread; any thread reports.
 void SetFatalReporter(fatal_reporter reporter);
 
 #endif

@@ -20,6 +20,8 @@ struct ScreenLayout {
 	static ScreenLayout ForScreenWidth(int32 screenWidth);
 };
 
+// Chosen by the application's thread at start-up, before any window; read-only
+// after, by any thread.
 extern ScreenLayout gLayout;
 
 #endif

@@ -32,6 +32,8 @@ private:
 	NomWindow* fWindow;
 	thread_id fSelf;
 
+	// The latest thread started: written by the window's thread, read by
+	// every game thread.
 	static std::atomic<thread_id> sLatest;
 };
 
