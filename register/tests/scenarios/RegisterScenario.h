@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -46,9 +47,13 @@ protected:
 
 	void StartApp()
 	{
-		fRunner = std::thread([] {
-			ZelkApp app;
-			app.Run();
+		fEnded = false;
+		fRunner = std::thread([this] {
+			{
+				ZelkApp app;
+				app.Run();
+			}
+			fEnded = true;
 		});
 		ASSERT_TRUE(automation::WaitForWindow(kTitle));
 		fWindow = dynamic_cast<ZelkWindow*>(
@@ -167,6 +172,28 @@ protected:
 		return focus;
 	}
 
+	// Which way the triangle of an enabled arrow button points: its tip is
+	// the shortest of its black rows.
+	std::string ArrowDirection(BWindow* window, const char* name)
+	{
+		BView* button = View(window, name);
+		int32 topRow = -1, bottomRow = -1, topWidth = 0, bottomWidth = 0;
+		for (int32 y = 1; button != nullptr && y < 12; y++) {
+			int32 width = automation::CountPixels(button, BRect(1, y, 11, y), {0, 0, 0, 255});
+			if (width == 0)
+				continue;
+			if (topRow < 0) {
+				topRow = y;
+				topWidth = width;
+			}
+			bottomRow = y;
+			bottomWidth = width;
+		}
+		if (topRow < 0 || topRow == bottomRow)
+			return "no triangle";
+		return topWidth < bottomWidth ? "up" : "down";
+	}
+
 	// Presses the alert's button once it shows this text.
 	void Answer(const std::string& text, const char* button)
 	{
@@ -201,5 +228,6 @@ protected:
 	}
 
 	std::thread fRunner;
+	std::atomic<bool> fEnded{false};
 	ZelkWindow* fWindow = nullptr;
 };
