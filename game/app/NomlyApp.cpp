@@ -1,5 +1,6 @@
 #include "app/NomlyApp.h"
 
+#include "app/FullScreenSetting.h"
 #include "audio/NomSounds.h"
 #include "base/AppFolder.h"
 #include "base/GameFonts.h"
@@ -319,6 +320,8 @@ NomlyApp::DispatchMessage(BMessage* message, BHandler* handler)
 			if (fGameWindow == nullptr)
 				break;
 			if (fGameWindow->ScanLevels()) {
+				if (ReadFullScreenSetting())
+					fGameWindow->SetFullScreen(true);
 				fGameWindow->Show();
 				fWindowThread = fGameWindow->Thread();
 			} else

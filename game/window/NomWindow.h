@@ -55,6 +55,10 @@ private:
 	void FillMusicsMenu();
 	// Marks the music the sound set has selected in the "Musics" submenu.
 	void MarkMusic(int16 index);
+	// F11 or Alt+Return: the whole screen or the window, remembered for the
+	// next start.
+	static bool IsFullScreenKey(BMessage* message);
+	void ToggleFullScreen();
 	void SetRandomPlay();
 	// Run by every frame, on the game thread with the window locked: the next
 	// level once the food is gone, the end of the game.
