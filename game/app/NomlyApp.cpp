@@ -1,8 +1,8 @@
 #include "app/NomlyApp.h"
 
-#include "app/FullScreenSetting.h"
 #include "audio/NomSounds.h"
 #include "base/AppFolder.h"
+#include "base/FullScreenSetting.h"
 #include "base/GameFonts.h"
 #include "base/GameMessages.h"
 #include "base/NomPrefs.h"
