@@ -1,6 +1,6 @@
 // Game controllers in the game view: a press does what the key it stands for
 // does, so speed, pause and focus rules are those of the keyboard. The held
-// directions are polled with the keys (KeyPolling.cpp).
+// directions are polled with the keys (NomViewKeys.cpp).
 #include "view/NomView.h"
 
 #include "base/GameMessages.h"
