@@ -34,8 +34,6 @@ const char* const kNomlySignature = "application/x-vnd.Zentrova-Nomly_Deluxe";
 static const char* const kClassName = "NomlyApp";
 static const char* const kFontFamily = "Swis721 BT";
 
-NomWindow* gGameWindow = nullptr;
-
 
 static void
 ReportThroughApplication(const char* message)
@@ -141,7 +139,6 @@ NomlyApp::StartUp()
 		return false;
 	}
 
-	gGameWindow = fGameWindow;
 	PostMessage(MSG_READY);
 	if (fSounds != nullptr)
 		fSounds->StartLaunchMusic();
@@ -346,7 +343,6 @@ NomlyApp::Quit()
 		gGameState.gameRunning = false;
 		snooze(1000);
 		fGameWindow = nullptr;
-		gGameWindow = nullptr;
 		WritePrefs();
 		delete fGraphicsSource;
 		fGraphicsSource = nullptr;
@@ -364,7 +360,6 @@ NomlyApp::CloseUnshownWindow()
 	if (fGameWindow->Lock())
 		fGameWindow->Quit();
 	fGameWindow = nullptr;
-	gGameWindow = nullptr;
 }
 
 

@@ -76,8 +76,4 @@ private:
 bool FindFont(const char* family, const char* style, font_family familyName,
 	font_style styleName);
 
-// The one game window, once start-up has built it. Set and cleared by the
-// application's thread only.
-extern NomWindow* gGameWindow;
-
 #endif

@@ -45,7 +45,6 @@ public:
 
 	NomView* View() const { return fView; }
 	BMenuBar* MenuBar() const { return fMenuBar; }
-	BMenu* MusicsMenu() const { return fMusicsMenu; }
 
 private:
 	void BuildMenuBar();
