@@ -1,12 +1,13 @@
 #include "app/NomlyApp.h"
 
-#include "app/AppFolder.h"
-#include "app/FullScreenSetting.h"
-#include "app/GameFonts.h"
-#include "app/NomPrefs.h"
-#include "app/ReportFatal.h"
-#include "app/ScreenLayout.h"
 #include "audio/NomSounds.h"
+#include "base/AppFolder.h"
+#include "base/FullScreenSetting.h"
+#include "base/GameFonts.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
+#include "base/ReportFatal.h"
+#include "base/ScreenLayout.h"
 #include "data/BitmapGrabber.h"
 #include "data/GameGraphics.h"
 #include "dialogs/DialogLook.h"
@@ -58,7 +59,6 @@ NomlyApp::NomlyApp(const char* appFolder)
 	fWindowThread(-1),
 	fAppFolder(),
 	fFatalMessage(),
-	fGameThread(0),
 	fFatalLock("Nomly_Fatal"),
 	fFirstHelpPage(0),
 	fHelpPageCount(0),
@@ -123,7 +123,7 @@ NomlyApp::StartUp()
 	RemoveStaleTypes();
 
 	// The sound set reports its own load errors; one ends the start-up.
-	fSounds = new(std::nothrow) NomSounds(AppFolder(), 12);
+	fSounds = new(std::nothrow) NomSounds(AppFolder());
 	gSounds = fSounds;
 	if (HasFatalError())
 		return false;

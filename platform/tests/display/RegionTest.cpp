@@ -58,8 +58,9 @@ TEST(DisplayServerRegion, KeepsApartWhatLiesApartAndMergesWhatCostsNothing)
 		EXPECT_EQ(region.CountRects(), c.rects) << c.what;
 		EXPECT_EQ(Area(region), c.area) << c.what;
 		for (const Rect& r : c.included) {
-			if (r.IsValid())
+			if (r.IsValid()) {
 				EXPECT_TRUE(Covers(region, r)) << c.what;
+			}
 		}
 	}
 }
