@@ -165,14 +165,20 @@ void CloseWindow(BWindow* window)
 		Server().RequestClose(window->_ServerId());
 }
 
+void MovePointerOut(BWindow* window)
+{
+	if (window != nullptr)
+		Server().MouseEvent(window->_ServerId(), DisplayServerEvent::MOUSE_EXITED, BPoint(), 0);
+}
+
 void KeyDown(int32 key)
 {
-	Server().KeyEvent(key, true, false);
+	Server().KeyEvent(Server().ActiveWindow(), key, true, false);
 }
 
 void KeyUp(int32 key)
 {
-	Server().KeyEvent(key, false, false);
+	Server().KeyEvent(Server().ActiveWindow(), key, false, false);
 }
 
 void PressKey(int32 key, uint32 modifiers)
@@ -402,7 +408,10 @@ bool PressAlertButton(const char* label, bigtime_t timeout)
 		return false;
 	Server().MouseEvent(windowId, DisplayServerEvent::MOUSE_DOWN, where, B_PRIMARY_MOUSE_BUTTON);
 	Server().MouseEvent(windowId, DisplayServerEvent::MOUSE_UP, where, 0);
-	return true;
+	// Answered, the alert stops blocking its windows: wait for that, so
+	// input that follows reaches them.
+	return WaitUntil([windowId] { return !Server().WithWindow(windowId, [](auto&) {}); },
+		timeout);
 }
 
 int32 BeepCount()

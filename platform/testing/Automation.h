@@ -106,6 +106,8 @@ void Click(BView* view, BPoint where);
 // Turns the wheel by lines (positive: down) with the pointer at where.
 void ScrollWheel(BView* view, BPoint where, float lines);
 void ClickWindow(BWindow* window, BPoint where);
+// The pointer leaves the window, as onto the desktop.
+void MovePointerOut(BWindow* window);
 // Clicks a menu item: an item of a menu bar, or of a menu that is open.
 // False when the item is not on screen.
 bool ClickMenuItem(BMenuItem* item);

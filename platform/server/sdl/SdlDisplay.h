@@ -32,6 +32,7 @@ public:
 	void WindowPresented(int32 id, BRect dirty) override;
 	void Beep() override;
 	void SetCursorVisible(bool visible) override;
+	void SetCursorShape(DisplayCursor shape) override;
 	bool SetClipboardText(const std::string& text) override;
 	bool GetClipboardText(std::string* text) override;
 
@@ -45,6 +46,8 @@ private:
 		int32 scale = 1;
 		bool shown = false;
 		bool active = false;
+		bool placed = false;	// moved to `position` since it was made
+		BPoint position;
 		BRect dirty;
 	};
 
@@ -57,8 +60,14 @@ private:
 	bool RunOnSdlThread(std::function<void()> work);
 	void RunQueue();
 	void HandleEvent(const SDL_Event& event);
+	void HandleWindowEvent(const SDL_WindowEvent& event);
+	void FocusGained(int32 id);
+	void CheckFocusLeft();
 	void HandleKey(const SDL_KeyboardEvent& key);
+	void HandleText(const SDL_TextInputEvent& text);
 	void FlushPendingKey(const char* text);
+	void PlaceWindow(Window& w, BRect frame);
+	void SetModalParent(int32 id, Window& w);
 	void CreateWindow(int32 id);
 	void UpdateWindow(int32 id);
 	void PresentWindow(int32 id, Window& w);
@@ -75,7 +84,12 @@ private:
 	// SDL thread only:
 	std::map<int32, Window> fWindows;
 	int32 fPendingKey = 0;
+	int32 fPendingWindow = 0;
 	bool fPendingRepeat = false;
+	// The last key press held Alt or Ctrl: the text it makes is no typing.
+	bool fCommandKeyDown = false;
+	uint32 fFocusLostAt = 0;	// SDL ticks, 0 while one of ours has the focus
+	SDL_Cursor* fCursor = nullptr;
 	SDL_AudioDeviceID fBeepDevice = 0;
 };
 
