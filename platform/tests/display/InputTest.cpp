@@ -2,6 +2,7 @@
 
 #include <app/Message.h>
 #include <server/DisplayServer.h>
+#include <interface/Alert.h>
 #include <interface/Button.h>
 #include <interface/InterfaceDefs.h>
 #include <interface/TextControl.h>
@@ -518,4 +519,65 @@ TEST_F(DisplayTest, EnterAndCommandKeysFollowWhatTheFocusViewTakes)
 		EXPECT_STREQ(notes->Text(), c.notesAfter);
 		window->Unlock();
 	}
+}
+
+namespace {
+
+constexpr uint32 kAsk = 'ask ';
+
+// Asks with an alert on its own thread, as the programs' windows do.
+class AskingWindow : public RecordingWindow {
+public:
+	AskingWindow()
+		: RecordingWindow("Asking", BRect(10, 10, 209, 209))
+	{
+	}
+	void MessageReceived(BMessage* message) override
+	{
+		if (message->what != kAsk) {
+			RecordingWindow::MessageReceived(message);
+			return;
+		}
+		(new BAlert("", "Go on?", "Go On"))->Go();
+		asked++;
+	}
+	std::atomic<int> asked{0};
+};
+
+}	// namespace
+
+TEST_F(DisplayTest, InputForAWindowWaitingOnItsAlertIsNotKeptForAfterIt)
+{
+	auto* window = new AskingWindow();
+	RecordingView* view = new RecordingView(window->Bounds());
+	window->AddChild(view);
+	ASSERT_TRUE(window->Lock());
+	view->MakeFocus(true);
+	window->Unlock();
+	fWindows = {window};
+	Show(window);
+	window->PostMessage(kAsk);
+	ASSERT_TRUE(automation::WaitUntil([] {
+		return dynamic_cast<BAlert*>(automation::ActiveWindow()) != nullptr;
+	}));
+	const int32 alert = automation::ActiveWindow()->_ServerId();
+	EXPECT_EQ(automation::ListWindows().front().id, alert);	// in front of its window
+
+	// Typed at the window, as a desktop whose keyboard stayed on it would,
+	// and its close box: the alert holds, and nothing waits behind it.
+	DisplayServer& server = DisplayServer::Get();
+	for (int round = 0; round < 3; round++) {
+		server.KeyEvent(IdOf(window), automation::KEY_ENTER, true, false);
+		server.KeyEvent(IdOf(window), automation::KEY_ENTER, false, false);
+	}
+	automation::CloseWindow(window);
+	EXPECT_EQ(automation::ActiveWindow()->_ServerId(), alert);
+
+	ASSERT_TRUE(automation::PressAlertButton("Go On"));
+	ASSERT_TRUE(automation::WaitUntil([&] { return window->asked == 1; }));
+	ASSERT_TRUE(automation::WaitForIdle(window));
+	EXPECT_EQ(window->quitAsked, 0);
+	std::lock_guard<std::mutex> lock(view->fLock);
+	EXPECT_TRUE(view->keys.empty());
+	window->allowQuit = true;
 }
