@@ -1,10 +1,14 @@
-// A real window with a button, for the desktop smoke test: a click on the
-// button turns the window green and prints "pressed"; Escape quits.
+// A real window for the desktop smoke test. It prints what reaches it, one
+// line each: "pressed" when its button is clicked (and it turns green),
+// "active 1"/"active 0" as it gains and loses the focus, "left hover" when
+// the pointer leaves its hover box, and on Escape "field:<text>" and
+// "escape" before it quits.
 
 #include <app/Application.h>
 #include <app/Message.h>
 #include <interface/Button.h>
 #include <interface/StringView.h>
+#include <interface/TextControl.h>
 #include <interface/Window.h>
 
 #include <cstdio>
@@ -13,6 +17,13 @@ namespace {
 
 constexpr uint32 kPressed = 'prsd';
 
+void Say(const char* format, const char* text = "")
+{
+	std::printf(format, text);
+	std::printf("\n");
+	std::fflush(stdout);
+}
+
 class SmokeView : public BView {
 public:
 	SmokeView(BRect frame)
@@ -20,16 +31,21 @@ public:
 	{
 		SetViewColor(216, 216, 216);
 	}
+};
 
-	void KeyDown(const char* bytes, int32 numBytes) override
+// A box that says when the pointer leaves it.
+class HoverView : public BView {
+public:
+	HoverView(BRect frame)
+		: BView(frame, "hover", B_FOLLOW_NONE, B_WILL_DRAW)
 	{
-		if (numBytes == 1 && bytes[0] == B_ESCAPE) {
-			std::printf("escape\n");
-			std::fflush(stdout);
-			be_app->PostMessage(B_QUIT_REQUESTED);
-			return;
-		}
-		BView::KeyDown(bytes, numBytes);
+		SetViewColor(180, 180, 240);
+	}
+
+	void MouseMoved(BPoint, uint32 transit, const BMessage*) override
+	{
+		if (transit == B_EXITED_VIEW)
+			Say("left hover");
 	}
 };
 
@@ -42,9 +58,25 @@ public:
 		AddChild(fBackground);
 		fBackground->AddChild(new BButton(BRect(20, 20, 119, 49), "press", "Press Me",
 			new BMessage(kPressed)));
+		fBackground->AddChild(new HoverView(BRect(200, 20, 279, 49)));
 		fLabel = new BStringView(BRect(20, 70, 280, 90), "label", "Waiting for a click");
 		fBackground->AddChild(fLabel);
-		fBackground->MakeFocus(true);
+		fField = new BTextControl(BRect(20, 100, 280, 120), "field", "Text:", "", nullptr);
+		fBackground->AddChild(fField);
+		fField->MakeFocus(true);
+	}
+
+	void DispatchMessage(BMessage* message, BHandler* handler) override
+	{
+		int8 byte = 0;
+		if (message->what == B_KEY_DOWN && message->FindInt8("byte", &byte) == B_OK
+			&& byte == B_ESCAPE) {
+			Say("field:%s", fField->Text());
+			Say("escape");
+			be_app->PostMessage(B_QUIT_REQUESTED);
+			return;
+		}
+		BWindow::DispatchMessage(message, handler);
 	}
 
 	void MessageReceived(BMessage* message) override
@@ -56,9 +88,13 @@ public:
 		fBackground->SetViewColor(0, 160, 0);
 		fLabel->SetText("Pressed!");
 		fBackground->Invalidate();
-		fBackground->MakeFocus(true);
-		std::printf("pressed\n");
-		std::fflush(stdout);
+		fField->MakeFocus(true);
+		Say("pressed");
+	}
+
+	void WindowActivated(bool active) override
+	{
+		Say(active ? "active 1" : "active 0");
 	}
 
 	bool QuitRequested() override
@@ -70,6 +106,7 @@ public:
 private:
 	BView* fBackground;
 	BStringView* fLabel;
+	BTextControl* fField;
 };
 
 class SmokeApp : public BApplication {
