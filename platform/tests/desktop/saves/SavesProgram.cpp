@@ -1,7 +1,8 @@
 // Saving through the save panel, again and again, for the desktop saves
 // test: Alt+S shows the panel; a save writes the file into the folder given
 // as the argument, removes it again, and answers with an alert; once it is
-// answered the program prints "saved <count>". Alt+Q quits.
+// answered the program prints "saved <count>"; a click in its window prints
+// "clicked". Alt+Q quits.
 
 #include <app/Application.h>
 #include <app/Message.h>
@@ -52,6 +53,16 @@ public:
 			default:
 				BWindow::MessageReceived(message);
 		}
+	}
+
+	// A click that reaches the window (none may while an alert is up).
+	void DispatchMessage(BMessage* message, BHandler* handler) override
+	{
+		if (message->what == B_MOUSE_DOWN) {
+			std::printf("clicked\n");
+			std::fflush(stdout);
+		}
+		BWindow::DispatchMessage(message, handler);
 	}
 
 	bool QuitRequested() override
