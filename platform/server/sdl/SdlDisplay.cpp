@@ -290,6 +290,8 @@ void SdlDisplay::CreateWindow(int32 id)
 		SDL_WINDOW_HIDDEN);
 	if (w.window == nullptr)
 		return;
+	w.placed = true;
+	w.position = frame.LeftTop();
 	w.renderer = SDL_CreateRenderer(w.window, -1, 0);
 	if (w.renderer == nullptr)
 		w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
