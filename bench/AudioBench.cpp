@@ -74,15 +74,10 @@ BENCHMARK(BM_CopyBuffer);
 
 void BM_ModuleChunk(benchmark::State& state)
 {
-	MADDriverSettings settings{};
-	settings.numChn = 4;
-	settings.outPutBits = 16;
-	settings.outPutRate = 44100u << 16;
-	settings.outPutMode = MADStereoMixOutput;
-	settings.driverMode = MADChunkDriver;
+	MADDriverSettings settings = MADStandardSettings;
 	MADLibrary* library = nullptr;
 	MADDriverRec* driver = nullptr;
-	MADInitLibrary("", false, &library);
+	MADInitLibrary("", settings.libraryFlag, &library);
 	MADCreateDriver(&settings, library, &driver);
 	std::string path = ModulePath();
 	MADMusic* music = nullptr;

@@ -1,9 +1,11 @@
 #include "app/NomPrefs.h"
 
 #include <storage/File.h>
+#include <storage/ReplaceFile.h>
 #include <support/Autolock.h>
 #include <support/Locker.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -11,8 +13,14 @@
 
 NomPrefs* gPrefs = nullptr;
 
-// 30 frames a second.
+// 30 frames a second; the speed bar sets 1 to 100.
 static const bigtime_t kDefaultFramePeriod = 33333;
+static const bigtime_t kShortestFramePeriod = 1000000 / 100;
+static const bigtime_t kLongestFramePeriod = 1000000 / 1;
+
+// The arrow keys and the space bar.
+static const int16 kDefaultKeyChars[NOM_KEY_COUNT] = { 28, 29, 31, 30, 32 };
+static const int32 kDefaultKeyCodes[NOM_KEY_COUNT] = { 97, 99, 98, 87, 94 };
 
 BLocker&
 PrefsLock()
@@ -46,11 +54,9 @@ DefaultPrefs()
 		return nullptr;
 	memset(prefs, 0, sizeof(*prefs));
 
-	const int16 chars[NOM_KEY_COUNT] = { 28, 29, 31, 30, 32 };
-	const int32 codes[NOM_KEY_COUNT] = { 97, 99, 98, 87, 94 };
 	for (int32 i = 0; i < NOM_KEY_COUNT; i++) {
-		prefs->keyChars[i] = chars[i];
-		prefs->keyCodes[i] = codes[i];
+		prefs->keyChars[i] = kDefaultKeyChars[i];
+		prefs->keyCodes[i] = kDefaultKeyCodes[i];
 	}
 	prefs->spare = 1.0f;
 	prefs->framePeriod = kDefaultFramePeriod;
@@ -92,13 +98,9 @@ ReadPrefsFile(const char* path)
 status_t
 WritePrefsFile(const char* path, const NomPrefs& prefs)
 {
-	BFile file(path, B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
-	status_t status = file.InitCheck();
-	if (status != B_OK)
-		return status;
-	if (file.Write(&prefs, sizeof(prefs)) != ssize_t(sizeof(prefs)))
-		return B_IO_ERROR;
-	return B_OK;
+	// Written whole beside the old file: a crash or a full disk meanwhile
+	// keeps the hall of fame that was there.
+	return replace_file(path, &prefs, sizeof(prefs));
 }
 
 
@@ -106,6 +108,15 @@ static void
 TerminateText(char* text, size_t size)
 {
 	text[size - 1] = '\0';
+}
+
+
+// A key binding is a B_KEY_DOWN byte and one of the 128 raw keys that
+// get_key_info reports.
+static bool
+IsUsableKey(int16 character, int32 code)
+{
+	return character >= 1 && character <= 255 && code >= 1 && code < 128;
 }
 
 
@@ -119,9 +130,27 @@ MakePrefsSafe(NomPrefs* prefs)
 	for (HighScoreEntry& row : prefs->highScores)
 		TerminateText(row.name, sizeof(row.name));
 
-	// A period of zero would make the game thread spin without sleeping.
-	if (prefs->framePeriod <= 0)
-		prefs->framePeriod = kDefaultFramePeriod;
+	// What the program cannot use takes its default; the rest stays. The
+	// period stays within what the speed bar sets, 1 to 100 frames a second:
+	// longer freezes play, shorter runs it unplayably fast.
+	for (int32 i = 0; i < NOM_KEY_COUNT; i++) {
+		if (!IsUsableKey(prefs->keyChars[i], prefs->keyCodes[i])) {
+			prefs->keyChars[i] = kDefaultKeyChars[i];
+			prefs->keyCodes[i] = kDefaultKeyCodes[i];
+		}
+	}
+	bigtime_t period = prefs->framePeriod;
+	if (period <= 0)
+		period = kDefaultFramePeriod;
+	prefs->framePeriod = std::clamp(period, kShortestFramePeriod, kLongestFramePeriod);
+	if (prefs->musicMode < MUSIC_MODE_NONE || prefs->musicMode > MUSIC_MODE_SELECTED)
+		prefs->musicMode = MUSIC_MODE_SELECTED;
+	if (prefs->playMode != PLAY_MODE_LINEAR && prefs->playMode != PLAY_MODE_RANDOM)
+		prefs->playMode = PLAY_MODE_LINEAR;
+	prefs->musicCycle &= MUSIC_CYCLE_IN_MENUS | MUSIC_CYCLE_IN_GAME;
+	// A level beyond its file's count is mended once the levels are read.
+	if (prefs->startLevel < 0)
+		prefs->startLevel = 0;
 }
 
 

@@ -103,10 +103,13 @@ void DefaultHighScores(HighScoreEntry* table);
 // The record read from a settings file, or null when the file is missing
 // or shorter than a record. A longer file gives its first 1632 bytes.
 NomPrefs* ReadPrefsFile(const char* path);
+// Written whole: a failure keeps the file that was there.
 status_t WritePrefsFile(const char* path, const NomPrefs& prefs);
 
-// The file is outside input: terminates every text field inside its bytes
-// and replaces a frame period that is not positive by the default.
+// The file is outside input: terminates every text field inside its bytes,
+// brings the frame period into 1 to 100 frames a second, and gives a key,
+// play mode, music mode, cycling or starting level the program cannot use
+// its default. The rest is kept as it was.
 void MakePrefsSafe(NomPrefs* prefs);
 
 // The frame period, read under the settings lock.

@@ -294,9 +294,14 @@ NomlyApp::LoadGraphics()
 {
 	fGraphicsSource = new(std::nothrow) BitmapGrabber(gLayout.bigGraphics
 		? "Nom Graphics Big" : "Nom Graphics", true);
-	// The grabber has reported why it holds nothing.
-	if (fGraphicsSource == nullptr || !fGraphicsSource->HasData())
+	// The grabber reports why it holds nothing, except for a header whose
+	// bounds hold no picture: that file is no sheet either, and the start
+	// must not stop in silence.
+	if (fGraphicsSource == nullptr || !fGraphicsSource->HasData()) {
+		if (!HasFatalError())
+			ReportFatalFormat("%s $ Cannot read file data.", "BitmapGrabber");
 		return false;
+	}
 	gGraphicsSource = fGraphicsSource;
 	if (fGraphicsSource->MakeBitmap(true) == nullptr) {
 		ReportFatalFormat("%s $ Cannot create main bitmap.", kClassName);
@@ -380,6 +385,13 @@ NomlyApp::HasFatalError()
 {
 	BAutolock lock(fFatalLock);
 	return fFatalMessage[0] != '\0';
+}
+
+
+int
+NomlyApp::ExitStatus()
+{
+	return HasFatalError() ? 1 : 0;
 }
 
 

@@ -42,6 +42,8 @@ public:
 	// Standard error, a stop alert with "Quit", then a quit request. Any thread.
 	void ReportFatal(const char* message);
 	bool HasFatalError();
+	// What the process ends with: 0, or 1 once a fatal error was reported.
+	int ExitStatus();
 
 	// Spawns and resumes "Nomly_GameThread" for the game window; false when
 	// it cannot be started. A thread of an earlier game ends at its next

@@ -5,6 +5,7 @@ main()
 {
 	NomlyApp* app = new NomlyApp();
 	app->Run();
+	const int status = app->ExitStatus();
 	delete app;
-	return 0;
+	return status;
 }

@@ -25,28 +25,6 @@ const uint32 kMusicFormatMADH = MusicFormatCode("MADH");
 
 namespace {
 
-MADDriverSettings GameDriverSettings()
-{
-	MADDriverSettings s{};
-	s.numChn = 4;
-	s.outPutBits = 16;
-	s.outPutRate = 44100u << 16;
-	s.outPutMode = MADStereoMixOutput;
-	s.driverMode = MADChunkDriver;
-	s.option12 = false;
-	s.option13 = true;
-	s.libraryFlag = false;
-	s.option15 = true;
-	s.microDelayOn = false;
-	s.microDelaySize = 50;
-	s.option22 = false;
-	s.reverbOn = false;
-	s.reverbSize = 45;
-	s.reverbStrength = 60;
-	s.option32 = true;
-	return s;
-}
-
 // The importers, in the order they are asked.
 const struct {
 	const char* format;
@@ -55,7 +33,7 @@ const struct {
 }  // namespace
 
 NomMusicPlayer::NomMusicPlayer(subscriber_id effects)
-	: fSettings(GameDriverSettings())
+	: fSettings(MADStandardSettings)
 {
 	if (!StartKit())
 		return;

@@ -10,6 +10,8 @@
 #include <storage/File.h>
 #include <support/BigEndianReader.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -80,10 +82,24 @@ BitmapGrabber::Load(const char* path)
 	fBounds = BRect(fHeader[0], fHeader[1], fHeader[2], fHeader[3]);
 
 	fSize -= 16;
-	if (file.Read(fData, fSize) != ssize_t(fSize)) {
+	// A cut file would show a picture with pieces missing: the rows its
+	// bounds promise must all be there.
+	if (file.Read(fData, fSize) != ssize_t(fSize) || fSize < PixelBytesNeeded(fBounds)) {
 		DropData();
 		ReportFatalFormat("%s $ Cannot read file data.", kClassName);
 	}
+}
+
+
+int64
+BitmapGrabber::PixelBytesNeeded(BRect bounds)
+{
+	if (!bounds.IsValid())
+		return 0;
+	// Bounds wider than any bitmap need more than any file can hold.
+	const int64 width = std::min<int64>(int64(bounds.IntegerWidth()) + 1, INT32_MAX / 4);
+	const int64 height = int64(bounds.IntegerHeight()) + 1;
+	return int64(BBitmap::BytesPerRowFor(B_CMAP8, int32(width))) * height;
 }
 
 

@@ -9,8 +9,8 @@ class SpriteFrames;
 
 // Reads one graphics data file: a big-endian header of four floats (the
 // picture's bounds) followed by 8-bit palette pixels in bitmap row layout.
-// Every load failure is reported through ReportFatal; the object then simply
-// holds no data.
+// Every load failure is reported through ReportFatal, pixel data shorter
+// than the bounds need included; the object then simply holds no data.
 class BitmapGrabber {
 public:
 	// With relativeToAppFolder the name is appended to the application folder.
@@ -43,6 +43,8 @@ public:
 private:
 	void Load(const char* path);
 	void DropData();
+	// The pixel bytes a picture of these bounds holds; 0 for no picture.
+	static int64 PixelBytesNeeded(BRect bounds);
 
 	float fHeader[4];
 	uint8* fData;

@@ -200,14 +200,16 @@ LevelList::SetStartingLevel(int16 file, int16 level)
 }
 
 
-void
+bool
 LevelList::RestoreStartingLevel(const char* fileName, int16 level)
 {
 	const int16 file = FindLevelFile(fileName);
 	// The settings file is outside input: a negative level is as absent as
 	// one past the end.
-	if (file < 0 || level < 0 || level >= LevelCount(file))
+	if (file < 0 || level < 0 || level >= LevelCount(file)) {
 		SetStartingLevel(0, 0);
-	else
-		SetStartingLevel(file, level);
+		return false;
+	}
+	SetStartingLevel(file, level);
+	return true;
 }

@@ -42,8 +42,9 @@ public:
 	void ClearPlayedLevels();
 
 	// The level linear play starts from, restored from the settings' file name
-	// and level number; a level that no longer exists gives file 0, level 0.
-	void RestoreStartingLevel(const char* fileName, int16 level);
+	// and level number; a level that no longer exists gives file 0, level 0,
+	// and false.
+	bool RestoreStartingLevel(const char* fileName, int16 level);
 	void SetStartingLevel(int16 file, int16 level);
 	int16 StartFile() const { return fStartFile; }
 	int16 StartLevel() const { return fStartLevel; }
@@ -67,7 +68,9 @@ extern LevelList gLevelList;
 
 // The game window's scan of "Nom Levels" into gLevelList, with the starting
 // level taken from the settings. Reports through ReportFatal and returns
-// false when the folder cannot be read or holds no usable level file.
+// false when the folder cannot be read or holds no usable level file. A file
+// left out, and a starting level that moves for want of its file, are told
+// on standard error: the game goes on without them.
 bool ScanLevels();
 
 #endif

@@ -49,6 +49,9 @@ ScanLevels()
 		CorrectDataFileType(&file);
 		if (gLevelList.ReadLevelFile(file, name))
 			readCount++;
+		else
+			fprintf(stderr, "%s $ Level file '%s' is empty, cut short or of an unknown "
+				"kind: it is left out.\n", kClassName, name);
 	}
 
 	if (readCount == 0) {
@@ -62,7 +65,11 @@ ScanLevels()
 	}
 
 	BAutolock lock(PrefsLock());
-	if (gPrefs != nullptr)
-		gLevelList.RestoreStartingLevel(gPrefs->startFile, gPrefs->startLevel);
+	if (gPrefs != nullptr
+		&& !gLevelList.RestoreStartingLevel(gPrefs->startFile, gPrefs->startLevel)) {
+		fprintf(stderr, "%s $ Level %d of '%s' is not available: linear play starts "
+			"from level 1 of '%s'.\n", kClassName, gPrefs->startLevel + 1,
+			gPrefs->startFile, gLevelList.FileAt(0)->name);
+	}
 	return true;
 }

@@ -28,13 +28,11 @@ float LineHeight(const BFont& font)
 
 }	// namespace
 
-NomScoreWindow::NomScoreWindow(BPoint topLeft, HighScoreEntry* row, int16 rowIndex,
-	BMessenger owner)
+NomScoreWindow::NomScoreWindow(BPoint topLeft, uint32 entry, BMessenger owner)
 	:
 	BWindow(DialogFrame(topLeft, 350, 130), "Enter Your Name", B_MODAL_WINDOW,
 		B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-	fRow(row),
-	fRowIndex(rowIndex),
+	fEntry(entry),
 	fOwner(owner),
 	fNameField(nullptr)
 {
@@ -55,10 +53,14 @@ NomScoreWindow::NomScoreWindow(BPoint topLeft, HighScoreEntry* row, int16 rowInd
 	BFont roman(RomanFont);
 	roman.SetSize(10);
 	float fieldTop = 16 + textHeight + 16;
-	char name[sizeof(row->name) + 1];
+	char name[sizeof(HighScoreEntry::name) + 1] = "";
 	{
 		BAutolock lock(PrefsLock());
-		snprintf(name, sizeof(name), "%.*s", int(sizeof(row->name)), row->name);
+		const int16 row = HallOfFameIdentities().RowOf(fEntry);
+		if (row >= 0) {
+			const HighScoreEntry& entry = gPrefs->highScores[row];
+			snprintf(name, sizeof(name), "%.*s", int(sizeof(entry.name)), entry.name);
+		}
 	}
 	fNameField = new BTextControl(BRect(16, fieldTop, bounds.right - 16,
 		fieldTop + 2 * LineHeight(roman)), "Name", "Player Name:", name, nullptr);
@@ -78,14 +80,20 @@ NomScoreWindow::NomScoreWindow(BPoint topLeft, HighScoreEntry* row, int16 rowInd
 
 bool NomScoreWindow::QuitRequested()
 {
+	int16 row;
 	{
 		BAutolock lock(PrefsLock());
-		SetHighScoreName(fRow, fNameField->Text());
+		row = HallOfFameIdentities().RowOf(fEntry);
+		if (row >= 0)
+			SetHighScoreName(&gPrefs->highScores[row], fNameField->Text());
 	}
-	// The game window refreshes its hall of fame, when one is open.
-	BMessage named(MSG_HIGH_SCORE_NAMED);
-	named.AddInt16("row", fRowIndex);
-	fOwner.SendMessage(&named);
+	// The game window refreshes its hall of fame, when one is open; an entry
+	// that newer ones pushed out of the table has no row left to name.
+	if (row >= 0) {
+		BMessage named(MSG_HIGH_SCORE_NAMED);
+		named.AddInt16("row", row);
+		fOwner.SendMessage(&named);
+	}
 	if (be_app != nullptr)
 		be_app->SetCursor(B_HAND_CURSOR);
 	return true;
@@ -94,18 +102,17 @@ bool NomScoreWindow::QuitRequested()
 bool OfferHighScore(int32 score, int16 levelsCompleted, BPoint topLeft, BMessenger owner,
 	int16* latestRow)
 {
-	HighScoreEntry* row;
+	uint32 entry;
 	int16 index;
 	{
 		BAutolock lock(PrefsLock());
-		index = InsertHighScore(gPrefs->highScores, score, levelsCompleted, gPrefs->playMode,
-			int32(time(nullptr)));
+		index = HallOfFameIdentities().Insert(gPrefs->highScores, score, levelsCompleted,
+			gPrefs->playMode, int32(time(nullptr)), &entry);
 		if (index < 0)
 			return false;
-		row = &gPrefs->highScores[index];
 	}
 	*latestRow = index;
-	NomScoreWindow* window = new NomScoreWindow(topLeft, row, index, owner);
+	NomScoreWindow* window = new NomScoreWindow(topLeft, entry, owner);
 	window->Show();
 	return true;
 }

@@ -9,21 +9,22 @@
 class BTextControl;
 
 enum {
-	// To the game window once a row has its name: "row" (int16).
+	// To the game window once an entry has its name: "row" (int16), the row
+	// it is in by then.
 	MSG_HIGH_SCORE_NAMED = 'hsNm'
 };
 
-// "Enter Your Name": asks for the name of a row just inserted in the hall
-// of fame and stores it there when it closes.
+// "Enter Your Name": asks for the name of an entry just inserted in the
+// hall of fame and stores it in that entry when it closes, in whatever row
+// later entries have moved it to (HallOfFameIdentities).
 class NomScoreWindow : public BWindow {
 public:
-	NomScoreWindow(BPoint topLeft, HighScoreEntry* row, int16 rowIndex, BMessenger owner);
+	NomScoreWindow(BPoint topLeft, uint32 entry, BMessenger owner);
 
 	bool QuitRequested() override;
 
 private:
-	HighScoreEntry* fRow;
-	int16 fRowIndex;
+	uint32 fEntry;
 	BMessenger fOwner;
 	BTextControl* fNameField;
 };

@@ -35,8 +35,9 @@ NomWindow::NomWindow()
 	BuildMenuBar();
 	const BRect barFrame = fMenuBar->Frame();
 	const float barHeight = barFrame.bottom - barFrame.top + 1;
-	// The content below the menu bar is exactly the content size.
-	ResizeTo(gLayout.contentWidth, gLayout.contentHeight + barHeight);
+	// The content below the menu bar is exactly the content size; a size
+	// given to ResizeTo is the inclusive width, one less than the pixels.
+	ResizeTo(gLayout.contentWidth - 1, gLayout.contentHeight + barHeight - 1);
 
 	BRect viewFrame = Bounds();
 	viewFrame.top += barHeight;

@@ -1,13 +1,15 @@
 #include "interface/Box.h"
 
+#include "interface/ControlLook.h"
+
 #include <cmath>
 
 BBox::BBox(BRect frame, const char* name, uint32 resizingMode, uint32 flags, border_style border)
 	: BView(frame, name, resizingMode, flags | B_FRAME_EVENTS),
 	  fBorder(border)
 {
-	SetViewColor(ui_background_color());
-	SetLowColor(ui_background_color());
+	SetViewColor(control_look::kPanel);
+	SetLowColor(control_look::kPanel);
 }
 
 BBox::~BBox() = default;
@@ -29,13 +31,13 @@ void BBox::Draw(BRect)
 		frame.top += std::floor((h.ascent + h.descent) / 2);
 	switch (fBorder) {
 		case B_PLAIN_BORDER:
-			SetHighColor(ui_shadow_color());
+			SetHighColor(control_look::kShadow);
 			StrokeRect(frame);
 			break;
 		case B_FANCY_BORDER:
-			SetHighColor(ui_shadow_color());
+			SetHighColor(control_look::kShadow);
 			StrokeRect(BRect(frame.left, frame.top, frame.right - 1, frame.bottom - 1));
-			SetHighColor(ui_highlight_color());
+			SetHighColor(control_look::kLight);
 			StrokeRect(BRect(frame.left + 1, frame.top + 1, frame.right, frame.bottom));
 			break;
 		case B_NO_BORDER:
@@ -45,7 +47,7 @@ void BBox::Draw(BRect)
 		const float width = StringWidth(fLabel.c_str());
 		SetHighColor(ViewColor());
 		FillRect(BRect(8, 0, 8 + width + 5, std::ceil(h.ascent + h.descent)));
-		SetHighColor(0, 0, 0);
+		SetHighColor(control_look::kText);
 		DrawString(fLabel.c_str(), BPoint(10, std::ceil(h.ascent)));
 	}
 }

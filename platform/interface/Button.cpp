@@ -1,5 +1,6 @@
 #include "interface/Button.h"
 
+#include "interface/ControlLook.h"
 #include "interface/Window.h"
 
 #include <algorithm>
@@ -14,28 +15,27 @@ BButton::BButton(BRect frame, const char* name, const char* label, BMessage* mes
 void BButton::Draw(BRect)
 {
 	BRect r = Bounds();
-	const rgb_color face = fPressed ? rgb_color{150, 150, 150, 255}
-		: rgb_color{232, 232, 232, 255};
+	const rgb_color face = fPressed ? control_look::kPressedFace : control_look::kFace;
 	if (fDefault) {
-		SetHighColor(0, 0, 0);
+		SetHighColor(control_look::kDefaultButtonFrame);
 		StrokeRect(r);
 		r.InsetBy(1, 1);
 	}
-	SetHighColor(IsEnabled() ? rgb_color{96, 96, 96, 255} : rgb_color{160, 160, 160, 255});
+	SetHighColor(IsEnabled() ? control_look::kButtonFrame : control_look::kDisabled);
 	StrokeRect(r);
 	r.InsetBy(1, 1);
 	SetHighColor(face);
 	FillRect(r);
 	if (!fPressed) {
-		SetHighColor(255, 255, 255);
+		SetHighColor(control_look::kLight);
 		StrokeLine(r.LeftBottom(), r.LeftTop());
 		StrokeLine(r.RightTop());
-		SetHighColor(184, 184, 184);
+		SetHighColor(control_look::kBevelShadow);
 		StrokeLine(r.RightTop() + BPoint(0, 1), r.RightBottom());
 		StrokeLine(r.LeftBottom() + BPoint(1, 0));
 	}
 	if (IsFocus() && Window() != nullptr && Window()->IsActive()) {
-		SetHighColor(ui_selection_color());
+		SetHighColor(control_look::kFocus);
 		StrokeRect(r.InsetByCopy(2, 2), B_MIXED_COLORS);
 	}
 	font_height height;

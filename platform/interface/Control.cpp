@@ -1,6 +1,7 @@
 #include "interface/Control.h"
 
 #include "app/Message.h"
+#include "interface/ControlLook.h"
 #include "interface/Window.h"
 #include "kernel/OS.h"
 
@@ -10,8 +11,8 @@ BControl::BControl(BRect frame, const char* name, const char* label, BMessage* m
 	  BInvoker(message, nullptr),
 	  fLabel(label != nullptr ? label : "")
 {
-	SetViewColor(ui_background_color());
-	SetLowColor(ui_background_color());
+	SetViewColor(control_look::kPanel);
+	SetLowColor(control_look::kPanel);
 }
 
 BControl::~BControl() = default;
@@ -95,5 +96,5 @@ status_t BControl::Invoke(BMessage* message)
 
 rgb_color BControl::LabelColor() const
 {
-	return fEnabled ? rgb_color{0, 0, 0, 255} : rgb_color{140, 140, 140, 255};
+	return fEnabled ? control_look::kText : control_look::kDisabled;
 }

@@ -1,5 +1,6 @@
 #include "interface/InterfaceDefs.h"
 
+#include "interface/ControlLook.h"
 #include "server/DisplayServer.h"
 
 status_t get_key_info(key_info* info)
@@ -23,20 +24,20 @@ status_t beep()
 
 rgb_color ui_background_color()
 {
-	return {216, 216, 216, 255};
+	return control_look::kPanel;
 }
 
 rgb_color ui_shadow_color()
 {
-	return {152, 152, 152, 255};
+	return control_look::kShadow;
 }
 
 rgb_color ui_highlight_color()
 {
-	return {255, 255, 255, 255};
+	return control_look::kLight;
 }
 
 rgb_color ui_selection_color()
 {
-	return {0, 0, 0, 255};
+	return control_look::kFocus;
 }

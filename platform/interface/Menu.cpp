@@ -2,6 +2,7 @@
 
 #include "app/AppDefs.h"
 #include "app/Message.h"
+#include "interface/ControlLook.h"
 #include "interface/FontLibrary.h"
 #include "interface/MenuItem.h"
 #include "interface/SeparatorItem.h"
@@ -42,9 +43,9 @@ std::string ShortcutText(const BMenuItem* item)
 	return text;
 }
 
-void SetColor(cairo_t* cr, int r, int g, int b)
+void SetColor(cairo_t* cr, rgb_color c)
 {
-	cairo_set_source_rgb(cr, r / 255.0, g / 255.0, b / 255.0);
+	cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0);
 }
 
 }	// namespace
@@ -361,9 +362,9 @@ void BMenu::_Render()
 	const int height = fLayerFrame.IntegerHeight() + 1;
 	cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
 	cairo_t* cr = cairo_create(surface);
-	SetColor(cr, 232, 232, 232);
+	SetColor(cr, control_look::kFace);
 	cairo_paint(cr);
-	SetColor(cr, 110, 110, 110);
+	SetColor(cr, control_look::kMenuFrame);
 	cairo_set_line_width(cr, 1);
 	cairo_rectangle(cr, 0.5, 0.5, width - 1, height - 1);
 	cairo_stroke(cr);
@@ -378,11 +379,11 @@ void BMenu::_Render()
 	for (BMenuItem* item : fItems) {
 		const BRect f = item->fFrame;
 		if (item->IsSeparator()) {
-			SetColor(cr, 150, 150, 150);
+			SetColor(cr, control_look::kMenuShadow);
 			cairo_move_to(cr, f.left + 4, f.top + 3.5);
 			cairo_line_to(cr, f.right - 4, f.top + 3.5);
 			cairo_stroke(cr);
-			SetColor(cr, 255, 255, 255);
+			SetColor(cr, control_look::kLight);
 			cairo_move_to(cr, f.left + 4, f.top + 4.5);
 			cairo_line_to(cr, f.right - 4, f.top + 4.5);
 			cairo_stroke(cr);
@@ -390,14 +391,14 @@ void BMenu::_Render()
 		}
 		const bool lit = item == fHighlighted && item->IsEnabled();
 		if (lit) {
-			SetColor(cr, 170, 170, 170);
+			SetColor(cr, control_look::kMenuHighlight);
 			cairo_rectangle(cr, f.left, f.top, f.Width() + 1, f.Height() + 1);
 			cairo_fill(cr);
 		}
 		if (item->IsEnabled())
-			SetColor(cr, 0, 0, 0);
+			SetColor(cr, control_look::kText);
 		else
-			SetColor(cr, 150, 150, 150);
+			SetColor(cr, control_look::kDisabled);
 		const double baseline = f.top + std::floor((f.Height() + 1 + fh.ascent - fh.descent) / 2);
 		if (item->IsMarked()) {
 			cairo_move_to(cr, f.left + 4, baseline - 4);

@@ -1,5 +1,6 @@
 #include "interface/MenuBar.h"
 
+#include "interface/ControlLook.h"
 #include "interface/MenuItem.h"
 #include "interface/Window.h"
 
@@ -24,8 +25,8 @@ BMenuBar::BMenuBar(BRect frame, const char* name, uint32 resizingMode, menu_layo
 	SetFlags(B_WILL_DRAW | B_FRAME_EVENTS);
 	MoveTo(frame.LeftTop());
 	ResizeTo(frame.Width(), resizeToFit ? BarHeight() - 1 : frame.Height());
-	SetViewColor(232, 232, 232);
-	SetLowColor(232, 232, 232);
+	SetViewColor(control_look::kFace);
+	SetLowColor(control_look::kFace);
 }
 
 BMenuBar::~BMenuBar() = default;
@@ -77,9 +78,9 @@ void BMenuBar::Draw(BRect)
 {
 	_LayoutItems();
 	BRect b = Bounds();
-	SetHighColor(150, 150, 150);
+	SetHighColor(control_look::kMenuShadow);
 	StrokeLine(b.LeftBottom(), b.RightBottom());
-	SetHighColor(255, 255, 255);
+	SetHighColor(control_look::kLight);
 	StrokeLine(b.LeftTop(), b.RightTop());
 	font_height h;
 	GetFontHeight(&h);
@@ -87,10 +88,10 @@ void BMenuBar::Draw(BRect)
 		BMenuItem* item = ItemAt(i);
 		BRect f = item->Frame();
 		if (item == fHighlighted) {
-			SetHighColor(170, 170, 170);
+			SetHighColor(control_look::kMenuHighlight);
 			FillRect(f);
 		}
-		SetHighColor(item->IsEnabled() ? rgb_color{0, 0, 0, 255} : rgb_color{150, 150, 150, 255});
+		SetHighColor(item->IsEnabled() ? control_look::kText : control_look::kDisabled);
 		DrawString(item->Label(), BPoint(f.left + 8,
 			std::floor(f.top + (f.Height() + 1 + h.ascent - h.descent) / 2)));
 	}

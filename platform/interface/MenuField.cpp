@@ -1,5 +1,6 @@
 #include "interface/MenuField.h"
 
+#include "interface/ControlLook.h"
 #include "interface/Menu.h"
 #include "interface/MenuItem.h"
 #include "interface/Window.h"
@@ -47,7 +48,7 @@ void BMenuField::Draw(BRect)
 	GetFontHeight(&h);
 	BRect box = _MenuFrame();
 	const float baseline = std::floor(box.top + (box.Height() + 1 + h.ascent - h.descent) / 2);
-	const rgb_color text = fEnabled ? rgb_color{0, 0, 0, 255} : rgb_color{140, 140, 140, 255};
+	const rgb_color text = fEnabled ? control_look::kText : control_look::kDisabled;
 	if (!fLabel.empty()) {
 		SetHighColor(text);
 		float x = 0;
@@ -57,12 +58,12 @@ void BMenuField::Draw(BRect)
 			x = (fDivider - StringWidth(fLabel.c_str())) / 2;
 		DrawString(fLabel.c_str(), BPoint(x, baseline));
 	}
-	SetHighColor(245, 245, 245);
+	SetHighColor(control_look::kMenuFieldFace);
 	FillRect(box.InsetByCopy(1, 1));
-	SetHighColor(IsFocus() ? rgb_color{0, 0, 0, 255} : rgb_color{120, 120, 120, 255});
+	SetHighColor(IsFocus() ? control_look::kFocusMenuFieldFrame : control_look::kMenuFieldFrame);
 	StrokeRect(box);
 	SetHighColor(text);
-	SetLowColor(245, 245, 245);
+	SetLowColor(control_look::kMenuFieldFace);
 	BMenuItem* marked = MenuItem();
 	const char* shown = marked != nullptr ? marked->Label()
 		: (fMenu != nullptr ? fMenu->Name() : "");

@@ -1,5 +1,7 @@
 #include "interface/ScrollBar.h"
 
+#include "interface/ControlLook.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,7 @@ BScrollBar::BScrollBar(BRect frame, const char* name, BView* target, float min, 
 	  fValue(min),
 	  fOrientation(direction)
 {
-	SetViewColor(ui_background_color());
+	SetViewColor(control_look::kPanel);
 	SetTarget(target);
 }
 
@@ -63,9 +65,9 @@ float BScrollBar::_ValueAt(float position) const
 void BScrollBar::Draw(BRect)
 {
 	BRect b = Bounds();
-	SetHighColor(200, 200, 200);
+	SetHighColor(control_look::kScrollTrack);
 	FillRect(b);
-	SetHighColor(ui_shadow_color());
+	SetHighColor(control_look::kShadow);
 	StrokeRect(b);
 	const float arrow = _Thickness();
 	BRect first = fOrientation == B_VERTICAL ? BRect(b.left, b.top, b.right, b.top + arrow - 1)
@@ -74,12 +76,12 @@ void BScrollBar::Draw(BRect)
 		? BRect(b.left, b.bottom - arrow + 1, b.right, b.bottom)
 		: BRect(b.right - arrow + 1, b.top, b.right, b.bottom);
 	for (BRect r : {first, last}) {
-		SetHighColor(232, 232, 232);
+		SetHighColor(control_look::kFace);
 		FillRect(r.InsetByCopy(1, 1));
-		SetHighColor(ui_shadow_color());
+		SetHighColor(control_look::kShadow);
 		StrokeRect(r);
 	}
-	SetHighColor(fMax > fMin ? rgb_color{0, 0, 0, 255} : rgb_color{150, 150, 150, 255});
+	SetHighColor(fMax > fMin ? control_look::kText : control_look::kDisabled);
 	const float c = std::floor(arrow / 2);
 	if (fOrientation == B_VERTICAL) {
 		FillTriangle(BPoint(c, first.top + 4), BPoint(c - 3, first.top + 8), BPoint(c + 3, first.top + 8));
@@ -90,9 +92,9 @@ void BScrollBar::Draw(BRect)
 	}
 	if (fMax > fMin) {
 		BRect thumb = _Thumb();
-		SetHighColor(232, 232, 232);
+		SetHighColor(control_look::kFace);
 		FillRect(thumb);
-		SetHighColor(ui_shadow_color());
+		SetHighColor(control_look::kShadow);
 		StrokeRect(thumb);
 	}
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppDefs.h"
 #include "app/Message.h"
+#include "interface/ControlLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,8 @@ BStatusBar::BStatusBar(BRect frame, const char* name, const char* label,
 	  fLabel(label != nullptr ? label : ""),
 	  fTrailingLabel(trailingLabel != nullptr ? trailingLabel : "")
 {
-	SetViewColor(ui_background_color());
-	SetLowColor(ui_background_color());
+	SetViewColor(control_look::kPanel);
+	SetLowColor(control_look::kPanel);
 }
 
 BStatusBar::~BStatusBar() = default;
@@ -40,7 +41,7 @@ void BStatusBar::Draw(BRect)
 	BRect b = Bounds();
 	const float textHeight = _TextHeight();
 	const float baseline = std::ceil(h.ascent);
-	SetHighColor(0, 0, 0);
+	SetHighColor(control_look::kText);
 	std::string left = fLabel;
 	if (!fText.empty())
 		left += (left.empty() ? "" : " ") + fText;
@@ -54,10 +55,10 @@ void BStatusBar::Draw(BRect)
 
 	BRect bar(b.left, b.top + textHeight, b.right, b.top + textHeight + fBarHeight - 1);
 	bar.bottom = std::min(bar.bottom, b.bottom);
-	SetHighColor(ui_shadow_color());
+	SetHighColor(control_look::kShadow);
 	StrokeRect(bar);
 	BRect inside = bar.InsetByCopy(1, 1);
-	SetHighColor(255, 255, 255);
+	SetHighColor(control_look::kFieldFace);
 	FillRect(inside);
 	if (fMax > 0 && fValue > 0 && inside.IsValid()) {
 		BRect filled = inside;

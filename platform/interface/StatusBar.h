@@ -1,6 +1,7 @@
 #ifndef PLATFORM_INTERFACE_STATUSBAR_H
 #define PLATFORM_INTERFACE_STATUSBAR_H
 
+#include <interface/ControlLook.h>
 #include <interface/View.h>
 
 #include <string>
@@ -47,7 +48,7 @@ private:
 	float fValue = 0;
 	float fMax = 100;
 	float fBarHeight = 16;
-	rgb_color fBarColor = {50, 150, 255, 255};
+	rgb_color fBarColor = control_look::kStatusBar;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "interface/StringItem.h"
 
+#include "interface/ControlLook.h"
 #include "interface/View.h"
 
 #include <cmath>
@@ -16,10 +17,10 @@ void BStringItem::DrawItem(BView* owner, BRect frame, bool complete)
 {
 	const rgb_color low = owner->LowColor();
 	if (IsSelected() || complete) {
-		owner->SetHighColor(IsSelected() ? rgb_color{180, 180, 180, 255} : owner->ViewColor());
+		owner->SetHighColor(IsSelected() ? control_look::kListSelection : owner->ViewColor());
 		owner->FillRect(frame);
 	}
-	owner->SetHighColor(IsEnabled() ? rgb_color{0, 0, 0, 255} : rgb_color{150, 150, 150, 255});
+	owner->SetHighColor(IsEnabled() ? control_look::kText : control_look::kDisabled);
 	owner->DrawString(fText.c_str(), BPoint(frame.left + 4 + OutlineLevel() * 10,
 		frame.top + fBaseline));
 	owner->SetLowColor(low);

@@ -1,6 +1,7 @@
 #include "interface/TextControl.h"
 
 #include "app/Message.h"
+#include "interface/ControlLook.h"
 #include "interface/TextView.h"
 #include "interface/Window.h"
 
@@ -111,8 +112,7 @@ void BTextControl::_LayoutField()
 void BTextControl::AttachedToWindow()
 {
 	BControl::AttachedToWindow();
-	fText->SetViewColor(IsEnabled() ? rgb_color{255, 255, 255, 255}
-		: rgb_color{235, 235, 235, 255});
+	fText->SetViewColor(IsEnabled() ? control_look::kFieldFace : control_look::kDisabledFieldFace);
 	fText->SetLowColor(fText->ViewColor());
 }
 
@@ -132,7 +132,7 @@ void BTextControl::Draw(BRect)
 		DrawString(Label(), BPoint(x, baseline));
 	}
 	SetHighColor(fText->IsFocus() && Window() != nullptr && Window()->IsActive()
-		? rgb_color{0, 0, 229, 255} : rgb_color{130, 130, 130, 255});
+		? control_look::kFocusFieldFrame : control_look::kFieldFrame);
 	StrokeRect(frame);
 }
 
@@ -159,7 +159,7 @@ void BTextControl::SetEnabled(bool enabled)
 	fText->MakeEditable(enabled);
 	fText->MakeSelectable(enabled);
 	fText->SetFlags(enabled ? (fText->Flags() | B_NAVIGABLE) : (fText->Flags() & ~B_NAVIGABLE));
-	fText->SetViewColor(enabled ? rgb_color{255, 255, 255, 255} : rgb_color{235, 235, 235, 255});
+	fText->SetViewColor(enabled ? control_look::kFieldFace : control_look::kDisabledFieldFace);
 	fText->SetLowColor(fText->ViewColor());
 	fText->Invalidate();
 }

@@ -3,6 +3,7 @@
 #include "app/AppDefs.h"
 #include "app/Clipboard.h"
 #include "app/Message.h"
+#include "interface/ControlLook.h"
 #include "support/TypeConstants.h"
 #include "interface/Window.h"
 
@@ -484,7 +485,7 @@ void BTextView::Draw(BRect update)
 			float b = left + StringWidth(fText.c_str() + start, std::min(fSelEnd, end) - start);
 			if (fSelEnd > end)
 				b = std::max(b, fTextRect.right);
-			SetHighColor(180, 200, 230);
+			SetHighColor(control_look::kTextSelection);
 			FillRect(BRect(a, top, std::max(a, b - 1), top + line - 1));
 		}
 		SetHighColor(fTextColor);

@@ -159,7 +159,11 @@ status_t BMailMessage::Compose(std::string* text) const
 	body = mail_text::BodyText(body, &quoted);
 
 	std::string out;
+	bool broken = false;
 	auto add = [&](const std::string& name, const std::string& value) {
+		// Whatever a value came from (a caller, the mail account), a line
+		// break in it would start a field of someone else's choosing.
+		broken = broken || value.find_first_of("\r\n") != std::string::npos;
 		out += name + ": " + value + "\r\n";
 	};
 	if (FindField("From") == nullptr)
@@ -181,6 +185,8 @@ status_t BMailMessage::Compose(std::string* text) const
 		add("Content-Transfer-Encoding", quoted ? "quoted-printable"
 			: mail_text::IsAscii(body) ? "7bit" : "8bit");
 	}
+	if (broken)
+		return B_BAD_VALUE;
 	*text = out + "\r\n" + body;
 	return B_OK;
 }

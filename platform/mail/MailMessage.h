@@ -20,11 +20,19 @@
 //
 // Field names may be written with or without their ": " ("To: " or "To").
 // A value holding a line break is refused with B_BAD_VALUE, so no header
-// can be slipped in through a form field. Date, Message-ID and the MIME
-// fields are added unless given; without From, the first mail account's
-// name and reply-to address are used. Texts are UTF-8; non-ASCII header
-// texts are written as RFC 2047 words. The body goes as ISO 8859-1 when it
-// was asked for and every character fits, else as UTF-8.
+// can be slipped in through a form field; Compose and Send refuse one from
+// any other source too (the mail account's name). Date, Message-ID and the
+// MIME fields are added unless given; without From, the first mail
+// account's name and reply-to address are used. Addresses may be written
+// "addr", "Name <addr>" or "addr (Name)"; they are written "Name <addr>".
+// Texts are UTF-8; non-ASCII header texts and names are written as RFC 2047
+// words; an address beyond ASCII stays as it is and is delivered only to a
+// server that offers SMTPUTF8. The body goes as ISO 8859-1 when it was
+// asked for and every character fits, else as UTF-8.
+//
+// Send(true) delivers on the calling thread, for up to the settings'
+// timeouts; a window queues with Send(false) and has a MailSender
+// (MailSender.h) deliver the outbox instead.
 //
 // A password for the SMTP server is read only from a settings file private
 // to its owner (mode 0600); otherwise Send refuses to deliver with
@@ -79,7 +87,9 @@ public:
 
 	// Queues the message in the outbox and, when sendNow, delivers it.
 	// B_MAIL_NO_RECIPIENT without To/Cc/Bcc, B_MAIL_INVALID_MAIL for an
-	// address that is not a plain one or a missing sender.
+	// address that is not one or a missing sender (nothing is queued then);
+	// when delivery fails the message stays queued and its reason is
+	// returned (see SmtpDelivery.h).
 	status_t Send(bool sendNow = false, bool removeWhenSent = false);
 
 	// The whole message as it is written to the outbox (without Bcc).

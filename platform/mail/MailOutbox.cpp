@@ -1,9 +1,11 @@
 #include <mail/MailOutbox.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,6 +132,28 @@ status_t MarkSent(const std::string& path)
 	if (rename(path.c_str(), (sent + path.substr(slash)).c_str()) != 0)
 		return FromErrno(errno);
 	return B_OK;
+}
+
+std::vector<std::string> Waiting(const std::string& folder)
+{
+	std::vector<std::string> names;
+	DIR* directory = opendir(folder.c_str());
+	if (directory == nullptr)
+		return names;
+	while (dirent* entry = readdir(directory)) {
+		std::string name = entry->d_name;
+		struct stat info;
+		// Hidden names are messages still being written.
+		if (name[0] != '.' && name.size() > 4 && name.substr(name.size() - 4) == ".eml"
+			&& stat((folder + "/" + name).c_str(), &info) == 0 && S_ISREG(info.st_mode))
+			names.push_back(name);
+	}
+	closedir(directory);
+	// A name begins with the time it was queued.
+	std::sort(names.begin(), names.end());
+	for (std::string& name : names)
+		name = folder + "/" + name;
+	return names;
 }
 
 }	// namespace mail_outbox

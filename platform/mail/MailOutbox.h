@@ -7,6 +7,7 @@
 #include <support/SupportDefs.h>
 
 #include <string>
+#include <vector>
 
 namespace mail_outbox {
 
@@ -16,6 +17,9 @@ status_t Queue(const std::string& folder, const std::string& text, std::string* 
 
 // Moves a queued file into the folder's "sent" folder.
 status_t MarkSent(const std::string& path);
+
+// The paths of the messages waiting in folder, oldest first.
+std::vector<std::string> Waiting(const std::string& folder);
 
 }	// namespace mail_outbox
 

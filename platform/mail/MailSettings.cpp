@@ -46,6 +46,10 @@ void SetSystemKey(MailSettings& settings, const std::string& key,
 		settings.smtpPort = std::max(0, atoi(value.c_str()));
 	else if (key == "smtp_security")
 		settings.smtpSecurity = value;
+	else if (key == "smtp_connect_timeout" && atoi(value.c_str()) > 0)
+		settings.smtpConnectTimeout = atoi(value.c_str());
+	else if (key == "smtp_timeout" && atoi(value.c_str()) > 0)
+		settings.smtpTimeout = atoi(value.c_str());
 	else if (key == "smtp_user")
 		settings.smtpUser = value;
 	else if (key == "smtp_password") {

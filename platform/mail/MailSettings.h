@@ -11,6 +11,8 @@
 //   smtp_user: ann
 //   smtp_password: ...                  read only while the file is private
 //                                       to its owner (mode 0600 or stricter)
+//   smtp_connect_timeout: 20            seconds to reach the server
+//   smtp_timeout: 120                   seconds for a whole delivery
 //   [account]                           starts one mail account
 //   real_name: Ann Buyer
 //   reply_to: ann@example.com
@@ -40,6 +42,8 @@ struct MailSettings {
 	std::string smtpUser;
 	std::string smtpPassword;
 	bool passwordRefused = false;
+	int32 smtpConnectTimeout = 20;	// seconds
+	int32 smtpTimeout = 120;	// seconds, the whole delivery
 	std::vector<MailAccountSettings> accounts;
 
 	// Parses the text of a settings file; the password is kept only when

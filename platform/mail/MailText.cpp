@@ -1,5 +1,7 @@
 #include <mail/MailText.h>
 
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 
 namespace mail_text {
@@ -34,21 +36,21 @@ std::string Trimmed(const std::string& text)
 	return text.substr(start, text.find_last_not_of(" \t") - start + 1);
 }
 
-// The list cut at commas that are outside quotes and angle brackets.
+// The list cut at commas that are outside quotes, comments and angle brackets.
 std::vector<std::string> SplitList(const std::string& value)
 {
 	std::vector<std::string> parts;
 	std::string part;
 	bool quoted = false;
-	int angle = 0;
+	int depth = 0;
 	for (char c : value) {
 		if (c == '"')
 			quoted = !quoted;
-		else if (!quoted && c == '<')
-			angle++;
-		else if (!quoted && c == '>')
-			angle--;
-		if (c == ',' && !quoted && angle == 0) {
+		else if (!quoted && (c == '<' || c == '('))
+			depth++;
+		else if (!quoted && (c == '>' || c == ')'))
+			depth--;
+		if (c == ',' && !quoted && depth == 0) {
 			parts.push_back(Trimmed(part));
 			part.clear();
 		} else {
@@ -59,17 +61,102 @@ std::vector<std::string> SplitList(const std::string& value)
 	return parts;
 }
 
+// A sequence of valid UTF-8 at text[i]: its length, 0 when it is not one.
+size_t Utf8Length(const std::string& text, size_t i)
+{
+	uint8_t c = uint8_t(text[i]);
+	size_t length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+	if (length == 0 || i + length > text.size())
+		return 0;
+	for (size_t k = 1; k < length; k++) {
+		if ((uint8_t(text[i + k]) & 0xC0) != 0x80)
+			return 0;
+	}
+	return length;
+}
+
+// local@domain without blanks, controls or the characters that mark names,
+// comments and lists; UTF-8 letters are taken (they need SMTPUTF8 to travel).
 bool IsPlainAddress(const std::string& address)
 {
 	size_t at = address.find('@');
 	if (at == std::string::npos || at == 0 || at + 1 == address.size()
 		|| address.find('@', at + 1) != std::string::npos)
 		return false;
-	for (char c : address) {
-		if (c <= ' ' || c >= 127 || c == '<' || c == '>' || c == ',' || c == '"')
+	for (size_t i = 0; i < address.size(); i++) {
+		uint8_t c = uint8_t(address[i]);
+		if (c >= 0x80) {
+			size_t length = Utf8Length(address, i);
+			if (length == 0)
+				return false;
+			i += length - 1;
+		} else if (c <= ' ' || c == 127 || std::string("<>,\"()\\;:[]").find(char(c))
+			!= std::string::npos) {
 			return false;
+		}
 	}
 	return true;
+}
+
+struct Mailbox {
+	std::string name;
+	std::string address;
+};
+
+// "addr", "Name <addr>", "\"Name\" <addr>" or "addr (Name)".
+bool ParseMailbox(const std::string& part, Mailbox* mailbox)
+{
+	std::string name;
+	std::string address = part;
+	size_t open = part.rfind('<');
+	size_t comment = part.find('(');
+	if (open != std::string::npos) {
+		size_t close = part.find('>', open);
+		if (close == std::string::npos || close + 1 != part.size())
+			return false;
+		address = part.substr(open + 1, close - open - 1);
+		name = Trimmed(part.substr(0, open));
+		if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+			std::string quoted = name.substr(1, name.size() - 2);
+			name.clear();
+			for (size_t i = 0; i < quoted.size(); i++) {
+				if (quoted[i] == '\\' && i + 1 < quoted.size())
+					i++;
+				name += quoted[i];
+			}
+		}
+	} else if (comment != std::string::npos) {
+		if (part.back() != ')')
+			return false;
+		address = Trimmed(part.substr(0, comment));
+		name = Trimmed(part.substr(comment + 1, part.size() - comment - 2));
+	}
+	if (!IsPlainAddress(address))
+		return false;
+	mailbox->name = name;
+	mailbox->address = address;
+	return true;
+}
+
+// A display name as a header writes it: an RFC 2047 word when it is not
+// ASCII, quoted when it holds more than letters, digits and blanks.
+std::string NameText(const std::string& name)
+{
+	if (!IsAscii(name))
+		return HeaderText(name);
+	const std::string atext = "!#$%&'*+-/=?^_`{|}~ ";
+	bool plain = true;
+	for (char c : name)
+		plain = plain && (isalnum(uint8_t(c)) || atext.find(c) != std::string::npos);
+	if (plain)
+		return name;
+	std::string quoted = "\"";
+	for (char c : name) {
+		if (c == '"' || c == '\\')
+			quoted += '\\';
+		quoted += c;
+	}
+	return quoted + "\"";
 }
 
 }	// namespace
@@ -105,21 +192,19 @@ std::string HeaderText(const std::string& text)
 
 std::string AddressListText(const std::string& value)
 {
-	if (IsAscii(value))
-		return value;
 	std::string out;
 	for (const std::string& part : SplitList(value)) {
+		if (part.empty())
+			continue;
 		if (!out.empty())
 			out += ", ";
-		size_t open = part.rfind('<');
-		if (open == std::string::npos) {
-			out += part;
-			continue;
-		}
-		std::string name = Trimmed(part.substr(0, open));
-		if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
-			name = name.substr(1, name.size() - 2);
-		out += HeaderText(name) + " " + part.substr(open);
+		Mailbox mailbox;
+		if (!ParseMailbox(part, &mailbox))
+			out += HeaderText(part);
+		else if (mailbox.name.empty())
+			out += mailbox.address;
+		else
+			out += NameText(mailbox.name) + " <" + mailbox.address + ">";
 	}
 	return out;
 }
@@ -130,17 +215,10 @@ bool ParseAddressList(const std::string& value, std::vector<std::string>* addres
 	for (const std::string& part : SplitList(value)) {
 		if (part.empty())
 			continue;
-		std::string address = part;
-		size_t open = part.rfind('<');
-		if (open != std::string::npos) {
-			size_t close = part.find('>', open);
-			if (close == std::string::npos || close + 1 != part.size())
-				return false;
-			address = part.substr(open + 1, close - open - 1);
-		}
-		if (!IsPlainAddress(address))
+		Mailbox mailbox;
+		if (!ParseMailbox(part, &mailbox))
 			return false;
-		found.push_back(address);
+		found.push_back(mailbox.address);
 	}
 	if (found.empty())
 		return false;

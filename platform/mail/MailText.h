@@ -15,12 +15,16 @@ bool IsAscii(const std::string& text);
 // ASCII text comes back as it is.
 std::string HeaderText(const std::string& text);
 
-// An address field's value with its display names made ASCII.
+// An address field's value written as "Name <addr>" for each mailbox that
+// has a name, names that are not ASCII as RFC 2047 words. The addresses
+// themselves stay as they are: one that is not ASCII needs SMTPUTF8.
 std::string AddressListText(const std::string& value);
 
-// The addresses of a list such as "Ann <ann@example.com>, bob@example.com";
-// false when one of them is not a plain address (local@domain in printable
-// ASCII without blanks or angle brackets) or the list is empty.
+// The addresses of a list of mailboxes written "addr", "Name <addr>",
+// "\"Name\" <addr>" or "addr (Name)", such as "Ann <ann@example.com>,
+// bob@example.com"; false when one of them is not a plain address
+// (local@domain without blanks, controls or the characters that mark names,
+// comments and lists; UTF-8 letters are taken) or the list is empty.
 bool ParseAddressList(const std::string& value, std::vector<std::string>* addresses);
 
 // UTF-8 text as ISO 8859-1; false (and nothing) when a character does not fit.

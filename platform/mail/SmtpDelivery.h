@@ -6,6 +6,7 @@
 #include <mail/MailSettings.h>
 #include <support/SupportDefs.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,15 @@ namespace smtp_delivery {
 
 // B_OK once the server accepted the message. B_PERMISSION_DENIED when the
 // password could not be used safely (a settings file others may read, or
-// a connection without TLS to another machine); the mail errors of
-// MailMessage.h for what the server or the network refused.
+// a connection without TLS to another machine); B_MAIL_INVALID_MAIL when an
+// address or the header is not ASCII and the server does not offer
+// SMTPUTF8 (nothing is sent then); B_CANCELED once *cancel became true
+// (checked at least once a second); the mail errors of MailMessage.h for
+// what the server or the network refused. Blocks for up to the settings'
+// timeouts; any thread may call it.
 status_t Deliver(const MailSettings& settings, const std::string& from,
-	const std::vector<std::string>& recipients, const std::string& message);
+	const std::vector<std::string>& recipients, const std::string& message,
+	const std::atomic<bool>* cancel = nullptr);
 
 }	// namespace smtp_delivery
 

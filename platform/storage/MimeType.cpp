@@ -4,6 +4,7 @@
 #include <storage/Directory.h>
 #include <storage/FindDirectory.h>
 #include <storage/Path.h>
+#include <storage/ReplaceFile.h>
 
 #include <algorithm>
 #include <cctype>
@@ -60,20 +61,10 @@ std::vector<std::string> read_registry(const std::string& path)
 
 status_t write_registry(const std::string& path, const std::vector<std::string>& types)
 {
-	std::string temporary = path + ".new";
-	{
-		std::ofstream out(temporary, std::ios::trunc);
-		for (const std::string& type : types)
-			out << type << '\n';
-		out.flush();
-		if (!out)
-			return B_IO_ERROR;
-	}
-	if (rename(temporary.c_str(), path.c_str()) != 0) {
-		unlink(temporary.c_str());
-		return B_IO_ERROR;
-	}
-	return B_OK;
+	std::string text;
+	for (const std::string& type : types)
+		text += type + '\n';
+	return replace_file(path.c_str(), text.data(), text.size());
 }
 
 bool valid_part(const std::string& part)

@@ -5,6 +5,7 @@
 #include <storage/File.h>
 #include <storage/FindDirectory.h>
 #include <storage/Path.h>
+#include <storage/ReplaceFile.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -130,8 +131,9 @@ bool WriteBuyerSettingsFile(const std::string& text)
 	BPath path;
 	if (!SettingsPath(path))
 		return false;
-	BFile file(path.Path(), B_WRITE_ONLY | B_CREATE_FILE | B_ERASE_FILE);
-	return file.InitCheck() == B_OK && file.Write(text.data(), text.size()) == (ssize_t)text.size();
+	// Written whole beside the old file: a crash or a full disk meanwhile
+	// keeps the buyer's details that were there.
+	return replace_file(path.Path(), text.data(), text.size()) == B_OK;
 }
 
 std::optional<BuyerDetails> ReadBuyerSettingsFile()

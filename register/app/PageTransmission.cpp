@@ -42,9 +42,27 @@ PageTransmission::PageTransmission(BRect frame)
 			fConnect = button;
 		y += 28;
 	}
+	// The line fills what the page leaves under the last button.
+	fMailStatus = new LabelText(BRect(8, y - 5, Right(), Bounds().bottom), "mailstatus", "");
+	fMailStatus->Hide();
+	AddChild(fMailStatus);
 }
 
 void PageTransmission::SetConnectEnabled(bool enabled)
 {
 	fConnect->SetEnabled(enabled);
+}
+
+void PageTransmission::SetMailStatus(const char* text)
+{
+	fMailStatus->SetText(text);
+	// Kept apart from IsHidden(), which is also true while the page is.
+	bool shown = text[0] != '\0';
+	if (shown == fMailStatusShown)
+		return;
+	fMailStatusShown = shown;
+	if (shown)
+		fMailStatus->Show();
+	else
+		fMailStatus->Hide();
 }

@@ -3,6 +3,7 @@
 #include "app/ZelkPage.h"
 
 class BButton;
+class BStringView;
 
 // The four ways of sending the order to the processor.
 class PageTransmission : public ZelkPage {
@@ -12,6 +13,11 @@ public:
 	// Mailing needs a sender address.
 	void SetConnectEnabled(bool enabled);
 
+	// The line under the buttons that tells how mailing goes; empty hides it.
+	void SetMailStatus(const char* text);
+
 private:
 	BButton* fConnect;
+	BStringView* fMailStatus;
+	bool fMailStatusShown = false;
 };

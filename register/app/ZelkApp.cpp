@@ -24,6 +24,7 @@ ZelkApp::ZelkApp()
 	void* title = LoadResource(kStringType, 0, &size);
 	if (title == nullptr) {
 		Inform("Whoops, forgot to make the resources.");
+		fStartFailed = true;
 		PostMessage(B_QUIT_REQUESTED);
 		return;
 	}

@@ -13,6 +13,10 @@ public:
 	void AboutRequested() override;
 	bool QuitRequested() override;
 
+	// What the process ends with: 0, or 1 when it could not start.
+	int ExitStatus() const { return fStartFailed ? 1 : 0; }
+
 private:
 	ProductEntryList fEntries;
+	bool fStartFailed = false;
 };

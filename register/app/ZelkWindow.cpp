@@ -4,6 +4,7 @@
 #include "app/Alerts.h"
 #include "app/BuyerSettings.h"
 #include "app/Messages.h"
+#include "app/OrderMailer.h"
 #include "app/PageContents.h"
 #include "app/PageEMail.h"
 #include "app/PageKeyword.h"
@@ -30,6 +31,7 @@
 #include <interface/MenuBar.h>
 #include <interface/MenuItem.h>
 #include <mail/MailAccounts.h>
+#include <mail/MailSender.h>
 #include <storage/EntryRef.h>
 #include <tracker/FilePanel.h>
 
@@ -98,9 +100,15 @@ ZelkWindow::ZelkWindow(ProductEntryList& entries, const char* title)
 	SetDefaultButton(fForward);
 
 	BuildPages(top, entries);
+	fMailer = new OrderMailer(this, fTransmission);
 
 	if (!ReadSettings(this))
 		FillFromMailAccount();
+}
+
+ZelkWindow::~ZelkWindow()
+{
+	delete fMailer;
 }
 
 void ZelkWindow::BuildMenus()
@@ -170,6 +178,7 @@ void ZelkWindow::InitialSetUp()
 	first->SetMarked(true);
 	first->SetEnabled(true);
 	fTotalLine->Hide();
+	fMailer->SendWaiting();
 }
 
 void ZelkWindow::SwitchPage(int index)
@@ -362,6 +371,10 @@ void ZelkWindow::MessageReceived(BMessage* message)
 		case MSG_MAIL_ORDER:
 			if (PrepareTransmission(false))
 				MailOrder();
+			break;
+		case MAIL_SENDING:
+		case MAIL_SEND_DONE:
+			fMailer->Handle(message);
 			break;
 		case B_SAVE_REQUESTED: {
 			entry_ref directory;

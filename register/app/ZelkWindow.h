@@ -15,6 +15,7 @@ struct entry_ref;
 class BMenu;
 class BMenuBar;
 class BMenuItem;
+class OrderMailer;
 class BStringView;
 class PageEMail;
 class PageKeyword;
@@ -31,6 +32,7 @@ class ZelkPage;
 class ZelkWindow : public BWindow {
 public:
 	ZelkWindow(ProductEntryList& entries, const char* title);
+	~ZelkWindow() override;
 
 	// Shows the first page only; run once, with the window locked.
 	void InitialSetUp();
@@ -115,4 +117,5 @@ private:
 	BWindow* fPreview = nullptr;
 	BFilePanel* fSavePanel = nullptr;
 	BMessenger* fSaveMessenger = nullptr;
+	OrderMailer* fMailer;
 };

@@ -3,7 +3,9 @@
 #include "app/ZelkWindow.h"
 
 #include "app/Alerts.h"
+#include "app/AddressRules.h"
 #include "app/Messages.h"
+#include "app/OrderMailer.h"
 #include "app/PageEMail.h"
 #include "app/PageOwner.h"
 #include "app/PagePayment.h"
@@ -27,7 +29,6 @@
 #include <app/Message.h>
 #include <app/Messenger.h>
 #include <app/Roster.h>
-#include <mail/MailMessage.h>
 #include <storage/Entry.h>
 #include <support/TypeConstants.h>
 #include <tracker/FilePanel.h>
@@ -187,9 +188,5 @@ void ZelkWindow::MailOrder()
 	OrderMail order = ComposeOrderMail(LoadString(kOrderMailbox), EMailText(), fLabelled);
 	if (Inform(kQueueOrderMessage, "Cancel", "Queue") != 1)
 		return;
-	BMailMessage mail;
-	for (const MailHeaderField& field : order.fields)
-		mail.AddHeaderField(field.name.c_str(), field.value.c_str());
-	mail.AddContent(order.content.c_str(), (int32)order.content.size(), 0);
-	mail.Send(true, false);
+	fMailer->Queue(order, FirstLine(EMailText()));
 }

@@ -4,5 +4,5 @@ int main()
 {
 	ZelkApp app;
 	app.Run();
-	return 0;
+	return app.ExitStatus();
 }

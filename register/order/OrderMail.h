@@ -2,6 +2,8 @@
 
 #include "order/OrderLines.h"
 
+#include <support/SupportDefs.h>
+
 #include <string>
 #include <vector>
 
@@ -27,3 +29,20 @@ OrderMail ComposeOrderMail(const std::string& orderAddress, const std::string& e
 // The texts of the transmission alerts.
 extern const char* const kOrderCopiedMessage;
 extern const char* const kQueueOrderMessage;	// buttons "Cancel" (0) and "Queue" (1)
+
+// The alert for an order that could not be queued as mail, with the sender
+// (the first line of the e-mail field) and the reason Send gave.
+std::string OrderNotQueuedMessage(status_t status, const std::string& sender);
+
+// The alert for queued mail that could not be delivered (status: the mail
+// kit's reason) or had no server to go to; buttons "OK" (0) and
+// "Try Again" (1).
+std::string OrderNotSentMessage(status_t status, bool server);
+
+// One line on the Transmission page after a round of delivery: status and
+// server as for OrderNotSentMessage, sent and waiting the numbers of
+// messages delivered and left in the queue; empty when there is nothing
+// to tell.
+std::string MailStatusLine(status_t status, bool server, int32 sent, int32 waiting);
+
+extern const char* const kMailSendingStatus;

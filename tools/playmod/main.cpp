@@ -139,15 +139,10 @@ int main(int argc, char** argv)
 		AudioServer::SetDefault(headless.get());
 	}
 
-	MADDriverSettings settings{};
-	settings.numChn = 4;
-	settings.outPutBits = 16;
-	settings.outPutRate = 44100u << 16;
-	settings.outPutMode = MADStereoMixOutput;
-	settings.driverMode = MADChunkDriver;
+	const MADDriverSettings settings = MADStandardSettings;
 	MADLibrary* library = nullptr;
 	Player player;
-	if (MADInitLibrary("", false, &library) != MADNoErr
+	if (MADInitLibrary("", settings.libraryFlag, &library) != MADNoErr
 			|| MADCreateDriver(&settings, library, &player.driver) != MADNoErr) {
 		fprintf(stderr, "playmod: the music kit cannot start\n");
 		return 1;

@@ -2,6 +2,8 @@
 
 #include "tests/data/TestFiles.h"
 
+#include <testing/FileSizeLimit.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -96,10 +98,13 @@ TEST(NomPrefsTest, DefaultsLieAtTheirOffsetsWhenWritten)
 TEST(NomPrefsTest, FieldsWrittenAtTheirOffsetsAreReadBack)
 {
 	std::vector<uint8_t> bytes(1632, 0);
-	Put(bytes, 0, 'a', 2);
+	for (size_t key = 0; key < 5; key++) {
+		Put(bytes, 2 * key, 'a' + key, 2);
+		Put(bytes, 12 + 4 * key, 0x3C + key, 4);
+	}
 	Put(bytes, 8, 'p', 2);
 	Put(bytes, 28, 0x26, 4);
-	Put(bytes, 36, 0x123456789ABull, 8);
+	Put(bytes, 36, 987654, 8);
 	Put(bytes, 44, 1, 2);
 	Put(bytes, 46, 2, 2);
 	Put(bytes, 50, 1, 1);
@@ -121,7 +126,8 @@ TEST(NomPrefsTest, FieldsWrittenAtTheirOffsetsAreReadBack)
 	EXPECT_EQ(prefs->keyChars[NOM_KEY_LEFT], 'a');
 	EXPECT_EQ(prefs->keyChars[NOM_KEY_PAUSE], 'p');
 	EXPECT_EQ(prefs->keyCodes[NOM_KEY_PAUSE], 0x26);
-	EXPECT_EQ(bigtime_t(prefs->framePeriod), 0x123456789ABll);
+	EXPECT_EQ(prefs->keyCodes[NOM_KEY_UP], 0x3F);
+	EXPECT_EQ(bigtime_t(prefs->framePeriod), 987654);
 	EXPECT_EQ(prefs->musicMode, MUSIC_MODE_RANDOM);
 	EXPECT_EQ(prefs->playMode, PLAY_MODE_RANDOM);
 	EXPECT_EQ(prefs->wakaWaka, 0);
@@ -156,12 +162,12 @@ TEST(NomPrefsTest, FileLengthDecidesWhetherTheRecordIsRead)
 		TempFolder folder;
 		std::vector<uint8_t> bytes(c.length, 0);
 		if (c.length >= 1632)
-			Put(bytes, 36, 1000, 8);
+			Put(bytes, 36, 50000, 8);
 		const std::string path = folder.Write("Nomly Data", bytes);
 		NomPrefs* prefs = ReadPrefsFile(path.c_str());
 		EXPECT_EQ(prefs != nullptr, c.read);
 		if (prefs != nullptr) {
-			EXPECT_EQ(bigtime_t(prefs->framePeriod), 1000);
+			EXPECT_EQ(bigtime_t(prefs->framePeriod), 50000);
 			ASSERT_EQ(WritePrefsFile(path.c_str(), *prefs), B_OK);
 			EXPECT_EQ(ReadAll(path).size(), 1632u);
 		}
@@ -171,29 +177,126 @@ TEST(NomPrefsTest, FileLengthDecidesWhetherTheRecordIsRead)
 }
 
 
-TEST(NomPrefsTest, UnsafeValuesFromTheFileAreMadeSafe)
+TEST(NomPrefsTest, TextFieldsEndInsideTheirBytes)
 {
 	std::vector<uint8_t> bytes(1632, 'x');
+	TempFolder folder;
+	NomPrefs* prefs = ReadPrefsFile(folder.Write("Nomly Data", bytes).c_str());
+	ASSERT_NE(prefs, nullptr);
+	EXPECT_EQ(strlen(prefs->startFile), 255u);
+	EXPECT_EQ(strlen(prefs->menuMusic), 255u);
+	EXPECT_EQ(strlen(prefs->gameMusic), 255u);
+	EXPECT_EQ(strlen(prefs->scoresMusic), 255u);
+	for (const HighScoreEntry& row : prefs->highScores)
+		EXPECT_EQ(strlen(row.name), 31u);
+	delete prefs;
+}
+
+
+TEST(NomPrefsTest, ValuesTheProgramCannotUseTakeTheirDefaults)
+{
 	struct Case {
-		int64_t period;
-		int64_t expected;
-	} cases[] = { { 0, 33333 }, { -5, 33333 }, { 1, 1 }, { 100000, 100000 } };
+		const char* what;
+		size_t offset;
+		size_t size;
+		int64_t stored;
+		int64_t read;
+		size_t alsoOffset = 0;	// a field that changes with it, 0: none
+		int64_t alsoRead = 0;
+	} cases[] = {
+		{ "period 0", 36, 8, 0, 33333 },
+		{ "negative period", 36, 8, -5, 33333 },
+		{ "a million frames a second", 36, 8, 1, 10000 },
+		{ "just over 100 frames a second", 36, 8, 9999, 10000 },
+		{ "100 frames a second", 36, 8, 10000, 10000 },
+		{ "1 frame a second", 36, 8, 1000000, 1000000 },
+		{ "frozen play", 36, 8, 1000000000000000ll, 1000000 },
+		{ "music mode None", 44, 2, 0, 0 },
+		{ "music mode Random", 44, 2, 1, 1 },
+		{ "music mode 3", 44, 2, 3, 2 },
+		{ "music mode -1", 44, 2, -1, 2 },
+		{ "play mode Random", 46, 2, 2, 2 },
+		{ "play mode 0", 46, 2, 0, 1 },
+		{ "play mode 7", 46, 2, 7, 1 },
+		{ "cycling both", 52, 2, 3, 3 },
+		{ "cycling with unknown bits", 52, 2, 0x7FF1, 1 },
+		{ "start level 7", 54, 2, 7, 7 },
+		{ "negative start level", 54, 2, -3, 0 },
+		{ "key 'z'", 0, 2, 'z', 'z' },
+		{ "key byte 0xFF", 4, 2, 0xFF, 0xFF },
+		// A binding is a pair: an unusable half resets both.
+		{ "key byte 0", 0, 2, 0, 28, 12, 97 },
+		{ "key byte 256", 2, 2, 256, 29, 16, 99 },
+		{ "negative key byte", 8, 2, -32, 32, 28, 94 },
+		{ "raw key 0x7F", 12, 4, 0x7F, 0x7F },
+		{ "raw key 0", 24, 4, 0, 87, 6, 30 },
+		{ "raw key 128", 16, 4, 128, 99, 2, 29 },
+		{ "negative raw key", 20, 4, -1, 98, 4, 31 },
+	};
+	NomPrefs* defaults = DefaultPrefs();
+	ASSERT_NE(defaults, nullptr);
+	const uint8_t* record = reinterpret_cast<const uint8_t*>(defaults);
+	const std::vector<uint8_t> defaultBytes(record, record + sizeof(NomPrefs));
+	delete defaults;
+
+	auto signedAt = [](const uint8_t* bytes, size_t offset, size_t size) {
+		std::vector<uint8_t> copy(bytes + offset, bytes + offset + size);
+		const int64_t value = int64_t(Get(copy, 0, size));
+		const int shift = int(64 - 8 * size);
+		return shift == 0 ? value : (value << shift) >> shift;
+	};
 	for (const Case& c : cases) {
-		SCOPED_TRACE(c.period);
-		Put(bytes, 36, uint64_t(c.period), 8);
+		SCOPED_TRACE(c.what);
+		std::vector<uint8_t> bytes = defaultBytes;
+		// A key changed alone keeps its partner from the defaults.
+		if (c.offset < 10 && c.alsoOffset == 0)
+			Put(bytes, 12 + 2 * c.offset, 0x41, 4);
+		Put(bytes, c.offset, uint64_t(c.stored), c.size);
 		TempFolder folder;
 		NomPrefs* prefs = ReadPrefsFile(folder.Write("Nomly Data", bytes).c_str());
 		ASSERT_NE(prefs, nullptr);
-		EXPECT_EQ(bigtime_t(prefs->framePeriod), c.expected);
-		// Text fields without a terminator end inside their field.
-		EXPECT_EQ(strlen(prefs->startFile), 255u);
-		EXPECT_EQ(strlen(prefs->menuMusic), 255u);
-		EXPECT_EQ(strlen(prefs->gameMusic), 255u);
-		EXPECT_EQ(strlen(prefs->scoresMusic), 255u);
-		for (const HighScoreEntry& row : prefs->highScores)
-			EXPECT_EQ(strlen(row.name), 31u);
+		const uint8_t* read = reinterpret_cast<const uint8_t*>(prefs);
+		EXPECT_EQ(signedAt(read, c.offset, c.size), c.read);
+		if (c.alsoOffset != 0) {
+			const size_t size = c.alsoOffset < 12 ? 2 : 4;
+			EXPECT_EQ(signedAt(read, c.alsoOffset, size), c.alsoRead);
+		}
+		// Nothing else moved: the record keeps its size and other fields.
+		std::vector<uint8_t> rest(read, read + sizeof(NomPrefs));
+		for (size_t i = 0; i < c.size; i++)
+			rest[c.offset + i] = bytes[c.offset + i];
+		if (c.alsoOffset != 0) {
+			const size_t size = c.alsoOffset < 12 ? 2 : 4;
+			for (size_t i = 0; i < size; i++)
+				rest[c.alsoOffset + i] = bytes[c.alsoOffset + i];
+		}
+		EXPECT_EQ(rest, bytes);
 		delete prefs;
 	}
+}
+
+
+TEST(NomPrefsTest, AWriteCutShortKeepsTheRecordThatWasThere)
+{
+	TempFolder folder;
+	const std::string path = folder / "Nomly Data";
+	NomPrefs* prefs = DefaultPrefs();
+	strcpy(prefs->highScores[0].name, "Ada");
+	ASSERT_EQ(WritePrefsFile(path.c_str(), *prefs), B_OK);
+
+	strcpy(prefs->highScores[0].name, "Bo");
+	{
+		// As on a full disk: the file may not grow past 1000 bytes.
+		automation::FileSizeLimit limit(1000);
+		EXPECT_NE(WritePrefsFile(path.c_str(), *prefs), B_OK);
+	}
+	delete prefs;
+	prefs = ReadPrefsFile(path.c_str());
+	ASSERT_NE(prefs, nullptr);
+	EXPECT_STREQ(prefs->highScores[0].name, "Ada");
+	delete prefs;
+	EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+		std::filesystem::directory_iterator()), 1) << "no temporary is left";
 }
 
 

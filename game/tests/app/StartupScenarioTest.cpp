@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,9 +46,22 @@ protected:
 			ASSERT_NE(view, nullptr);
 			window->Lock();
 			const BRect bounds = view->Bounds();
+			const BRect frame = view->Frame();
+			const BRect windowBounds = window->Bounds();
 			window->Unlock();
-			EXPECT_EQ(bounds.Width(), gLayout.contentWidth);
-			EXPECT_EQ(bounds.Height(), gLayout.contentHeight);
+			// Inclusive edges: a rectangle w - 1 wide covers w pixels. The
+			// view fills the window below the menu bar.
+			EXPECT_EQ(bounds.IntegerWidth() + 1, gLayout.contentWidth);
+			EXPECT_EQ(bounds.IntegerHeight() + 1, gLayout.contentHeight);
+			EXPECT_EQ(windowBounds.IntegerWidth() + 1, gLayout.contentWidth);
+			EXPECT_EQ(windowBounds.bottom, frame.bottom);
+			// And so many pixels are on the screen.
+			std::vector<uint32> pixels;
+			int32 shownWidth = 0, shownHeight = 0;
+			ASSERT_TRUE(automation::ReadPixels(window, BRect(0, 0, 4000, 4000), &pixels,
+				&shownWidth, &shownHeight));
+			EXPECT_EQ(shownWidth, gLayout.contentWidth);
+			EXPECT_EQ(shownHeight, int32(frame.top) + gLayout.contentHeight);
 			automation::CloseWindow(window);
 			EXPECT_TRUE(automation::WaitForWindowGone("Nomly Deluxe"));
 		});
@@ -150,6 +165,39 @@ TEST_F(DamagedDataScenario, MissingMasterSheetGivesOnlyTheLoadersMessage)
 	ASSERT_EQ(alerts.size(), 1u);
 	EXPECT_EQ(alerts[0], "BitmapGrabber $ Cannot open target file '"
 		+ fData / "Nom Graphics" + "'.");
+}
+
+
+TEST_F(DamagedDataScenario, AMasterSheetWithoutItsPixelsStopsTheStart)
+{
+	struct Case {
+		const char* what;
+		std::function<void(const std::string& path)> damage;
+	} cases[] = {
+		{ "cut in half", [](const std::string& path) {
+			std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+		} },
+		{ "header only", [](const std::string& path) {
+			std::filesystem::resize_file(path, 16);
+		} },
+		{ "a header of no picture", [](const std::string& path) {
+			// Bounds (0, 0, -1, -1) as big-endian floats.
+			const uint8_t header[16] = { 0, 0, 0, 0, 0, 0, 0, 0,
+				0xBF, 0x80, 0, 0, 0xBF, 0x80, 0, 0 };
+			std::ofstream(path, std::ios::binary | std::ios::trunc)
+				.write(reinterpret_cast<const char*>(header), sizeof(header));
+		} },
+	};
+	const std::string sheet = fData / "Nom Graphics";
+	const std::vector<uint8_t> whole = ReadAll(sheet);
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		fData.Write("Nom Graphics", whole);
+		c.damage(sheet);
+		const std::vector<std::string> alerts = FailedStart();
+		ASSERT_EQ(alerts.size(), 1u);
+		EXPECT_EQ(alerts[0], "BitmapGrabber $ Cannot read file data.");
+	}
 }
 
 

@@ -23,15 +23,10 @@ protected:
 	// The music rendered straight from a kit driver of its own, for comparison.
 	std::vector<char> Reference(size_t bytes)
 	{
-		MADDriverSettings s{};
-		s.numChn = 4;
-		s.outPutBits = 16;
-		s.outPutRate = 44100u << 16;
-		s.outPutMode = MADStereoMixOutput;
-		s.driverMode = MADChunkDriver;
+		MADDriverSettings s = MADStandardSettings;
 		MADLibrary* library = nullptr;
 		MADDriverRec* driver = nullptr;
-		MADInitLibrary("", false, &library);
+		MADInitLibrary("", s.libraryFlag, &library);
 		MADCreateDriver(&s, library, &driver);
 		MADMusic* music = new MADMusic();
 		std::string path = (root / "Nom Musics" / "tiny.mod").string();

@@ -35,25 +35,6 @@ PrintTo(const KitCase& kit, std::ostream* out)
 	*out << kit.name;
 }
 
-// The block the game hands the kit.
-MADDriverSettings
-GameSettings()
-{
-	MADDriverSettings settings{};
-	settings.numChn = 4;
-	settings.outPutBits = 16;
-	settings.outPutRate = 44100u << 16;
-	settings.outPutMode = MADStereoMixOutput;
-	settings.driverMode = MADChunkDriver;
-	settings.option13 = true;
-	settings.option15 = true;
-	settings.microDelaySize = 50;
-	settings.reverbSize = 45;
-	settings.reverbStrength = 60;
-	settings.option32 = true;
-	return settings;
-}
-
 class KitModule : public testing::TestWithParam<KitCase> {
 protected:
 	void SetUp() override
@@ -61,7 +42,7 @@ protected:
 		const char* build = std::getenv("NOMLY_BUILD_DIR");
 		fPath = (fs::path(build != nullptr ? build : ".") / "Nomly Deluxe" / "Nom Musics"
 			/ GetParam().name).string();
-		fSettings = GameSettings();
+		fSettings = MADStandardSettings;
 		ASSERT_EQ(MADInitLibrary("", fSettings.libraryFlag, &fLibrary), MADNoErr);
 		ASSERT_EQ(MADCreateDriver(&fSettings, fLibrary, &fDriver), MADNoErr);
 	}

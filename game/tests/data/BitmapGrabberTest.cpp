@@ -93,7 +93,18 @@ TEST_F(BitmapGrabberTest, FailuresAreReportedAndLeaveNoData)
 			"BitmapGrabber $ Cannot inspect target file length." },
 		{ "short header", Bytes().Fill(15, 0).data, false,
 			"BitmapGrabber $ Cannot read file header." },
-		{ "header only", GraphicsFile(3, 0, {}), false, "" },
+		{ "header only", GraphicsFile(3, 0, {}), false,
+			"BitmapGrabber $ Cannot read file data." },
+		// Rows of 8 bytes: 3 rows need 24.
+		{ "cut in half", GraphicsFile(7, 2, std::vector<uint8_t>(12, 1)), false,
+			"BitmapGrabber $ Cannot read file data." },
+		// A width of 5 pads each row to 8 bytes.
+		{ "last row without its padding", GraphicsFile(4, 1, std::vector<uint8_t>(13, 1)),
+			false, "BitmapGrabber $ Cannot read file data." },
+		{ "bounds no file could fill", GraphicsFile(3e9f, 3e9f, std::vector<uint8_t>(64, 1)),
+			false, "BitmapGrabber $ Cannot read file data." },
+		// Nothing to draw and nothing promised: start-up says what is wrong.
+		{ "header of no picture", GraphicsFile(-1, -1, {}), false, "" },
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);

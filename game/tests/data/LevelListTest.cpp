@@ -185,7 +185,11 @@ TEST_F(ScanLevelsTest, KeepsTheFolderOrderAndSkipsDamagedFiles)
 	Level("Broken", LevelFileBytes(2).Cut(10).data);
 	Level("C Levels", LevelFileBytes(0).data);
 
-	EXPECT_EQ(Scan(true), "");
+	// The default starting file "Nom Levels" is not there either.
+	EXPECT_EQ(Scan(true), "NomWindow $ Level file 'Broken' is empty, cut short or of an "
+		"unknown kind: it is left out.\n"
+		"NomWindow $ Level 1 of 'Nom Levels' is not available: linear play starts from "
+		"level 1 of 'A Levels'.\n");
 	ASSERT_EQ(gLevelList.FileCount(), 3);
 	EXPECT_STREQ(gLevelList.FileAt(0)->name, "A Levels");
 	EXPECT_STREQ(gLevelList.FileAt(1)->name, "B Levels");
@@ -211,20 +215,30 @@ TEST_F(ScanLevelsTest, StartingLevelFallsBackWhenItNoLongerExists)
 		const char* file;
 		int16 level;
 		int16 startFile, startLevel;
+		const char* told;	// on standard error
 	} cases[] = {
-		{ "Second", 2, 1, 2 },
-		{ "Second", 3, 0, 0 },
-		{ "Second", -1, 0, 0 },
-		{ "Gone", 0, 0, 0 },
-		{ "First", 0, 0, 0 },
+		{ "Second", 2, 1, 2, "" },
+		{ "Second", 3, 0, 0, "NomWindow $ Level 4 of 'Second' is not available: linear "
+			"play starts from level 1 of 'First'.\n" },
+		{ "Second", -1, 0, 0, "NomWindow $ Level 0 of 'Second' is not available: linear "
+			"play starts from level 1 of 'First'.\n" },
+		{ "Gone", 0, 0, 0, "NomWindow $ Level 1 of 'Gone' is not available: linear "
+			"play starts from level 1 of 'First'.\n" },
+		{ "First", 0, 0, 0, "" },
+		// An empty or cut file is left out, and play moves on without it.
+		{ "Empty", 0, 0, 0, "NomWindow $ Level file 'Empty' is empty, cut short or of an "
+			"unknown kind: it is left out.\nNomWindow $ Level 1 of 'Empty' is not "
+			"available: linear play starts from level 1 of 'First'.\n" },
 	};
 	Level("First", LevelFileBytes(2).data);
 	Level("Second", LevelFileBytes(3).data);
 	for (const Case& c : cases) {
 		SCOPED_TRACE(testing::Message() << c.file << " " << c.level);
+		if (c.file == std::string("Empty"))
+			Level("Empty", {});
 		strcpy(gPrefs->startFile, c.file);
 		gPrefs->startLevel = c.level;
-		Scan(true);
+		EXPECT_EQ(Scan(true), c.told);
 		EXPECT_EQ(gLevelList.StartFile(), c.startFile);
 		EXPECT_EQ(gLevelList.StartLevel(), c.startLevel);
 	}
@@ -242,11 +256,13 @@ TEST_F(ScanLevelsTest, FatalConditionsAreReported)
 		+ "'.\n");
 
 	Level("Damaged", LevelFileBytes(1).Cut(1).data);
-	EXPECT_EQ(Scan(false), "NomWindow $ No level files available in '" + folder
+	EXPECT_EQ(Scan(false), "NomWindow $ Level file 'Damaged' is empty, cut short or of an "
+		"unknown kind: it is left out.\nNomWindow $ No level files available in '" + folder
 		+ "'.\n");
 
 	// An entry that cannot be opened for writing ends the scan.
 	Level("A Good One", LevelFileBytes(1).data);
 	std::filesystem::create_directory(folder + "/Sub Folder");
-	EXPECT_EQ(Scan(false), "NomWindow $ Cannot access level file 'Sub Folder'.\n");
+	EXPECT_EQ(Scan(false), "NomWindow $ Level file 'Damaged' is empty, cut short or of an "
+		"unknown kind: it is left out.\nNomWindow $ Cannot access level file 'Sub Folder'.\n");
 }

@@ -114,4 +114,47 @@ TEST_F(HallOfFameTest, RankingScoreOpensTheNameWindowAndStoresTheName)
 	}));
 }
 
+// Names a name window's entry as its button would, without keys: the
+// window's own thread closes it.
+void NameAndClose(BWindow* window, const char* name)
+{
+	ASSERT_TRUE(automation::WaitForIdle(window));
+	window->Lock();
+	static_cast<BTextControl*>(window->FindView("Name"))->SetText(name);
+	window->Unlock();
+	BMessenger(window).SendMessage(B_QUIT_REQUESTED);
+}
+
+TEST_F(HallOfFameTest, ANameReachesItsEntryAfterANewerOneMovedIt)
+{
+	int16 latest = -1;
+	ASSERT_TRUE(OfferHighScore(8000, 4, BPoint(60, 60), BMessenger(fOwner), &latest));
+	ASSERT_TRUE(automation::WaitForWindow("Enter Your Name"));
+	BWindow* older = automation::FindWindow("Enter Your Name");
+	ASSERT_NE(older, nullptr);
+
+	// Another game ranks higher while the first name window is open.
+	ASSERT_TRUE(OfferHighScore(9500, 6, BPoint(60, 60), BMessenger(fOwner), &latest));
+	EXPECT_EQ(latest, 1);
+	ASSERT_EQ(gPrefs->highScores[4].score, 8000);
+	const std::string nameOfRowOne = gPrefs->highScores[1].name;
+
+	NameAndClose(older, "Ada");
+	ASSERT_TRUE(automation::WaitUntil([&] {
+		return fOwner->CountReceived(MSG_HIGH_SCORE_NAMED) == 1;
+	}));
+	EXPECT_STREQ(gPrefs->highScores[4].name, "Ada");
+	EXPECT_EQ(gPrefs->highScores[1].name, nameOfRowOne);
+	int16 namedRow = -1;
+	fOwner->LastReceived(MSG_HIGH_SCORE_NAMED).FindInt16("row", &namedRow);
+	EXPECT_EQ(namedRow, 4);
+
+	BWindow* newer = automation::FindWindow("Enter Your Name");
+	ASSERT_NE(newer, nullptr);
+	NameAndClose(newer, "Bo");
+	ASSERT_TRUE(automation::WaitForWindowGone("Enter Your Name"));
+	EXPECT_STREQ(gPrefs->highScores[1].name, "Bo");
+	EXPECT_STREQ(gPrefs->highScores[4].name, "Ada");
+}
+
 }	// namespace

@@ -90,3 +90,33 @@ TEST(SetHighScoreName, CutsAtThirtyOneCharacters)
 }
 
 }	// namespace
+
+namespace {
+
+TEST(HighScoreIdentities, AnEntryIsFoundWhereverNewerOnesPushedIt)
+{
+	TableFixture table;
+	HighScoreIdentities identities;
+	uint32 first, second, none;
+	ASSERT_EQ(identities.Insert(table.rows, 7500, 1, PLAY_MODE_LINEAR, 1, &first), 3);
+	ASSERT_EQ(identities.Insert(table.rows, 9500, 1, PLAY_MODE_LINEAR, 2, &second), 1);
+	EXPECT_NE(first, second);
+	EXPECT_EQ(identities.RowOf(first), 4);
+	EXPECT_EQ(identities.RowOf(second), 1);
+	EXPECT_EQ(table.rows[identities.RowOf(first)].score, 7500);
+
+	EXPECT_EQ(identities.Insert(table.rows, 10, 1, PLAY_MODE_LINEAR, 3, &none), -1);
+	EXPECT_EQ(none, 0u);
+	EXPECT_EQ(identities.RowOf(none), -1) << "rows from before this run have no identity";
+
+	// Five better scores take the first entry to the last row, a sixth out.
+	uint32 better;
+	for (int32 i = 0; i < 5; i++)
+		identities.Insert(table.rows, 20000, 1, PLAY_MODE_LINEAR, 4, &better);
+	EXPECT_EQ(identities.RowOf(first), 9);
+	identities.Insert(table.rows, 20000, 1, PLAY_MODE_LINEAR, 5, &better);
+	EXPECT_EQ(identities.RowOf(first), -1);
+	EXPECT_EQ(identities.RowOf(second), 7);
+}
+
+}	// namespace

@@ -15,23 +15,6 @@
 
 namespace {
 
-MADDriverSettings GameSettings()
-{
-	MADDriverSettings s{};
-	s.numChn = 4;
-	s.outPutBits = 16;
-	s.outPutRate = 44100u << 16;
-	s.outPutMode = MADStereoMixOutput;
-	s.driverMode = MADChunkDriver;
-	s.option13 = true;
-	s.option15 = true;
-	s.microDelaySize = 50;
-	s.reverbSize = 45;
-	s.reverbStrength = 60;
-	s.option32 = true;
-	return s;
-}
-
 std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes)
 {
 	std::filesystem::path path = std::filesystem::temp_directory_path()
@@ -53,7 +36,7 @@ class ModKitTest : public testing::Test {
 protected:
 	void SetUp() override
 	{
-		settings = GameSettings();
+		settings = MADStandardSettings;
 		ASSERT_EQ(MADInitLibrary("", settings.libraryFlag, &library), MADNoErr);
 		ASSERT_EQ(MADCreateDriver(&settings, library, &driver), MADNoErr);
 		modPath = WriteFile("tiny.mod", tinymod::Make());
@@ -97,11 +80,19 @@ protected:
 	std::string modPath;
 };
 
-TEST_F(ModKitTest, TheGameSettingsGiveChunksOf1024StereoFrames)
+TEST_F(ModKitTest, TheStandardSettingsGiveChunksOf1024StereoFrames)
 {
 	EXPECT_EQ(driver->chunkSize, 4096);
 	EXPECT_EQ(driver->outputBits, 16);
 	EXPECT_EQ(driver->globalVolume.load(), 64);
+
+	// Its micro-delay and reverb lengths are in range, so turning them on is accepted.
+	MADDriverSettings effects = MADStandardSettings;
+	effects.microDelayOn = true;
+	effects.reverbOn = true;
+	MADDriverRec* made = nullptr;
+	ASSERT_EQ(MADCreateDriver(&effects, library, &made), MADNoErr);
+	MADReleaseDriver(made);
 }
 
 TEST_F(ModKitTest, OnlyTheModImporterClaimsAMod)
@@ -171,13 +162,13 @@ TEST_F(ModKitTest, DriverSettingsOutsideTheirRangesAreRefused)
 			s.reverbOn = true; s.reverbStrength = 71; }},
 	};
 	for (const Case& c : cases) {
-		MADDriverSettings s = GameSettings();
+		MADDriverSettings s = MADStandardSettings;
 		c.change(s);
 		MADDriverRec* made = nullptr;
 		EXPECT_EQ(MADCreateDriver(&s, library, &made), MADParametersErr) << c.what;
 		EXPECT_EQ(made, nullptr) << c.what;
 	}
-	MADDriverSettings odd = GameSettings();
+	MADDriverSettings odd = MADStandardSettings;
 	odd.numChn = 5;
 	odd.outPutBits = 8;
 	odd.outPutMode = MADMonoOutput;

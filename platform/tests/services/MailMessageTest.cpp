@@ -1,9 +1,14 @@
 #include "ServicesFixture.h"
-#include "TinySmtpServer.h"
+#include <testing/TinySmtpServer.h>
 
+#include <app/Looper.h>
+#include <app/Message.h>
 #include <mail/MailMessage.h>
+#include <mail/MailSender.h>
 #include <mail/MailSettings.h>
+#include <testing/Automation.h>
 
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <regex>
@@ -57,17 +62,65 @@ protected:
 		return files;
 	}
 
-	static BMailMessage Order()
+	static BMailMessage Order(const char* from = "ann@example.com")
 	{
 		BMailMessage mail;
 		mail.AddHeaderField(B_MAIL_TO, "orders@example.com");
-		mail.AddHeaderField(B_MAIL_FROM, "ann@example.com");
+		mail.AddHeaderField(B_MAIL_FROM, from);
 		mail.AddHeaderField(B_MAIL_SUBJECT, "Software Registration");
 		mail.AddContent(kBody, int32(strlen(kBody)), 0);
 		return mail;
 	}
 
 	std::string fOldConfig;
+};
+
+std::vector<std::string> EnvelopeOf(const TinySmtpServer& server)
+{
+	std::vector<std::string> envelope;
+	for (const std::string& command : server.Commands()) {
+		if (command.rfind("MAIL", 0) == 0 || command.rfind("RCPT", 0) == 0)
+			envelope.push_back(command);
+	}
+	return envelope;
+}
+
+// A looper that keeps what a MailSender tells it.
+class Listener : public BLooper {
+public:
+	void MessageReceived(BMessage* message) override
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		fWhats.push_back(message->what);
+		if (message->what == MAIL_SEND_DONE) {
+			message->FindInt32("status", &fStatus);
+			message->FindInt32("sent", &fSent);
+			message->FindInt32("waiting", &fWaiting);
+			fDone.notify_all();
+		}
+	}
+
+	// Waits (bounded) for the end of the round after the last one waited for.
+	bool WaitDone()
+	{
+		std::unique_lock<std::mutex> lock(fLock);
+		fAwaited++;
+		return fDone.wait_for(lock, std::chrono::seconds(30),
+			[&] { return Rounds() >= fAwaited; });
+	}
+
+	std::mutex fLock;
+	std::condition_variable fDone;
+	std::vector<uint32> fWhats;
+	status_t fStatus = 1;
+	int32 fSent = -1;
+	int32 fWaiting = -1;
+
+private:
+	size_t fAwaited = 0;
+
+	size_t Rounds() const { return size_t(std::count(fWhats.begin(), fWhats.end(),
+		uint32(MAIL_SEND_DONE))); }
 };
 
 }	// namespace
@@ -233,7 +286,7 @@ TEST_F(MailMessageTest, RemovesWhenAskedAndKeepsWhatTheServerRefused)
 		EXPECT_TRUE(Files().empty());
 		EXPECT_TRUE(Files("sent").empty());
 	}
-	TinySmtpServer refusing({false, 550});
+	TinySmtpServer refusing({.recipientAnswer = 550});
 	WriteSettings(ServerSettings(refusing));
 	EXPECT_EQ(Order().Send(true, true), B_MAIL_UNKNOWN_USER);
 	refusing.Finish();
@@ -244,17 +297,144 @@ TEST_F(MailMessageTest, UsesThePasswordOnlyFromAPrivateFile)
 {
 	const std::string login = "smtp_user: ann\nsmtp_password: s3cret\n";
 	{
-		TinySmtpServer server({true, 250});
+		TinySmtpServer server({.offerLogin = true});
 		WriteSettings(ServerSettings(server) + login, 0600);
 		ASSERT_EQ(Order().Send(true), B_OK);
 		server.Finish();
 		// AUTH PLAIN carries "\0ann\0s3cret" in base 64.
 		EXPECT_EQ(server.Login(), "AGFubgBzM2NyZXQ=");
 	}
-	TinySmtpServer server({true, 250});
+	TinySmtpServer server({.offerLogin = true});
 	WriteSettings(ServerSettings(server) + login, 0644);
 	EXPECT_EQ(Order().Send(true), B_PERMISSION_DENIED);
 	server.Finish();
 	EXPECT_FALSE(server.Connected());
 	EXPECT_EQ(Files().size(), 1u);	// queued, waiting for a usable password
+}
+
+TEST_F(MailMessageTest, SendsFromEachFormOfSenderAddress)
+{
+	struct Case {
+		const char* from;
+		bool utf8Server;
+		status_t expected;
+		const char* envelope;	// MAIL FROM as the server gets it
+		const char* header;	// the From line written
+	};
+	const Case cases[] = {
+		{"ann@example.com", false, B_OK, "MAIL FROM:<ann@example.com>",
+			"From: ann@example.com\r\n"},
+		{"Ann Buyer <ann@example.com>", false, B_OK, "MAIL FROM:<ann@example.com>",
+			"From: Ann Buyer <ann@example.com>\r\n"},
+		{"ann@example.com (Ann Buyer)", false, B_OK, "MAIL FROM:<ann@example.com>",
+			"From: Ann Buyer <ann@example.com>\r\n"},
+		{"\"Buyer, Ann\" <ann@example.com>", false, B_OK, "MAIL FROM:<ann@example.com>",
+			"From: \"Buyer, Ann\" <ann@example.com>\r\n"},
+		{"ann@example.com (Ann B. Buyer)", false, B_OK, "MAIL FROM:<ann@example.com>",
+			"From: \"Ann B. Buyer\" <ann@example.com>\r\n"},
+		{"J\xC3\xB6rg <j@example.de>", false, B_OK, "MAIL FROM:<j@example.de>",
+			"From: =?UTF-8?B?SsO2cmc=?= <j@example.de>\r\n"},
+		{"j\xC3\xB6rg@example.de", true, B_OK, "MAIL FROM:<j\xC3\xB6rg@example.de> SMTPUTF8",
+			"From: j\xC3\xB6rg@example.de\r\n"},
+		// A server without SMTPUTF8 cannot take the address: nothing is sent.
+		{"j\xC3\xB6rg@example.de", false, B_MAIL_INVALID_MAIL, nullptr,
+			"From: j\xC3\xB6rg@example.de\r\n"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.from);
+		std::filesystem::remove_all(PathOf("outbox"));
+		TinySmtpServer server({.offerUtf8 = c.utf8Server});
+		WriteSettings(ServerSettings(server));
+		EXPECT_EQ(Order(c.from).Send(true, false), c.expected);
+		server.Finish();
+		std::vector<std::string> files = Files(c.expected == B_OK ? "sent" : "");
+		ASSERT_EQ(files.size(), 1u);
+		std::string text = ReadFile(files[0]);
+		EXPECT_NE(text.find(c.header), std::string::npos) << text;
+		std::vector<std::string> envelope = EnvelopeOf(server);
+		if (c.envelope == nullptr) {
+			EXPECT_TRUE(envelope.empty());
+			continue;
+		}
+		ASSERT_EQ(envelope.size(), 2u);
+		EXPECT_EQ(envelope[0], c.envelope);
+		EXPECT_EQ(server.Data(), text);
+	}
+}
+
+TEST_F(MailMessageTest, RefusesALineBreakFromTheMailAccount)
+{
+	// The settings file is read by lines: a bare CR stays in the value.
+	WriteSettings("[account]\nreal_name: Ann\rBcc: victim@example.com\n"
+		"reply_to: ann@example.com\n");
+	BMailMessage mail;
+	mail.AddHeaderField(B_MAIL_TO, "orders@example.com");
+	std::string text;
+	EXPECT_EQ(mail.Compose(&text), B_BAD_VALUE);
+	EXPECT_EQ(mail.Send(false), B_BAD_VALUE);
+	EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(MailMessageTest, SenderDeliversTheOutboxOnItsOwnThread)
+{
+	Listener* listener = new Listener;
+	listener->Run();
+	{
+		// Refused: the message stays queued and the round says why.
+		TinySmtpServer refusing({.recipientAnswer = 550});
+		WriteSettings(ServerSettings(refusing));
+		ASSERT_EQ(Order().Send(false), B_OK);
+		MailSender sender{BMessenger(listener)};
+		sender.SendQueued();
+		ASSERT_TRUE(listener->WaitDone());
+		refusing.Finish();
+		std::lock_guard<std::mutex> lock(listener->fLock);
+		EXPECT_EQ(listener->fStatus, B_MAIL_UNKNOWN_USER);
+		EXPECT_EQ(listener->fSent, 0);
+		EXPECT_EQ(listener->fWaiting, 1);
+		EXPECT_EQ(listener->fWhats.front(), uint32(MAIL_SENDING));
+	}
+	{
+		// Silent: the round ends with the configured time limit.
+		TinySmtpServer silent({.silent = true});
+		WriteSettings(ServerSettings(silent) + "smtp_timeout: 1\n");
+		MailSender sender{BMessenger(listener)};
+		sender.SendQueued();
+		ASSERT_TRUE(listener->WaitDone());
+		silent.Finish();
+		std::lock_guard<std::mutex> lock(listener->fLock);
+		EXPECT_EQ(listener->fStatus, B_MAIL_NO_DAEMON);
+		EXPECT_EQ(listener->fWaiting, 1);
+	}
+	{
+		// Deleting the sender ends a delivery in progress.
+		TinySmtpServer silent({.silent = true});
+		WriteSettings(ServerSettings(silent));
+		auto sender = std::make_unique<MailSender>(BMessenger(listener));
+		sender->SendQueued();
+		EXPECT_TRUE(automation::WaitUntil([&] { return silent.Connected(); }));
+		sender.reset();
+		silent.Finish();
+		EXPECT_EQ(Files().size(), 1u);
+	}
+	{
+		// A server that takes it: sent, and nothing left waiting.
+		TinySmtpServer server;
+		WriteSettings(ServerSettings(server));
+		EXPECT_EQ(MailSender::CountWaiting(), 1);
+		MailSender sender{BMessenger(listener)};
+		sender.SendQueued();
+		ASSERT_TRUE(listener->WaitDone());
+		server.Finish();
+		std::lock_guard<std::mutex> lock(listener->fLock);
+		EXPECT_EQ(listener->fStatus, B_OK);
+		EXPECT_EQ(listener->fSent, 1);
+		EXPECT_EQ(listener->fWaiting, 0);
+		EXPECT_EQ(EnvelopeOf(server), (std::vector<std::string>{"MAIL FROM:<ann@example.com>",
+			"RCPT TO:<orders@example.com>"}));
+	}
+	EXPECT_TRUE(Files().empty());
+	EXPECT_EQ(Files("sent").size(), 1u);
+	listener->Lock();
+	listener->Quit();
 }

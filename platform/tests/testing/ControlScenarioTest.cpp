@@ -3,7 +3,15 @@
 #include <interface/Alert.h>
 #include <interface/Button.h>
 #include <interface/CheckBox.h>
+#include <interface/ListView.h>
+#include <interface/MenuBar.h>
+#include <interface/MenuField.h>
+#include <interface/MenuItem.h>
+#include <interface/PopUpMenu.h>
 #include <interface/RadioButton.h>
+#include <interface/ScrollBar.h>
+#include <interface/StringItem.h>
+#include <interface/TextControl.h>
 #include <server/DisplayServer.h>
 
 #include <future>
@@ -45,6 +53,159 @@ TEST_F(ScenarioTest, ButtonsCheckBoxesAndRadioButtons)
 	Idle();
 	EXPECT_EQ(fWindow->Codes().size(), 4u);
 	EXPECT_EQ(check->Value(), B_CONTROL_ON);
+}
+
+TEST_F(ScenarioTest, SpaceAndEnterDoWhatAClickDoes)
+{
+	enum Kind { kCheck, kRadio };
+	enum Action { kSpace, kEnter, kClick, kClickReleasedOutside };
+	struct Case {
+		const char* name;
+		Kind kind;
+		int32 before;
+		bool enabled;
+		Action action;
+		int32 after;
+		bool sends;
+	};
+	const Case cases[] = {
+		{"Space turns a check box on", kCheck, B_CONTROL_OFF, true, kSpace, B_CONTROL_ON, true},
+		{"Enter turns it off", kCheck, B_CONTROL_ON, true, kEnter, B_CONTROL_OFF, true},
+		{"a disabled one ignores keys", kCheck, B_CONTROL_OFF, false, kSpace, B_CONTROL_OFF, false},
+		{"a press let go outside", kCheck, B_CONTROL_OFF, true, kClickReleasedOutside,
+			B_CONTROL_OFF, false},
+		{"Space turns a radio button on", kRadio, B_CONTROL_OFF, true, kSpace, B_CONTROL_ON, true},
+		{"Space on a radio button that is on", kRadio, B_CONTROL_ON, true, kSpace, B_CONTROL_ON,
+			false},
+		{"a click on a radio button that is on", kRadio, B_CONTROL_ON, true, kClick,
+			B_CONTROL_ON, false},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		MakeWindow(c.name);
+		BControl* control = c.kind == kCheck
+			? static_cast<BControl*>(new BCheckBox(BRect(10, 10, 150, 28), "c", "Choice",
+				new BMessage('chos')))
+			: new BRadioButton(BRect(10, 10, 150, 28), "c", "Choice", new BMessage('chos'));
+		// A second radio button, on unless the first one is, to show the group.
+		auto* other = new BRadioButton(BRect(10, 40, 150, 58), "o", "Other", nullptr);
+		fWindow->AddChild(control);
+		fWindow->AddChild(other);
+		control->SetValue(c.before);
+		other->SetValue(c.kind == kRadio && c.before == B_CONTROL_ON ? B_CONTROL_OFF
+			: B_CONTROL_ON);
+		control->SetEnabled(c.enabled);
+		Show();
+		ASSERT_TRUE(fWindow->Lock());
+		control->MakeFocus(true);
+		fWindow->Unlock();
+		switch (c.action) {
+			case kSpace: automation::PressKey(automation::KEY_SPACE); break;
+			case kEnter: automation::PressKey(automation::KEY_ENTER); break;
+			case kClick: automation::Click(control, BPoint(5, 8)); break;
+			case kClickReleasedOutside:
+				automation::MouseDown(control, BPoint(5, 8));
+				automation::MouseUp(control, BPoint(5, 40));
+				break;
+		}
+		Idle();
+		EXPECT_EQ(control->Value(), c.after);
+		EXPECT_EQ(fWindow->Codes(), c.sends ? std::vector<uint32>{'chos'} : std::vector<uint32>{});
+		if (c.kind == kRadio)
+			EXPECT_EQ(other->Value(), c.after == B_CONTROL_ON ? B_CONTROL_OFF : B_CONTROL_ON);
+		TearDown();
+		fWindow = nullptr;
+	}
+}
+
+namespace {
+
+// The darkest pixel the window shows over a view's area (view coordinates).
+rgb_color DarkestPixel(BView* view, BRect area)
+{
+	BWindow* window = view->Window();
+	window->Lock();
+	const BRect shown = view->ConvertToWindow(area);
+	window->Unlock();
+	std::vector<uint32> pixels;
+	int32 width = 0, height = 0;
+	if (!automation::ReadPixels(window, shown, &pixels, &width, &height) || pixels.empty())
+		return {255, 255, 255, 0};
+	auto sum = [](uint32 p) { return (p >> 16 & 0xff) + (p >> 8 & 0xff) + (p & 0xff); };
+	uint32 darkest = pixels[0];
+	for (uint32 p : pixels) {
+		if (sum(p) < sum(darkest))
+			darkest = p;
+	}
+	return {uint8(darkest >> 16), uint8(darkest >> 8), uint8(darkest), 255};
+}
+
+}	// namespace
+
+// Label, marks and frames of a disabled control are one grey, the one the
+// menus show: nothing of a disabled control is drawn darker.
+TEST_F(ScenarioTest, DisabledControlsAreOneGrey)
+{
+	MakeWindow("Disabled");
+	auto* bar = new BMenuBar(BRect(0, 0, 299, 19), "bar");
+	bar->AddItem(new BMenuItem("Hill", nullptr));
+	auto* button = new BButton(BRect(10, 24, 90, 46), "button", "Hill", nullptr);
+	auto* check = new BCheckBox(BRect(100, 24, 190, 42), "check", "Hill", nullptr);
+	auto* radio = new BRadioButton(BRect(200, 24, 290, 42), "radio", "Hill", nullptr);
+	auto* text = new BTextControl(BRect(10, 52, 290, 72), "text", "Hill", "", nullptr);
+	text->SetDivider(60);
+	auto* menu = new BPopUpMenu("pick");
+	menu->AddItem(new BMenuItem("Hill", nullptr));
+	auto* field = new BMenuField(BRect(10, 78, 290, 98), "field", "Hill", menu);
+	field->SetDivider(60);
+	auto* list = new BListView(BRect(10, 104, 140, 124), "list");
+	BStringItem item("Hill");
+	item.SetEnabled(false);
+	list->AddItem(&item);
+	auto* scroll = new BScrollBar(BRect(150, 104, 290, 117), "scroll", nullptr, 0, 0,
+		B_HORIZONTAL);
+	check->SetValue(B_CONTROL_ON);
+	radio->SetValue(B_CONTROL_ON);
+	for (BView* v : std::vector<BView*>{bar, button, check, radio, text, field, list, scroll})
+		fWindow->AddChild(v);
+	bar->ItemAt(0)->SetEnabled(false);
+	for (BControl* c : std::vector<BControl*>{button, check, radio, text})
+		c->SetEnabled(false);
+	field->SetEnabled(false);
+	Show();
+
+	ASSERT_TRUE(fWindow->Lock());
+	const BRect barItem = bar->ItemAt(0)->Frame();
+	const BRect listItem = list->ItemFrame(0);
+	fWindow->Unlock();
+	const struct {
+		const char* name;
+		BView* view;
+		BRect area;	// invalid: the whole view
+	} cases[] = {
+		{"menu bar item", bar, barItem},
+		{"button", button, BRect()},
+		{"check box", check, BRect()},
+		{"radio button", radio, BRect()},
+		{"text control label", text, BRect(0, 0, 55, 19)},
+		{"menu field label", field, BRect(0, 0, 55, 19)},
+		{"list item", list, listItem},
+		{"scroll bar without range", scroll, BRect()},
+	};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.name);
+		ASSERT_TRUE(fWindow->Lock());
+		const BRect area = c.area.IsValid() ? c.area : c.view->Bounds();
+		fWindow->Unlock();
+		// Smoothed text may cover no pixel whole, so a label alone comes out a shade paler.
+		const rgb_color darkest = DarkestPixel(c.view, area);
+		EXPECT_TRUE(darkest.red == darkest.green && darkest.green == darkest.blue);
+		EXPECT_GE(darkest.red, 150);
+		EXPECT_LE(darkest.red, 154);
+	}
+	ASSERT_TRUE(fWindow->Lock());
+	list->RemoveItem(&item);
+	fWindow->Unlock();
 }
 
 namespace {

@@ -1,6 +1,11 @@
 #include "app/BuyerSettings.h"
 
+#include <testing/FileSizeLimit.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -62,6 +67,28 @@ TEST(BuyerSettingsFile, OverlongLinesAreCutAndNotReadTwice)
 		"Name: " + longName + "\nEmailCount: 1\nEmail: a@b.cd\n");
 	EXPECT_EQ(details.ownerName, std::string(255 - 6, 'n'));
 	EXPECT_EQ(details.eMailText, "a@b.cd\n");
+}
+
+TEST(BuyerSettingsFile, AWriteCutShortKeepsTheDetailsThatWereThere)
+{
+	std::string folder = std::filesystem::temp_directory_path() / "buyer-settings-XXXXXX";
+	ASSERT_NE(mkdtemp(folder.data()), nullptr);
+	const char* oldHome = getenv("XDG_CONFIG_HOME");
+	const std::string savedHome = oldHome != nullptr ? oldHome : "";
+	setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+
+	ASSERT_TRUE(WriteBuyerSettingsFile(FormatBuyerSettings("Ann Buyer", "", "")));
+	{
+		// As on a full disk: the file may not grow past 4096 bytes.
+		automation::FileSizeLimit limit(4096);
+		EXPECT_FALSE(WriteBuyerSettingsFile(FormatBuyerSettings(std::string(8000, 'b'), "", "")));
+	}
+	std::optional<BuyerDetails> details = ReadBuyerSettingsFile();
+	ASSERT_TRUE(details.has_value());
+	EXPECT_EQ(details->ownerName, "Ann Buyer");
+
+	setenv("XDG_CONFIG_HOME", savedHome.c_str(), 1);
+	std::filesystem::remove_all(folder);
 }
 
 }	// namespace

@@ -4,6 +4,7 @@
 #include "order/PaymentMethods.h"
 
 #include <app/Clipboard.h>
+#include <testing/TinySmtpServer.h>
 #include <interface/TextControl.h>
 #include <app/Message.h>
 #include <support/TypeConstants.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <map>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -305,31 +307,245 @@ TEST_F(TransmissionScenario, SavedOrderIsTheLabelledOrder)
 	EXPECT_EQ(text.rfind("Total: USD 15.00\n"), text.size() - strlen("Total: USD 15.00\n"));
 }
 
-TEST_F(TransmissionScenario, ConnectQueuesAMail)
+// The mail settings aim at a sink on this machine; the outbox is the test's.
+class MailScenario : public TransmissionScenario {
+protected:
+	void SetUp() override
+	{
+		fOutbox = testing::TempDir() + "register-outbox-" + std::to_string(getpid());
+		std::string command = "rm -rf '" + fOutbox + "'";
+		ASSERT_EQ(system(command.c_str()), 0);
+		TransmissionScenario::SetUp();
+	}
+
+	void TearDown() override
+	{
+		TransmissionScenario::TearDown();
+		remove(MailSettingsPath().c_str());
+		std::string command = "rm -rf '" + fOutbox + "'";
+		EXPECT_EQ(system(command.c_str()), 0);
+	}
+
+	static std::string MailSettingsPath()
+	{
+		return std::string(getenv("XDG_CONFIG_HOME")) + "/Mail Settings";
+	}
+
+	void AimAt(const TinySmtpServer* server, const std::string& extra = "")
+	{
+		std::ofstream settings(MailSettingsPath());
+		settings << "outbox: " << fOutbox << "\n";
+		if (server != nullptr) {
+			settings << "smtp_server: 127.0.0.1\nsmtp_port: " << server->Port()
+				<< "\nsmtp_security: none\n" << extra;
+		}
+	}
+
+	// The messages in a folder of the outbox ("" for the queue itself).
+	std::vector<std::string> Mails(const std::string& folder = "")
+	{
+		std::vector<std::string> mails;
+		std::string path = fOutbox + (folder.empty() ? "" : "/" + folder);
+		DIR* directory = opendir(path.c_str());
+		if (directory == nullptr)
+			return mails;
+		while (dirent* entry = readdir(directory)) {
+			std::string name = entry->d_name;
+			if (name.size() > 4 && name.substr(name.size() - 4) == ".eml")
+				mails.push_back(ReadFile(path + "/" + name));
+		}
+		closedir(directory);
+		return mails;
+	}
+
+	void SetSender(const std::string& sender)
+	{
+		fWindow->Lock();
+		fWindow->SetEMailText(sender);
+		fWindow->Unlock();
+	}
+
+	void Connect()
+	{
+		ClickIntoAlert(fWindow, "connect");
+		ASSERT_TRUE(automation::PressAlertButton("Queue"));
+	}
+
+	bool WaitForStatus(const std::string& text)
+	{
+		return automation::WaitUntil([&] { return Label(fWindow, "mailstatus") == text; },
+			20000000);
+	}
+
+	std::string fOutbox;
+};
+
+std::string MailFrom(const TinySmtpServer& server)
 {
-	std::string outbox = testing::TempDir() + "register-outbox-" + std::to_string(getpid());
-	std::string mailSettings = std::string(getenv("XDG_CONFIG_HOME")) + "/Mail Settings";
-	std::ofstream(mailSettings) << "outbox: " << outbox << "\n";
+	for (const std::string& command : server.Commands()) {
+		if (command.rfind("MAIL FROM:", 0) == 0)
+			return command;
+	}
+	return "(none)";
+}
+
+TEST_F(MailScenario, ConnectSendsFromEverySenderThePagesAccept)
+{
 	ChooseMethod(PAY_FIRST_VIRTUAL);
 	automation::TypeText("abcd-1234");
 	GoToTransmission();
-	ClickIntoAlert(fWindow, "connect");
-	ASSERT_TRUE(automation::PressAlertButton("Queue"));
-	automation::WaitForIdle(fWindow);
-	DIR* folder = opendir(outbox.c_str());
-	ASSERT_NE(folder, nullptr);
-	std::string mail;
-	while (dirent* entry = readdir(folder)) {
-		if (entry->d_name[0] != '.')
-			mail = ReadFile(outbox + "/" + entry->d_name);
+	struct Case {
+		const char* sender;
+		const char* envelope;
+		const char* header;
+	};
+	const Case cases[] = {
+		{"ann@example.com", "MAIL FROM:<ann@example.com>", "From: ann@example.com\r\n"},
+		{"ann@example.com (Ann Buyer)", "MAIL FROM:<ann@example.com>",
+			"From: Ann Buyer <ann@example.com>\r\n"},
+		{"J\xC3\xB6rg <j@example.de>", "MAIL FROM:<j@example.de>",
+			"From: =?UTF-8?B?SsO2cmc=?= <j@example.de>\r\n"},
+		{"j\xC3\xB6rg@example.de", "MAIL FROM:<j\xC3\xB6rg@example.de> SMTPUTF8",
+			"From: j\xC3\xB6rg@example.de\r\n"},
+	};
+	size_t sent = 0;
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.sender);
+		TinySmtpServer server({.offerUtf8 = true});
+		AimAt(&server);
+		SetSender(c.sender);
+		Connect();
+		sent++;
+		EXPECT_TRUE(automation::WaitUntil([&] { return Mails("sent").size() == sent; },
+			20000000));
+		EXPECT_TRUE(WaitForStatus("The queued mail has been sent."));
+		server.Finish();
+		EXPECT_EQ(MailFrom(server), c.envelope);
+		EXPECT_NE(server.Data().find(c.header), std::string::npos) << server.Data();
+		EXPECT_NE(server.Data().find("To: orders@zelk.example.com\r\n"), std::string::npos);
+		EXPECT_NE(server.Data().find("Token: abcd-1234\r\n"), std::string::npos);
+		EXPECT_TRUE(Mails().empty());
 	}
-	closedir(folder);
-	EXPECT_NE(mail.find("To: orders@zelk.example.com\r\n"), std::string::npos);
-	EXPECT_NE(mail.find("From: ann@example.com\r\n"), std::string::npos);
-	EXPECT_NE(mail.find("Token: abcd-1234\r\n"), std::string::npos);
-	remove(mailSettings.c_str());
-	std::string command = "rm -rf '" + outbox + "'";
-	ASSERT_EQ(system(command.c_str()), 0);
+}
+
+TEST_F(MailScenario, ASenderThatCannotBeUsedIsToldAndNothingIsQueued)
+{
+	TinySmtpServer server;
+	AimAt(&server);
+	ChooseMethod(PAY_FIRST_VIRTUAL);
+	automation::TypeText("abcd-1234");
+	GoToTransmission();
+	SetSender("ann@home@example.com");
+	Connect();
+	Answer("\"ann@home@example.com\" is not an E-Mail address the mail system can send from. "
+		"Please go back and enter your address on the first line of the E-Mail Address "
+		"page, or pick another method of transmission.", "OK");
+	EXPECT_TRUE(Mails().empty());
+
+	// A server without SMTPUTF8 cannot take an address beyond ASCII: it
+	// waits in the queue, and the buyer is told why.
+	SetSender("j\xC3\xB6rg@example.de");
+	Connect();
+	Answer("The order could not be sent, because the mail server does not take addresses "
+		"with letters beyond plain ASCII. It stays in the mail queue and will be sent again "
+		"the next time Register starts. Click Try Again to send it now.", "OK");
+	server.Finish();
+	EXPECT_EQ(MailFrom(server), "(none)");
+	EXPECT_EQ(Mails().size(), 1u);
+	EXPECT_EQ(Label(fWindow, "mailstatus"), "Mail not sent; it waits in the queue.");
+}
+
+TEST_F(MailScenario, WithoutAServerTheOrderWaitsInTheQueue)
+{
+	AimAt(nullptr);
+	ChooseMethod(PAY_FIRST_VIRTUAL);
+	automation::TypeText("abcd-1234");
+	GoToTransmission();
+	Connect();
+	Answer("The order has been queued, but no mail server is set in the mail settings, so "
+		"it cannot be sent yet. It will be sent the next time Register starts after one has "
+		"been set.", "OK");
+	EXPECT_EQ(Label(fWindow, "mailstatus"), "Mail waits in the queue: no mail server is set.");
+	std::vector<std::string> mails = Mails();
+	ASSERT_EQ(mails.size(), 1u);
+	EXPECT_NE(mails[0].find("To: orders@zelk.example.com\r\n"), std::string::npos);
+	EXPECT_NE(mails[0].find("From: ann@example.com\r\n"), std::string::npos);
+	EXPECT_NE(mails[0].find("Token: abcd-1234\r\n"), std::string::npos);
+}
+
+TEST_F(MailScenario, RefusedMailStaysQueuedUntilTriedAgain)
+{
+	ChooseMethod(PAY_FIRST_VIRTUAL);
+	automation::TypeText("abcd-1234");
+	GoToTransmission();
+	auto refusing = std::make_unique<TinySmtpServer>(TinySmtpServer::Options{
+		.recipientAnswer = 550});
+	AimAt(refusing.get());
+	Connect();
+	ASSERT_TRUE(automation::WaitUntil([] { return !automation::AlertTexts().empty()
+		&& automation::AlertTexts().back().rfind("The order could not be sent", 0) == 0; },
+		20000000));
+	EXPECT_EQ(automation::AlertTexts().back(), "The order could not be sent, because the "
+		"mail server refused one of the addresses. It stays in the mail queue and will be "
+		"sent again the next time Register starts. Click Try Again to send it now.");
+	refusing->Finish();
+	EXPECT_EQ(Mails().size(), 1u);
+
+	TinySmtpServer server;
+	AimAt(&server);
+	ASSERT_TRUE(automation::PressAlertButton("Try Again"));
+	EXPECT_TRUE(WaitForStatus("The queued mail has been sent."));
+	server.Finish();
+	EXPECT_TRUE(Mails().empty());
+	EXPECT_EQ(Mails("sent").size(), 1u);
+	EXPECT_NE(server.Data().find("From: ann@example.com\r\n"), std::string::npos);
+}
+
+TEST_F(MailScenario, ASilentServerLeavesTheWindowFreeAndTheMailForTheNextStart)
+{
+	ChooseMethod(PAY_FIRST_VIRTUAL);
+	automation::TypeText("abcd-1234");
+	GoToTransmission();
+	TinySmtpServer silent({.silent = true});
+	AimAt(&silent);
+	Connect();
+	EXPECT_TRUE(WaitForStatus("Sending the queued mail..."));
+	EXPECT_TRUE(automation::WaitUntil([&] { return silent.Connected(); }));
+	// The window goes on while the server says nothing.
+	Click(fWindow, "back");
+	EXPECT_EQ(CurrentPage(), kPreviewPage);
+	Continue();
+	EXPECT_EQ(CurrentPage(), kTransmissionPage);
+	// Quitting ends the delivery; the mail waits in the queue.
+	QuitApp();
+	silent.Finish();
+	EXPECT_EQ(Mails().size(), 1u);
+
+	TinySmtpServer server;
+	AimAt(&server);
+	StartApp();
+	EXPECT_TRUE(automation::WaitUntil([&] { return Mails().empty(); }, 20000000))
+		<< "sent at the next start";
+	server.Finish();
+	EXPECT_EQ(Mails("sent").size(), 1u);
+	EXPECT_NE(server.Data().find("Token: abcd-1234\r\n"), std::string::npos);
+}
+
+TEST_F(MailScenario, ConnectNeedsAnE_MailAddress)
+{
+	ChooseMethod(PAY_FIRST_VIRTUAL);
+	automation::TypeText("abcd-1234");
+	SetSender("");
+	GoToTransmission();
+	EXPECT_FALSE(IsEnabled(fWindow, "connect"));
+	Click(fWindow, "back");
+	SetSender("\nann@example.com");
+	Continue();
+	EXPECT_FALSE(IsEnabled(fWindow, "connect")) << "the sender is the first line";
+	Click(fWindow, "back");
+	SetSender("ann@example.com");
+	Continue();
+	EXPECT_TRUE(IsEnabled(fWindow, "connect"));
 }
 
 }	// namespace

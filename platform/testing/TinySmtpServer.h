@@ -1,8 +1,10 @@
-#ifndef PLATFORM_TESTS_SERVICES_TINYSMTPSERVER_H
-#define PLATFORM_TESTS_SERVICES_TINYSMTPSERVER_H
+#ifndef PLATFORM_TESTING_TINYSMTPSERVER_H
+#define PLATFORM_TESTING_TINYSMTPSERVER_H
 
-// An SMTP server on 127.0.0.1 that takes one connection on a thread of its
-// own and speaks just enough to accept one message. Every wait is bounded.
+// For tests: an SMTP server on 127.0.0.1 (a free port) that takes one
+// connection after another on a thread of its own and speaks just enough to
+// accept messages, refuse them, or say nothing at all. Every wait is bounded;
+// what it recorded is read after Finish().
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -18,11 +20,15 @@
 class TinySmtpServer {
 public:
 	struct Options {
-		bool offerLogin;
-		int recipientAnswer;	// what RCPT TO is answered
+		bool offerLogin = false;
+		int recipientAnswer = 250;	// what RCPT TO is answered
+		bool offerUtf8 = false;	// SMTPUTF8 among the extensions
+		bool silent = false;	// takes connections, never answers
 	};
 
-	explicit TinySmtpServer(Options options = {false, 250}) : fOptions(options)
+	TinySmtpServer() : TinySmtpServer(Options{}) {}
+
+	explicit TinySmtpServer(Options options) : fOptions(options)
 	{
 		fListener = socket(AF_INET, SOCK_STREAM, 0);
 		sockaddr_in address{};
@@ -32,7 +38,7 @@ public:
 		socklen_t length = sizeof(address);
 		getsockname(fListener, reinterpret_cast<sockaddr*>(&address), &length);
 		fPort = ntohs(address.sin_port);
-		listen(fListener, 1);
+		listen(fListener, 4);
 		fThread = std::thread([this] { Serve(); });
 	}
 
@@ -51,23 +57,23 @@ public:
 		if (fThread.joinable())
 			fThread.join();
 	}
-	bool Connected() const { return fConnected; }
+	bool Connected() const { return fConnections > 0; }
+	int Connections() const { return fConnections; }
 	const std::vector<std::string>& Commands() const { return fCommands; }
 	const std::string& Data() const { return fData; }
 	const std::string& Login() const { return fLogin; }
 
 private:
+	// Waits until told to stop; what has arrived is read even then.
 	bool WaitReadable(int fd)
 	{
-		// What has arrived is read even once told to stop.
-		for (int waited = 0; waited < 100; waited++) {
+		while (true) {
 			pollfd p{fd, POLLIN, 0};
 			if (poll(&p, 1, 50) > 0)
 				return true;
 			if (fStop)
 				return false;
 		}
-		return false;
 	}
 
 	bool ReadLine(int fd, std::string* line)
@@ -97,19 +103,36 @@ private:
 
 	void Serve()
 	{
-		if (!WaitReadable(fListener))
-			return;
-		int fd = accept(fListener, nullptr, nullptr);
-		if (fd < 0)
-			return;
-		fConnected = true;
+		while (WaitReadable(fListener)) {
+			int fd = accept(fListener, nullptr, nullptr);
+			if (fd < 0)
+				return;
+			fConnections++;
+			if (fOptions.silent) {
+				char chunk[4096];
+				while (WaitReadable(fd) && read(fd, chunk, sizeof(chunk)) > 0) {
+				}
+			} else {
+				Converse(fd);
+			}
+			close(fd);
+		}
+	}
+
+	void Converse(int fd)
+	{
+		fBuffer.clear();
 		Say(fd, "220 tiny ESMTP");
 		std::string line;
 		while (ReadLine(fd, &line)) {
 			fCommands.push_back(line);
 			std::string verb = line.substr(0, 4);
-			if (verb == "EHLO")
-				Say(fd, fOptions.offerLogin ? "250-tiny\r\n250 AUTH PLAIN" : "250 tiny");
+			if (verb == "EHLO") {
+				std::string extensions = fOptions.offerLogin ? "\r\n250-AUTH PLAIN" : "";
+				if (fOptions.offerUtf8)
+					extensions += "\r\n250-SMTPUTF8";
+				Say(fd, "250-tiny" + extensions + "\r\n250 8BITMIME");
+			}
 			else if (verb == "AUTH") {
 				std::string rest = line.size() > 11 ? line.substr(11) : "";
 				if (rest.empty()) {
@@ -133,7 +156,6 @@ private:
 			} else
 				Say(fd, "250 ok");
 		}
-		close(fd);
 	}
 
 	Options fOptions;
@@ -141,7 +163,7 @@ private:
 	int fPort = 0;
 	std::thread fThread;
 	std::atomic<bool> fStop{false};
-	std::atomic<bool> fConnected{false};
+	std::atomic<int> fConnections{0};
 	std::string fBuffer;
 	std::vector<std::string> fCommands;
 	std::string fData;

@@ -1,0 +1,26 @@
+#ifndef PLATFORM_TESTING_PROGRAMRUN_H
+#define PLATFORM_TESTING_PROGRAMRUN_H
+
+// For tests that start a finished program as a user would: its own
+// process, headless, with a scratch settings folder.
+
+#include <support/SupportDefs.h>
+
+#include <string>
+
+namespace automation {
+
+struct ProgramRun {
+	bool ended = false;		// false: still running at the limit, then killed
+	int status = -1;		// the exit status, when it ended by exiting
+	std::string errors;		// what it wrote to standard error
+};
+
+// Runs the executable with PLATFORM_BACKEND=headless and HOME and
+// XDG_CONFIG_HOME set to `home`, waiting at most `limit`.
+ProgramRun RunProgram(const std::string& executable, const std::string& home,
+	bigtime_t limit = 30000000);
+
+}	// namespace automation
+
+#endif

@@ -1,0 +1,40 @@
+// The finished order tool started as a user would, in its own process.
+
+#include <testing/ProgramRun.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::string BuiltRegister()
+{
+	const char* build = getenv("NOMLY_BUILD_DIR");
+	return std::string(build != nullptr ? build : ".") + "/Register/Register";
+}
+
+TEST(ExitStatusTest, AStartWithoutResourcesEndsWithStatusOne)
+{
+	std::string folder = std::filesystem::temp_directory_path() / "register-run-XXXXXX";
+	ASSERT_NE(mkdtemp(folder.data()), nullptr);
+	const std::string copy = folder + "/Register";
+	std::filesystem::copy_file(BuiltRegister(), copy);
+	{
+		// A damaged footer: the appended resources are not found.
+		std::fstream file(copy, std::ios::in | std::ios::out | std::ios::binary);
+		file.seekp(-32, std::ios::end);
+		file.write("XXXXXXXX", 8);
+	}
+
+	const automation::ProgramRun run = automation::RunProgram(copy, folder);
+	EXPECT_TRUE(run.ended) << run.errors;
+	EXPECT_EQ(run.status, 1) << run.errors;
+	EXPECT_NE(run.errors.find("Whoops, forgot to make the resources."), std::string::npos)
+		<< run.errors;
+	std::filesystem::remove_all(folder);
+}
+
+}	// namespace
