@@ -615,11 +615,14 @@ void DisplayServer::RequestClose(int32 id)
 
 void DisplayServer::SetCursor(bool visible, DisplayCursor shape)
 {
+	bool changed;
 	{
 		std::lock_guard<std::mutex> lock(fLock);
+		changed = fCursor != shape;
 		fCursor = shape;
 	}
-	fBackend->SetCursorShape(shape);
+	if (changed)
+		fBackend->SetCursorShape(shape);
 	fBackend->SetCursorVisible(visible);
 }
 
