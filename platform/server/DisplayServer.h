@@ -33,7 +33,7 @@ struct DisplayServerWindow {
 	// showed (later ones, such as its own alerts, are its own), and from
 	// the modal windows shown before it.
 	int32 blocksBefore = 0;
-	uint64 modalSerial = 0;
+	uint64 modalSerial = 0;		// the order modal windows showed in
 	int32 shownOver = 0;	// the window that was active when it showed
 	int32 scale = 1;
 	int32 width = 0;
