@@ -58,6 +58,10 @@ int16 NomSounds::ScanMusics()
 		MarkMusicType(ref);
 		uint32 format = 0;
 		if (!fPlayer->Recognise(&ref, &format)) {
+			// Told on standard error as well: the folder beside the game may
+			// not take the list.
+			fprintf(stderr, "NomSounds $ Unrecognized music file '%s' in directory '%s'.\n",
+				ref.name, folder.c_str());
 			if (!triedUnrecognized) {
 				std::string path = std::string(fAppFolder) + kUnrecognizedFile;
 				unrecognized = fopen(path.c_str(), "w");

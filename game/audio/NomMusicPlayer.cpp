@@ -262,6 +262,15 @@ void NomMusicPlayer::Fill(char* buffer, size_t count)
 {
 	int32 chunk = fDriver->chunkSize;
 	int32 bytes = int32(count);
+	if (fCarryCount >= bytes) {
+		// A buffer smaller than what is carried takes its share; the rest
+		// moves up for the next one.
+		memcpy(buffer, fCarry, size_t(bytes));
+		memmove(fCarry, fCarry + bytes, size_t(fCarryCount - bytes));
+		fCarryCount -= bytes;
+		ConvertTo8Bits(buffer, bytes);
+		return;
+	}
 	if (fCarryCount > 0)
 		memcpy(buffer, fCarry, size_t(fCarryCount));
 	while (fCarryCount < bytes) {
@@ -280,10 +289,15 @@ void NomMusicPlayer::Fill(char* buffer, size_t count)
 		fNegative.fetch_add(1, std::memory_order_relaxed);
 		fCarryCount = 0;
 	}
-	if (fDriver->outputBits == 8) {
-		for (int32 i = 0; i < bytes; i++)
-			buffer[i] = char(uint8(buffer[i]) - 0x80);
-	}
+	ConvertTo8Bits(buffer, bytes);
+}
+
+void NomMusicPlayer::ConvertTo8Bits(char* buffer, int32 bytes)
+{
+	if (fDriver->outputBits != 8)
+		return;
+	for (int32 i = 0; i < bytes; i++)
+		buffer[i] = char(uint8(buffer[i]) - 0x80);
 }
 
 // The hook never writes to a file; what went wrong there is told from here.

@@ -64,6 +64,8 @@ private:
 	bool LoadContainer(const entry_ref* ref);
 	bool Import(const entry_ref* ref, uint32 format);
 	void Fill(char* buffer, size_t count);
+	// Unsigned samples for a driver of 8-bit output.
+	void ConvertTo8Bits(char* buffer, int32 bytes);
 	void ReportCountErrors();
 
 	int16 fLastResult = 0;

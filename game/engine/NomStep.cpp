@@ -56,15 +56,20 @@ bool GameEngine::StepNom(SpriteRecord* nom)
 		return NomDied(nom);
 	}
 
-	if (cycle == -3 && nom->direction != kDirNone) {
+	// A standing Nom keeps its sheet, but the flag and the chance go on as
+	// for a moving one.
+	if (cycle == -3) {
+		bool moving = nom->direction != kDirNone;
 		if (nom->alternate == 0) {
 			if ((fHost.Random() & 1) != 0) {
 				nom->alternate = 1;
-				SetSheet(nom, NomSheet(nom->direction, true));
+				if (moving)
+					SetSheet(nom, NomSheet(nom->direction, true));
 			}
 		} else {
 			nom->alternate = 0;
-			SetSheet(nom, NomSheet(nom->direction, false));
+			if (moving)
+				SetSheet(nom, NomSheet(nom->direction, false));
 		}
 	}
 

@@ -2,9 +2,9 @@
 
 #include "audio/NomSounds.h"
 
+#include <app/Message.h>
 #include <interface/InterfaceDefs.h>
 #include <interface/Window.h>
-#include <kernel/OS.h>
 
 #include <cstdio>
 
@@ -12,7 +12,8 @@ BMusicBar::BMusicBar(BRect frame, const char* name, const char* label,
 	const char* trailingLabel)
 	: BStatusBar(frame, name, label, trailingLabel),
 	  fLengthSeconds(0),
-	  fShownSeconds(0)
+	  fShownSeconds(0),
+	  fSeeking(false)
 {
 }
 
@@ -76,18 +77,40 @@ bool BMusicBar::PercentAt(BPoint where, float* percent) const
 	return true;
 }
 
-// Follows the pointer until the button is let go.
+// The music follows the pointer from the press to the release. The window
+// sends the pointer's moves to the view that took the press, so nothing
+// waits here and the game goes on meanwhile.
 void BMusicBar::MouseDown(BPoint where)
 {
-	uint32 buttons = B_PRIMARY_MOUSE_BUTTON;
-	while ((buttons & B_PRIMARY_MOUSE_BUTTON) != 0) {
-		float percent;
-		if (PercentAt(where, &percent) && gSounds != nullptr) {
-			gSounds->SetMusicPosition(percent);
-			UpdateMusicTime();
-		}
-		GetMouse(&where, &buttons, false);
-		if ((buttons & B_PRIMARY_MOUSE_BUTTON) != 0)
-			snooze(20000);
+	fSeeking = true;
+	Seek(where);
+}
+
+void BMusicBar::MouseMoved(BPoint where, uint32, const BMessage*)
+{
+	if (!fSeeking)
+		return;
+	// A release this window never saw ends the drag too.
+	BMessage* moved = Window() != nullptr ? Window()->CurrentMessage() : nullptr;
+	int32 buttons = B_PRIMARY_MOUSE_BUTTON;
+	if (moved != nullptr && moved->FindInt32("buttons", &buttons) == B_OK
+			&& (buttons & B_PRIMARY_MOUSE_BUTTON) == 0) {
+		fSeeking = false;
+		return;
+	}
+	Seek(where);
+}
+
+void BMusicBar::MouseUp(BPoint)
+{
+	fSeeking = false;
+}
+
+void BMusicBar::Seek(BPoint where)
+{
+	float percent;
+	if (PercentAt(where, &percent) && gSounds != nullptr) {
+		gSounds->SetMusicPosition(percent);
+		UpdateMusicTime();
 	}
 }

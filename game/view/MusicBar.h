@@ -7,7 +7,7 @@
 
 // The bar that shows the playing music, how far it has played and its elapsed
 // and total time ("01:05/03:20"); a click or drag in the bar moves the music
-// to that point.
+// to that point. Runs on its window's thread, except SetMusicTitle.
 class BMusicBar : public BStatusBar, public MusicTitleTarget {
 public:
 	BMusicBar(BRect frame, const char* name, const char* label, const char* trailingLabel);
@@ -15,6 +15,8 @@ public:
 
 	void AttachedToWindow() override;
 	void MouseDown(BPoint where) override;
+	void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage) override;
+	void MouseUp(BPoint where) override;
 
 	// A new music: its description, its length, the time back at 0. Locks
 	// the window itself, so any thread may call it.
@@ -30,9 +32,12 @@ public:
 
 private:
 	static bool AudioAvailable();
+	// Moves the music to the point of the strip under `where`, if any.
+	void Seek(BPoint where);
 
 	int32 fLengthSeconds;
 	int32 fShownSeconds;
+	bool fSeeking;
 };
 
 #endif

@@ -315,7 +315,7 @@ void NomView::Pulse()
 {
 	fMusicBar->UpdateMusicTime();
 	if (gSounds != nullptr)
-		gSounds->CheckMusicCycle(gGameState.gameRunning);
+		gSounds->CheckMusicCycle(IsGameShown());
 }
 
 void NomView::ShowMainScreenControls(bool show)

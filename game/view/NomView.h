@@ -48,6 +48,9 @@ public:
 	void ShowMainScreenControls(bool show);
 	void EnableMainScreenControls(bool enable);
 	uint32 State() const { return fState; }
+	// A game is in progress while its screen is shown, running or ended: the
+	// music follows the game's rules until the main screen comes back.
+	bool IsGameShown() const { return fState == NOM_VIEW_GAME_SCREEN; }
 	void SetState(uint32 state) { fState = state; }
 	void ResetFlags();
 	bool IsGetReady() const { return fGetReady; }

@@ -11,7 +11,7 @@
 #include "dialogs/NomLevelsWindow.h"
 #include "dialogs/NomPrefsWindow.h"
 #include "app/NomPrefs.h"
-#include "engine/GameState.h"
+#include "view/NomView.h"
 
 #include <app/Message.h>
 
@@ -88,7 +88,7 @@ void NomWindow::HallOfFameClosed()
 	if (fHOFWindow.IsEmpty())
 		return;
 	if (gSounds != nullptr)
-		gSounds->HallOfFameClosed(gGameState.gameRunning);
+		gSounds->HallOfFameClosed(fView->IsGameShown());
 	fHOFWindow.Clear();
 }
 

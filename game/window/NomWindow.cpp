@@ -99,7 +99,7 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case MSG_CYCLE_IN_MENUS:
 		case MSG_CYCLE_IN_GAME:
 			if (gSounds != nullptr)
-				gSounds->MusicCommand(message, gGameState.gameRunning);
+				gSounds->MusicCommand(message, fView->IsGameShown());
 			break;
 		case MSG_PREFERENCES:
 			OpenPreferences();

@@ -34,6 +34,7 @@ constexpr rgb_color kMarkFrame = {80, 80, 80, 255};
 constexpr rgb_color kMenuFrame = {110, 110, 110, 255};
 constexpr rgb_color kMenuShadow = {150, 150, 150, 255};  // separators and the bar's lower edge
 constexpr rgb_color kMenuHighlight = {170, 170, 170, 255};  // the item under the mouse
+constexpr rgb_color kMenuScroller = {220, 220, 220, 255};  // the arrow strips of a menu taller than the screen
 
 // Fields that take text, and the menu field.
 constexpr rgb_color kFieldFace = {255, 255, 255, 255};

@@ -5,6 +5,7 @@
 #include "interface/ControlLook.h"
 #include "interface/FontLibrary.h"
 #include "interface/MenuItem.h"
+#include "interface/MenuItemPlaces.h"
 #include "interface/SeparatorItem.h"
 #include "interface/Window.h"
 #include "server/DisplayServer.h"
@@ -22,6 +23,8 @@ std::atomic<int32> sNextLayer{1};
 
 constexpr float kSeparatorHeight = 8;
 constexpr float kItemPadding = 6;
+// The strips with the scroll arrows of a menu taller than the screen.
+constexpr float kScrollerHeight = 14;
 
 float LineHeight()
 {
@@ -60,6 +63,7 @@ BMenu::~BMenu()
 {
 	if (fLayerWindow != nullptr)
 		DisplayServer::Get().RemoveLayer(fLayerWindow->_ServerId(), fLayerId);
+	_WithdrawItems();
 	for (BMenuItem* item : fItems) {
 		item->fMenu = nullptr;
 		delete item;
@@ -112,6 +116,7 @@ BMenuItem* BMenu::RemoveItem(int32 index)
 	BMenuItem* item = fItems[index];
 	fItems.erase(fItems.begin() + index);
 	item->fMenu = nullptr;
+	MenuItemPlaces::Remove(item);
 	if (fHighlighted == item)
 		fHighlighted = nullptr;
 	_ItemChanged();
@@ -274,18 +279,19 @@ BWindow* BMenu::_OwnerWindow() const
 	return fLayerWindow;
 }
 
-bool BMenu::_ItemFrameInWindow(const BMenuItem* item, BRect* frame) const
+void BMenu::_PublishItems(int32 window, BRect visible)
 {
-	if (item == nullptr || item->Menu() != this)
-		return false;
-	if (Window() != nullptr) {
-		*frame = ConvertToWindow(item->Frame());
-		return true;
+	for (BMenuItem* item : fItems) {
+		BRect frame = fLayerWindow != nullptr
+			? _ItemInLayer(item).OffsetByCopy(fLayerFrame.LeftTop()) : ConvertToWindow(item->fFrame);
+		MenuItemPlaces::Set(item, window, item->IsSeparator() ? BRect() : frame & visible);
 	}
-	if (fLayerWindow == nullptr)
-		return false;
-	*frame = item->Frame().OffsetByCopy(fLayerFrame.LeftTop());
-	return true;
+}
+
+void BMenu::_WithdrawItems()
+{
+	for (BMenuItem* item : fItems)
+		MenuItemPlaces::Remove(item);
 }
 
 void BMenu::_ItemChanged()
@@ -294,6 +300,7 @@ void BMenu::_ItemChanged()
 		Invalidate();
 	if (fLayerWindow != nullptr) {
 		_LayoutItems();
+		_FitOnScreen();
 		_Render();
 	}
 	if (fOwner != nullptr)
@@ -341,8 +348,84 @@ void BMenu::_LayoutItems()
 		item->fFrame = BRect(1, y, width, y + h - 1);
 		y += h;
 	}
+	fContentBottom = y - 1;
 	fLayerFrame.right = fLayerFrame.left + width + 1;
 	fLayerFrame.bottom = fLayerFrame.top + std::max(y, 8.0f);
+}
+
+void BMenu::_FitOnScreen()
+{
+	const BRect screen = fLayerScreen;
+	fScrolls = fLayerFrame.Height() > screen.Height();
+	if (fScrolls) {
+		fLayerFrame.top = screen.top;
+		fLayerFrame.bottom = screen.bottom;
+	} else if (fLayerFrame.bottom > screen.bottom) {
+		fLayerFrame.OffsetBy(0, screen.bottom - fLayerFrame.bottom);
+	}
+	if (fLayerFrame.right > screen.right)
+		fLayerFrame.OffsetBy(screen.right - fLayerFrame.right, 0);
+	fLayerFrame.OffsetBy(std::max(0.0f, screen.left - fLayerFrame.left),
+		std::max(0.0f, screen.top - fLayerFrame.top));
+	fScroll = std::clamp(fScroll, 0.0f, _MaxScroll());
+}
+
+float BMenu::_ScrollerHeight() const
+{
+	return fScrolls ? kScrollerHeight : 0;
+}
+
+float BMenu::_MaxScroll() const
+{
+	// Scrolled all the way, the last item ends just above the lower arrows.
+	const float s = _ScrollerHeight();
+	return fScrolls ? std::max(0.0f, fContentBottom + 2 * s + 1 - fLayerFrame.Height()) : 0;
+}
+
+BRect BMenu::_ItemInLayer(const BMenuItem* item) const
+{
+	return item->fFrame.OffsetByCopy(0, _ScrollerHeight() - fScroll);
+}
+
+int BMenu::_ScrollerAt(BPoint inLayer) const
+{
+	if (!fScrolls)
+		return 0;
+	if (inLayer.y < kScrollerHeight)
+		return -1;
+	if (inLayer.y > fLayerFrame.Height() - kScrollerHeight)
+		return 1;
+	return 0;
+}
+
+BMenuItem* BMenu::_ItemInLayerAt(BPoint inLayer) const
+{
+	if (_ScrollerAt(inLayer) != 0)
+		return nullptr;
+	return _ItemAt(inLayer + BPoint(0, fScroll - _ScrollerHeight()));
+}
+
+void BMenu::_ScrollBy(float dy)
+{
+	const float scroll = std::clamp(fScroll + dy, 0.0f, _MaxScroll());
+	if (scroll == fScroll)
+		return;
+	fScroll = scroll;
+	_Render();
+}
+
+void BMenu::_ScrollToItem(const BMenuItem* item)
+{
+	if (!fScrolls || item == nullptr)
+		return;
+	const BRect frame = _ItemInLayer(item);
+	const float top = kScrollerHeight;
+	const float bottom = fLayerFrame.Height() - kScrollerHeight;
+	if (frame.top < top)
+		fScroll -= top - frame.top;
+	else if (frame.bottom > bottom)
+		fScroll += frame.bottom - bottom;
+	fScroll = std::clamp(fScroll, 0.0f, _MaxScroll());
 }
 
 BMenuItem* BMenu::_ItemAt(BPoint where) const
@@ -376,8 +459,11 @@ void BMenu::_Render()
 		be_plain_font->Size());
 	font_height fh;
 	be_plain_font->GetHeight(&fh);
+	cairo_save(cr);
+	cairo_rectangle(cr, 1, 1 + _ScrollerHeight(), width - 2, height - 2 - 2 * _ScrollerHeight());
+	cairo_clip(cr);
 	for (BMenuItem* item : fItems) {
-		const BRect f = item->fFrame;
+		const BRect f = _ItemInLayer(item);
 		if (item->IsSeparator()) {
 			SetColor(cr, control_look::kMenuShadow);
 			cairo_move_to(cr, f.left + 4, f.top + 3.5);
@@ -426,27 +512,56 @@ void BMenu::_Render()
 			cairo_fill(cr);
 		}
 	}
+	cairo_restore(cr);
+	if (fScrolls)
+		_RenderScrollers(cr, width, height);
 	cairo_destroy(cr);
 	cairo_surface_flush(surface);
-	DisplayServer::Get().SetLayer(fLayerWindow->_ServerId(), fLayerId, fLayerFrame,
+	const int32 window = fLayerWindow->_ServerId();
+	DisplayServer::Get().SetLayer(window, fLayerId, fLayerFrame,
 		reinterpret_cast<const uint32*>(cairo_image_surface_get_data(surface)),
 		cairo_image_surface_get_stride(surface));
 	cairo_surface_destroy(surface);
+	// Items reach from between the arrows to the screen's edges, no further.
+	BRect visible = fLayerFrame.InsetByCopy(1, 1);
+	visible.top += _ScrollerHeight();
+	visible.bottom -= _ScrollerHeight();
+	_PublishItems(window, visible & fLayerScreen);
 }
 
-void BMenu::_OpenAsLayer(BWindow* window, BPoint where)
+void BMenu::_RenderScrollers(cairo_t* cr, float width, float height)
+{
+	const double middle = width / 2.0;
+	for (int direction : {-1, 1}) {
+		const double top = direction < 0 ? 1 : height - 1 - kScrollerHeight;
+		SetColor(cr, control_look::kMenuScroller);
+		cairo_rectangle(cr, 1, top, width - 2, kScrollerHeight);
+		cairo_fill(cr);
+		const bool more = direction < 0 ? fScroll > 0 : fScroll < _MaxScroll();
+		SetColor(cr, more ? control_look::kText : control_look::kDisabled);
+		const double tip = direction < 0 ? top + 3 : top + kScrollerHeight - 3;
+		const double base = direction < 0 ? top + kScrollerHeight - 4 : top + 4;
+		cairo_move_to(cr, middle, tip);
+		cairo_line_to(cr, middle - 6, base);
+		cairo_line_to(cr, middle + 6, base);
+		cairo_close_path(cr);
+		cairo_fill(cr);
+	}
+}
+
+void BMenu::_OpenAsLayer(BWindow* window, BPoint where, float flipRight)
 {
 	if (fLayerId == 0)
 		fLayerId = sNextLayer++;
 	fLayerWindow = window;
+	fLayerScreen = DisplayServer::Get().ScreenInWindow(window->_ServerId());
 	fLayerFrame = BRect(where.x, where.y, where.x, where.y);
+	fScroll = 0;
 	_LayoutItems();
-	// Keep the whole menu inside the window: the layer cannot leave it.
-	BRect bounds = window->Bounds();
-	float dx = std::min(0.0f, bounds.right - fLayerFrame.right);
-	float dy = std::min(0.0f, bounds.bottom - fLayerFrame.bottom);
-	fLayerFrame.OffsetBy(dx, dy);
-	fLayerFrame.OffsetBy(std::max(0.0f, -fLayerFrame.left), std::max(0.0f, -fLayerFrame.top));
+	if (fLayerFrame.right > fLayerScreen.right && !std::isnan(flipRight))
+		fLayerFrame.OffsetBy(flipRight - fLayerFrame.right, 0);
+	_FitOnScreen();
+	_ScrollToItem(fHighlighted);
 	_Render();
 }
 
@@ -469,6 +584,7 @@ void BMenu::_CloseFrom(size_t index)
 		if (layer->fLayerWindow != nullptr)
 			DisplayServer::Get().RemoveLayer(layer->fLayerWindow->_ServerId(), layer->fLayerId);
 		layer->fLayerWindow = nullptr;
+		layer->_WithdrawItems();
 		if (layer != this)
 			layer->fHighlighted = nullptr;
 	}
@@ -481,7 +597,8 @@ void BMenu::_OpenSubmenu(BMenu* parent, BMenuItem* item)
 		return;
 	submenu->fHighlighted = nullptr;
 	submenu->_OpenAsLayer(_OwnerWindow(), BPoint(parent->fLayerFrame.right - 2,
-		parent->fLayerFrame.top + item->fFrame.top - 1));
+		parent->fLayerFrame.top + parent->_ItemInLayer(item).top - 1),
+		parent->fLayerFrame.left + 2);
 	fOpen.push_back(submenu);
 }
 
@@ -509,10 +626,26 @@ void BMenu::_ItemChosen(BMenuItem* item)
 	item->_InvokeFromMenu();
 }
 
-void BMenu::_TrackMouse(uint32 what, BPoint where, uint32)
+void BMenu::_TrackMouse(uint32 what, BPoint where, uint32 buttons)
 {
+	constexpr float kSlack = 2;
+	if (what == B_MOUSE_MOVED && buttons != 0 && (std::fabs(where.x - fPressedAt.x) > kSlack
+			|| std::fabs(where.y - fPressedAt.y) > kSlack))
+		fDragged = true;
 	if (BMenu* layer = _LayerAt(where)) {
-		BMenuItem* item = layer->_ItemAt(where - layer->fLayerFrame.LeftTop());
+		const BPoint inLayer = where - layer->fLayerFrame.LeftTop();
+		if (int direction = layer->_ScrollerAt(inLayer)) {
+			// Pressed, or passed over with the button down, an arrow scrolls.
+			if (what == B_MOUSE_DOWN || (what == B_MOUSE_MOVED && buttons != 0)) {
+				auto at = std::find(fOpen.begin(), fOpen.end(), layer);
+				_CloseFrom(size_t(at - fOpen.begin()) + 1);
+				layer->_ScrollBy(direction * LineHeight());
+			}
+			if (what == B_MOUSE_UP)
+				fSticky = true;
+			return;
+		}
+		BMenuItem* item = layer->_ItemInLayerAt(inLayer);
 		if (item != layer->fHighlighted) {
 			layer->fHighlighted = item;
 			auto at = std::find(fOpen.begin(), fOpen.end(), layer);
@@ -521,9 +654,13 @@ void BMenu::_TrackMouse(uint32 what, BPoint where, uint32)
 				_OpenSubmenu(layer, item);
 			layer->_Render();
 		}
+		if (what == B_MOUSE_DOWN)
+			fSticky = true;
 		if (what == B_MOUSE_UP && item != nullptr && item->IsEnabled()
-			&& item->Submenu() == nullptr)
+			&& item->Submenu() == nullptr && (fSticky || fDragged))
 			_ItemChosen(item);
+		else if (what == B_MOUSE_UP)
+			fSticky = true;
 		return;
 	}
 	if (Window() != nullptr && ConvertToWindow(Bounds()).Contains(where)) {
@@ -549,6 +686,18 @@ void BMenu::_TrackMouse(uint32 what, BPoint where, uint32)
 		fSticky = true;
 }
 
+void BMenu::_TrackWheel(BPoint where, float lines)
+{
+	BMenu* layer = _LayerAt(where);
+	if (layer == nullptr && !fOpen.empty())
+		layer = fOpen.back();
+	if (layer == nullptr || !layer->fScrolls)
+		return;
+	auto at = std::find(fOpen.begin(), fOpen.end(), layer);
+	_CloseFrom(size_t(at - fOpen.begin()) + 1);
+	layer->_ScrollBy(lines * LineHeight());
+}
+
 void BMenu::_TrackKey(char byte)
 {
 	BMenu* layer = fOpen.empty() ? nullptr : fOpen.back();
@@ -564,6 +713,7 @@ void BMenu::_TrackKey(char byte)
 				break;
 			}
 		}
+		menu->_ScrollToItem(menu->fHighlighted);
 		menu->_Render();
 	};
 	const bool bar = Window() != nullptr;

@@ -41,6 +41,7 @@ void BMenuBar::AttachedToWindow()
 void BMenuBar::DetachedFromWindow()
 {
 	_CloseTracking();
+	_WithdrawItems();
 }
 
 void BMenuBar::_LayoutItems()
@@ -53,6 +54,8 @@ void BMenuBar::_LayoutItems()
 		item->fFrame = BRect(x, 0, x + w - 1, bottom - 1);
 		x += w;
 	}
+	if (Window() != nullptr)
+		_PublishItems(Window()->_ServerId(), ConvertToWindow(Bounds()) & Window()->Bounds());
 }
 
 BMenuItem* BMenuBar::_ItemAt(BPoint where) const
@@ -108,6 +111,8 @@ void BMenuBar::MouseDown(BPoint where)
 		return;
 	}
 	fSticky = false;
+	fPressedAt = ConvertToWindow(where);
+	fDragged = false;
 	fHighlighted = item;
 	Window()->_OpenMenu(this);
 	_OpenItem(item);

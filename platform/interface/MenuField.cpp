@@ -75,13 +75,16 @@ void BMenuField::Draw(BRect)
 	SetLowColor(ViewColor());
 }
 
-void BMenuField::_Open()
+void BMenuField::_Open(const BPoint* pressed)
 {
 	if (!fEnabled || fMenu == nullptr || Window() == nullptr)
 		return;
 	BRect box = ConvertToWindow(_MenuFrame());
 	fMenu->fHighlighted = fMenu->FindMarked();
-	fMenu->fSticky = false;
+	// Opened from the keyboard, the menu waits for a click or keys.
+	fMenu->fSticky = pressed == nullptr;
+	fMenu->fPressedAt = pressed != nullptr ? ConvertToWindow(*pressed) : BPoint();
+	fMenu->fDragged = false;
 	fMenu->_OpenAsLayer(Window(), BPoint(box.left, box.bottom + 1));
 	fMenu->fOpen.assign(1, fMenu);
 	Window()->_OpenMenu(fMenu);
@@ -90,14 +93,14 @@ void BMenuField::_Open()
 void BMenuField::MouseDown(BPoint where)
 {
 	if (_MenuFrame().Contains(where))
-		_Open();
+		_Open(&where);
 }
 
 void BMenuField::KeyDown(const char* bytes, int32 numBytes)
 {
 	if (numBytes == 1 && (bytes[0] == B_SPACE || bytes[0] == B_ENTER
 			|| bytes[0] == B_DOWN_ARROW)) {
-		_Open();
+		_Open(nullptr);
 		return;
 	}
 	BView::KeyDown(bytes, numBytes);

@@ -38,7 +38,7 @@ public:
 	BRect _MenuFrame() const;
 
 private:
-	void _Open();
+	void _Open(const BPoint* pressed);
 
 	std::string fLabel;
 	BMenu* fMenu;

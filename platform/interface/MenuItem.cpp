@@ -2,6 +2,7 @@
 
 #include "app/Message.h"
 #include "interface/Menu.h"
+#include "interface/MenuItemPlaces.h"
 #include "interface/Window.h"
 #include "kernel/OS.h"
 
@@ -24,6 +25,7 @@ BMenuItem::BMenuItem(BMenu* submenu, BMessage* message)
 
 BMenuItem::~BMenuItem()
 {
+	MenuItemPlaces::Remove(this);
 	delete fSubmenu;
 }
 

@@ -59,6 +59,17 @@ void PrintDialog::DispatchMessage(BMessage* message, BHandler* handler)
 	BWindow::DispatchMessage(message, handler);
 }
 
+void PrintDialog::Quit()
+{
+	std::shared_ptr<Answer> answer = fAnswer;
+	{
+		std::lock_guard<std::mutex> guard(answer->lock);
+		answer->done = true;
+	}
+	answer->given.notify_all();
+	BWindow::Quit();
+}
+
 void PrintDialog::_Answer(status_t status)
 {
 	{

@@ -3,7 +3,8 @@
 
 // What the print dialogs share: a window that blocks whoever asked until
 // "OK"/"Print" (B_OK) or "Cancel", Escape or the close box (B_CANCELED).
-// The window quits itself once answered.
+// The window quits itself once answered; quit unanswered (as an application
+// that ends quits every window), it answers B_CANCELED.
 
 #include <interface/Window.h>
 
@@ -20,6 +21,7 @@ public:
 	status_t Go();
 
 	void MessageReceived(BMessage* message) override;
+	void Quit() override;
 	void DispatchMessage(BMessage* message, BHandler* handler) override;
 
 protected:

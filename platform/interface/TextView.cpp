@@ -5,6 +5,7 @@
 #include "app/Message.h"
 #include "interface/ControlLook.h"
 #include "support/TypeConstants.h"
+#include "interface/ScrollBar.h"
 #include "interface/Window.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ BTextView::~BTextView() = default;
 void BTextView::AttachedToWindow()
 {
 	_Layout();
+	_UpdateScrollBar();
 }
 
 // Layout
@@ -303,7 +305,23 @@ void BTextView::DeleteText(int32 from, int32 to)
 void BTextView::_Changed()
 {
 	_Layout();
+	_UpdateScrollBar();
 	Invalidate();
+}
+
+void BTextView::_UpdateScrollBar()
+{
+	BScrollBar* bar = ScrollBar(B_VERTICAL);
+	if (bar == nullptr)
+		return;
+	// The text rectangle's top inset is kept below the last line too.
+	const float margin = std::max(0.0f, fTextRect.top);
+	const float line = LineHeight();
+	const float content = margin + TextHeight(0, CountLines() - 1) + margin;
+	const float visible = Bounds().Height() + 1;
+	bar->SetRange(0, std::max(0.0f, std::ceil(content - visible)));
+	bar->SetProportion(content > 0 ? std::min(1.0f, visible / content) : 1);
+	bar->SetSteps(line, std::max(line, visible - line));
 }
 
 // Selection

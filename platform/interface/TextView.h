@@ -98,6 +98,8 @@ private:
 	void _MoveCaret(int32 offset, bool extend);
 	void _TypeText(const char* bytes, int32 numBytes);
 	void _Changed();
+	// The vertical bar of a scroll view follows the text's height.
+	void _UpdateScrollBar();
 
 	std::string fText;
 	std::vector<int32> fLines;	// offset where each line starts

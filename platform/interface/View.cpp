@@ -8,6 +8,7 @@
 #include "server/DisplayServer.h"
 
 #include <algorithm>
+#include <mutex>
 #include <cmath>
 #include <cstring>
 
@@ -55,6 +56,9 @@ BRect Whole(BRect r)
 {
 	return BRect(std::floor(r.left), std::floor(r.top), std::ceil(r.right), std::ceil(r.bottom));
 }
+
+// Guards every view's placement copies; held only to copy them.
+std::mutex sPlacementLock;
 
 }	// namespace
 
@@ -238,8 +242,36 @@ void BView::_SetWindow(BWindow* window)
 	fWindow = window;
 	if (window != nullptr)
 		window->AddHandler(this);
+	_Place();
 	for (BView* child : fChildren)
 		child->_SetWindow(window);
+}
+
+void BView::_Place()
+{
+	const int32 window = fWindow != nullptr ? fWindow->_ServerId() : 0;
+	const BPoint offset = ConvertToWindow(BPoint(0, 0));
+	const BRect bounds = Bounds();
+	std::lock_guard<std::mutex> lock(sPlacementLock);
+	fPlacedWindow = window;
+	fPlacedOffset = offset;
+	fPlacedBounds = bounds;
+}
+
+void BView::_PlaceTree()
+{
+	_Place();
+	for (BView* child : fChildren)
+		child->_PlaceTree();
+}
+
+bool BView::_Placement(int32* window, BPoint* offset, BRect* bounds) const
+{
+	std::lock_guard<std::mutex> lock(sPlacementLock);
+	*window = fPlacedWindow;
+	*offset = fPlacedOffset;
+	*bounds = fPlacedBounds;
+	return fPlacedWindow != 0;
 }
 
 void BView::_Attach()
@@ -280,6 +312,10 @@ void BView::_FrameChanged(BRect oldFrame)
 	}
 	const bool moved = oldFrame.LeftTop() != fFrame.LeftTop();
 	const bool resized = oldFrame.Width() != fFrame.Width() || oldFrame.Height() != fFrame.Height();
+	if (moved)
+		_PlaceTree();
+	else if (resized)
+		_Place();
 	if (resized) {
 		for (BView* child : std::vector<BView*>(fChildren)) {
 			child->_ParentResized(fFrame.Width() - oldFrame.Width(),
@@ -356,6 +392,7 @@ void BView::ScrollTo(BPoint where)
 	if (where == fScroll)
 		return;
 	fScroll = where;
+	_PlaceTree();
 	Invalidate();
 	for (BScrollBar* bar : fScrollBars) {
 		if (bar != nullptr)

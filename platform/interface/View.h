@@ -220,6 +220,13 @@ public:
 
 	void GetMouse(BPoint* location, uint32* buttons, bool checkMessageQueue = true);
 
+	// Platform-internal: where the view is, for threads that must not wait
+	// for its window's lock (test automation driving a view that holds it):
+	// the window's display id (0 when in none), the offset from view to
+	// window coordinates and the bounds. Kept as the view moves, scrolls,
+	// resizes and changes windows.
+	bool _Placement(int32* window, BPoint* offset, BRect* bounds) const;
+
 protected:
 	// The modifier keys of the message being handled (else those held now):
 	// by the time a key is handled, the keys around it may be up again.
@@ -236,6 +243,8 @@ private:
 	void _Detach();
 	void _ParentResized(float dx, float dy);
 	void _FrameChanged(BRect oldFrame);
+	void _Place();
+	void _PlaceTree();
 	void _DrawTree(BRect updateInWindow);
 	BView* _ViewAt(BPoint whereInWindow);
 	bool _IsVisibleInWindow() const;
@@ -277,6 +286,10 @@ private:
 	BRect fUpdateClip;	// while drawing an update, in window coordinates
 	bool fInUpdate = false;
 	BScrollBar* fScrollBars[2] = {nullptr, nullptr};	// by orientation
+	// Copies for _Placement, guarded by one lock of all views.
+	int32 fPlacedWindow = 0;
+	BPoint fPlacedOffset;
+	BRect fPlacedBounds;
 };
 
 #endif

@@ -86,8 +86,9 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 	_MakeBuffer(fFrame.IntegerWidth() + 1, fFrame.IntegerHeight() + 1);
 	fTop = new BView(WindowBounds(fFrame), "_top_", B_FOLLOW_ALL, 0);
 	fTop->SetViewColor(ui_background_color());
-	fTop->_SetWindow(this);
+	// The id first: views keep it as part of their place (see BView::_Placement).
 	fServerId = DisplayServer::Get().AddWindow(this, fFrame, fTitle.c_str(), type, flags);
+	fTop->_SetWindow(this);
 	BApplication::_RegisterWindow(this, this);
 	ConnectCursor();
 }
@@ -251,6 +252,11 @@ void BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			message->FindBool("active", &active);
 			if (active != fActive) {
 				fActive = active;
+				// An open menu, maybe a pop-up above other programs, goes with the focus.
+				if (!active) {
+					for (BMenu* menu : std::vector<BMenu*>(fMenus))
+						menu->_CloseTracking();
+				}
 				WindowActivated(active);
 				fTop->WindowActivated(active);
 			}
@@ -397,8 +403,6 @@ void BWindow::_HandleMouse(BMessage* message)
 
 void BWindow::_HandleWheel(BMessage* message)
 {
-	if (!fMenus.empty())
-		return;
 	const void* data = nullptr;
 	ssize_t size = 0;
 	BPoint where;
@@ -406,6 +410,10 @@ void BWindow::_HandleWheel(BMessage* message)
 		std::memcpy(&where, data, sizeof(BPoint));
 	float lines = 0;
 	message->FindFloat("be:wheel_delta_y", &lines);
+	if (!fMenus.empty()) {
+		fMenus.front()->_TrackWheel(where, lines);
+		return;
+	}
 	// The wheel scrolls the nearest view under the pointer that has a bar.
 	for (BView* view = fTop->_ViewAt(where); view != nullptr; view = view->fParent) {
 		BScrollBar* bar = dynamic_cast<BScrollBar*>(view);

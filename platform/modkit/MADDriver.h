@@ -24,7 +24,8 @@ struct MADDriverRec {
 	MADMusic* music = nullptr;
 	bool running = false;
 	bool playing = false;
-	int16 appliedVolume = 64;
+	// The volume the attached music's gain was last set for; -1: none yet.
+	int16 appliedVolume = -1;
 };
 
 #endif

@@ -1,4 +1,5 @@
 #include <modkit/MADKit.h>
+#include <modkit/ModuleExtent.h>
 
 #include <libopenmpt/libopenmpt.h>
 
@@ -132,7 +133,9 @@ MADErr MADImporter(MADLibrary* library, const char* format, uint32 order, const 
 	openmpt_module* module = CreateModule(data.data(), data.size());
 	if (module == nullptr)
 		return MADIncompatibleFile;
-	if (!HasType(module, importer->type)) {
+	// A cut file is damaged, however well the library would play what is left.
+	if (!HasType(module, importer->type)
+			|| !ModuleIsWhole(importer->type, data.data(), data.size())) {
 		openmpt_module_destroy(module);
 		return MADIncompatibleFile;
 	}

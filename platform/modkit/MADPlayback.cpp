@@ -17,6 +17,8 @@ MADErr MADAttachDriverToMusic(MADDriverRec* driver, MADMusic* music)
 	openmpt_module_set_position_seconds(music->module, 0.0);
 	music->driver = driver;
 	driver->music = music;
+	// The new music's gain is its own: the next chunk sets the volume on it.
+	driver->appliedVolume = -1;
 	return MADNoErr;
 }
 

@@ -412,6 +412,7 @@ void DisplayServer::SetLayer(int32 id, int32 layerId, BRect frame, const uint32*
 		}
 	}
 	fBackend->WindowPresented(id, area);
+	fBackend->LayerChanged(id, layerId);
 }
 
 void DisplayServer::RemoveLayer(int32 id, int32 layerId)
@@ -430,6 +431,45 @@ void DisplayServer::RemoveLayer(int32 id, int32 layerId)
 		w->layers.erase(existing);
 	}
 	fBackend->WindowPresented(id, area);
+	fBackend->LayerRemoved(id, layerId);
+}
+
+BRect DisplayServer::ScreenInWindow(int32 id) const
+{
+	BRect frame;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		const DisplayServerWindow* w = Find(id);
+		if (w == nullptr)
+			return fBackend->ScreenFrame();
+		frame = w->frame;
+	}
+	return fBackend->ScreenInWindow(id, frame);
+}
+
+bool DisplayServer::SticksOut(const DisplayServerWindow& window, const DisplayServerLayer& layer)
+{
+	return layer.frame.left < 0 || layer.frame.top < 0
+		|| layer.frame.left + layer.width > window.width
+		|| layer.frame.top + layer.height > window.height;
+}
+
+void DisplayServer::LayerMouseEvent(int32 id, int32 layerId, DisplayServerEvent::Kind kind,
+	BPoint where, uint32 buttons, int32 clicks)
+{
+	BPoint origin;
+	bool found = false;
+	WithWindow(id, [&](DisplayServerWindow& w) {
+		for (const DisplayServerLayer& layer : w.layers) {
+			if (layer.id == layerId) {
+				origin = layer.frame.LeftTop();
+				found = true;
+			}
+		}
+	});
+	// A layer closed meanwhile takes nothing more.
+	if (found)
+		MouseEvent(id, kind, where + origin, buttons, clicks);
 }
 
 void DisplayServer::Send(DisplayServerWindow& window, const DisplayServerEvent& event)
@@ -599,16 +639,14 @@ void DisplayServer::RequestClose(int32 id)
 		DisplayServerWindow* w = Find(id);
 		if (w == nullptr)
 			return;
-		// A blocked window's close box waits for nothing: it only brings
-		// the modal window forward.
-		if (int32 modal = ModalBlockingLocked(id)) {
+		// A blocked window is still asked (a window waiting on its alert
+		// hears it once the alert is answered); its modal window comes forward.
+		if (int32 modal = ModalBlockingLocked(id))
 			RaiseLocked(modal, &changed);
-		} else {
-			DisplayServerEvent event;
-			event.kind = DisplayServerEvent::CLOSE_REQUESTED;
-			event.when = Now();
-			Send(*w, event);
-		}
+		DisplayServerEvent event;
+		event.kind = DisplayServerEvent::CLOSE_REQUESTED;
+		event.when = Now();
+		Send(*w, event);
 	}
 	NotifyChanged(changed);
 }

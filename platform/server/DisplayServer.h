@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-// A picture composited above a window's own pixels (an open menu).
+// A picture composited above a window's own pixels (an open menu). It may
+// reach past the window's edges: the window shows the part inside it, and a
+// desktop backend shows the whole layer as a pop-up window of its own.
 struct DisplayServerLayer {
 	int32 id = 0;
-	BRect frame;			// window coordinates
+	BRect frame;			// window coordinates, maybe outside the window
 	int32 width = 0;
 	int32 height = 0;
 	std::vector<uint32> pixels;
@@ -78,16 +80,25 @@ public:
 	void SetLayer(int32 id, int32 layerId, BRect frame, const uint32* pixels,
 		int32 bytesPerRow);
 	void RemoveLayer(int32 id, int32 layerId);
+	// The screen in the window's coordinates: where its layers may go.
+	BRect ScreenInWindow(int32 id) const;
+	// Whether any of the layer lies outside its window.
+	static bool SticksOut(const DisplayServerWindow& window, const DisplayServerLayer& layer);
 
 	// Input, from a backend or a test, each event for the window it was
 	// meant for (keys: the window with the desktop's keyboard focus; a test
 	// names the active one). A window that a shown modal window blocks gets
-	// none of it: a press or a close request brings the modal window to the
-	// front instead. The key state follows every key, wherever it goes.
+	// none of it: a press brings the modal window to the front instead (a
+	// close request does so too, and still reaches the window). The key
+	// state follows every key, wherever it goes.
 	void KeyEvent(int32 id, int32 key, bool down, bool repeat, const char* bytes = nullptr);
 	void MouseEvent(int32 id, DisplayServerEvent::Kind kind, BPoint where,
 		uint32 buttons, int32 clicks = 1);
 	void WheelEvent(int32 id, float lines);
+	// The pointer over a layer shown on its own (where: layer coordinates)
+	// is the pointer in the layer's window.
+	void LayerMouseEvent(int32 id, int32 layerId, DisplayServerEvent::Kind kind, BPoint where,
+		uint32 buttons, int32 clicks = 1);
 	void RequestClose(int32 id);
 	void ReleaseAllKeys();
 	// The program lost the desktop's focus to another one: its active window

@@ -34,6 +34,15 @@ public:
 	virtual void WindowChanged(int32 id) = 0;
 	// New pixels in the window's rectangle (window coordinates).
 	virtual void WindowPresented(int32 id, BRect dirty) = 0;
+	// A layer of the window was set or removed.
+	virtual void LayerChanged(int32 /*id*/, int32 /*layerId*/) {}
+	virtual void LayerRemoved(int32 /*id*/, int32 /*layerId*/) {}
+	// The screen in the coordinates of a window with this frame (its
+	// content area in screen coordinates, as the server knows it).
+	virtual BRect ScreenInWindow(int32 /*id*/, BRect frame) const
+	{
+		return ScreenFrame().OffsetByCopy(-frame.left, -frame.top);
+	}
 	virtual void Beep() = 0;
 	virtual void SetCursorVisible(bool) {}
 	virtual void SetCursorShape(DisplayCursor) {}

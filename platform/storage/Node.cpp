@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -135,6 +136,13 @@ status_t BNode::Sync()
 	if (fStatus != B_OK)
 		return fStatus;
 	return fsync(fFd) == 0 ? B_OK : errno_status();
+}
+
+status_t BNode::SetPermissions(mode_t permissions)
+{
+	if (fStatus != B_OK)
+		return fStatus;
+	return fchmod(fFd, permissions) == 0 ? B_OK : errno_status();
 }
 
 ssize_t BNode::ReadAttr(const char* name, type_code, off_t offset, void* buffer, size_t size) const

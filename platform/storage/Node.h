@@ -30,6 +30,8 @@ public:
 	status_t SetTo(const BDirectory* dir, const char* path);
 	virtual void Unset();
 	status_t Sync();
+	// The node's access bits (as chmod takes them); its owner's to change.
+	status_t SetPermissions(mode_t permissions);
 
 	// Attributes are the host's extended attributes in the "user."
 	// namespace. ReadAttr answers the bytes read or an error code.

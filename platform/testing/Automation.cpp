@@ -8,6 +8,7 @@
 #include "interface/InterfaceDefs.h"
 #include "interface/Menu.h"
 #include "interface/MenuItem.h"
+#include "interface/MenuItemPlaces.h"
 #include "interface/View.h"
 #include "interface/Window.h"
 #include "kernel/OS.h"
@@ -16,6 +17,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace automation {
@@ -32,7 +34,7 @@ DisplayServer& Server()
 	return server;
 }
 
-BWindow* WindowOf(DisplayServerWindow& record)
+BWindow* RecordWindow(DisplayServerWindow& record)
 {
 	return dynamic_cast<BWindow*>(record.sink);
 }
@@ -48,14 +50,29 @@ constexpr ModifierKey kModifierKeys[] = {
 	{B_COMMAND_KEY, KEY_LEFT_COMMAND},
 };
 
-// Runs f with the view's window locked; false when it has none.
-bool WithViewLocked(BView* view, const std::function<void()>& f)
+// The display id of the window a messenger reaches; 0 when it is gone.
+// Under the server's lock every window it lists is alive.
+int32 ServerIdOf(const BMessenger& window)
 {
-	BWindow* window = view != nullptr ? view->Window() : nullptr;
-	if (window == nullptr || !window->Lock())
+	int32 id = 0;
+	if (!window.IsValid())
+		return 0;
+	Server().ForEachWindow([&](DisplayServerWindow& w) {
+		if (id == 0 && BMessenger(RecordWindow(w)) == window)
+			id = w.id;
+	});
+	return id;
+}
+
+// Where a point of a view is in its window, from the copy of its place the
+// view keeps for other threads: no window lock is taken.
+bool InWindow(BView* view, BPoint where, int32* window, BPoint* inWindow)
+{
+	BPoint offset;
+	BRect bounds;
+	if (view == nullptr || !view->_Placement(window, &offset, &bounds))
 		return false;
-	f();
-	window->Unlock();
+	*inWindow = where + offset;
 	return true;
 }
 
@@ -63,12 +80,68 @@ void SendMouse(BView* view, DisplayServerEvent::Kind kind, BPoint where, uint32 
 {
 	int32 id = 0;
 	BPoint inWindow;
-	if (!WithViewLocked(view, [&] {
-			id = view->Window()->_ServerId();
-			inWindow = view->ConvertToWindow(where);
+	if (InWindow(view, where, &id, &inWindow))
+		Server().MouseEvent(id, kind, inWindow, buttons);
+}
+
+uint32 ButtonsHeld(BView* view)
+{
+	int32 id = 0;
+	BPoint unused;
+	uint32 buttons = 0;
+	if (InWindow(view, BPoint(), &id, &unused))
+		Server().GetMouse(id, nullptr, &buttons);
+	return buttons;
+}
+
+void ClickAt(int32 id, BPoint where)
+{
+	Server().MouseEvent(id, DisplayServerEvent::MOUSE_MOVED, where, 0);
+	Server().MouseEvent(id, DisplayServerEvent::MOUSE_DOWN, where, B_PRIMARY_MOUSE_BUTTON);
+	Server().MouseEvent(id, DisplayServerEvent::MOUSE_UP, where, 0);
+}
+
+// The window's pixels (its layers on top) in area, and beyond its edges
+// the layers that reach there.
+bool Compose(int32 id, BRect area, std::vector<uint32>* pixels, int32* width, int32* height)
+{
+	BRect reach;
+	std::vector<DisplayServerLayer> outside;
+	if (!Server().WithWindow(id, [&](DisplayServerWindow& w) {
+			reach = BRect(0, 0, w.width - 1, w.height - 1);
+			for (const DisplayServerLayer& layer : w.layers) {
+				reach = reach | layer.frame;
+				if (DisplayServer::SticksOut(w, layer))
+					outside.push_back(layer);
+			}
 		}))
-		return;
-	Server().MouseEvent(id, kind, inWindow, buttons);
+		return false;
+	area = BRect(std::floor(area.left), std::floor(area.top), std::floor(area.right),
+		std::floor(area.bottom)) & reach;
+	*width = area.IsValid() ? area.IntegerWidth() + 1 : 0;
+	*height = area.IsValid() ? area.IntegerHeight() + 1 : 0;
+	pixels->assign(size_t(*width) * *height, 0);
+	for (const DisplayServerLayer& layer : outside) {
+		const BRect part = layer.frame & area;
+		for (int32 y = int32(part.top); part.IsValid() && y <= int32(part.bottom); y++) {
+			for (int32 x = int32(part.left); x <= int32(part.right); x++) {
+				(*pixels)[size_t(y - area.top) * *width + size_t(x - area.left)]
+					= layer.pixels[size_t(y - layer.frame.top) * layer.width
+						+ size_t(x - layer.frame.left)];
+			}
+		}
+	}
+	std::vector<uint32> inside;
+	int32 insideWidth = 0, insideHeight = 0;
+	if (!Server().Composite(id, area, &inside, &insideWidth, &insideHeight))
+		return false;
+	const int32 left = std::max<int32>(0, int32(area.left));
+	const int32 top = std::max<int32>(0, int32(area.top));
+	for (int32 y = 0; y < insideHeight; y++) {
+		std::copy_n(&inside[size_t(y) * insideWidth], insideWidth,
+			&(*pixels)[size_t(y + top - area.top) * *width + size_t(left - area.left)]);
+	}
+	return true;
 }
 
 }	// namespace
@@ -95,49 +168,56 @@ std::vector<WindowInfo> ListWindows()
 	std::vector<WindowInfo> windows;
 	const int32 active = Server().ActiveWindow();
 	Server().ForEachWindow([&](DisplayServerWindow& w) {
-		windows.push_back({w.id, w.title, w.frame, w.visible, w.id == active});
+		windows.push_back({w.id, w.title, w.frame, w.visible, w.id == active,
+			BMessenger(RecordWindow(w))});
 	});
 	return windows;
 }
 
-BWindow* FindWindow(const char* title)
+BMessenger FindWindow(const char* title)
 {
-	BWindow* found = nullptr;
+	BMessenger found;
 	Server().ForEachWindow([&](DisplayServerWindow& w) {
-		if (found == nullptr && w.visible && title != nullptr && w.title == title)
-			found = WindowOf(w);
+		if (!found.IsValid() && w.visible && title != nullptr && w.title == title)
+			found = BMessenger(RecordWindow(w));
 	});
 	return found;
 }
 
 bool WaitForWindow(const char* title, bigtime_t timeout)
 {
-	return WaitUntil([title] { return FindWindow(title) != nullptr; }, timeout);
+	return WaitUntil([title] { return FindWindow(title).IsValid(); }, timeout);
 }
 
 bool WaitForWindowGone(const char* title, bigtime_t timeout)
 {
-	return WaitUntil([title] { return FindWindow(title) == nullptr; }, timeout);
+	return WaitUntil([title] { return !FindWindow(title).IsValid(); }, timeout);
 }
 
-BWindow* ActiveWindow()
+BMessenger ActiveWindow()
 {
-	BWindow* found = nullptr;
+	BMessenger found;
 	const int32 active = Server().ActiveWindow();
-	Server().WithWindow(active, [&](DisplayServerWindow& w) { found = WindowOf(w); });
+	Server().WithWindow(active, [&](DisplayServerWindow& w) { found = BMessenger(RecordWindow(w)); });
 	return found;
 }
 
-bool WaitForIdle(BWindow* window, bigtime_t timeout)
+BWindow* WindowOf(const BMessenger& window)
+{
+	BLooper* looper = nullptr;
+	window.Target(&looper);
+	return dynamic_cast<BWindow*>(looper);
+}
+
+bool WaitForIdle(const BMessenger& messenger, bigtime_t timeout)
 {
 	Drive();
-	if (window == nullptr)
+	if (!messenger.IsValid())
 		return false;
 	// Any answer, even "not understood", comes after everything queued
 	// before; handling those may have queued more (a redraw, a control's
 	// message), so ask again until nothing is left, a few rounds at most:
 	// a window that is posted to all the time is idle enough after them.
-	BMessenger messenger(window);
 	constexpr int kRounds = 10;
 	for (int round = 0; round < kRounds; round++) {
 		BMessage query(kIdleQuery);
@@ -146,29 +226,32 @@ bool WaitForIdle(BWindow* window, bigtime_t timeout)
 			return false;
 		if (messenger.LockTargetWithTimeout(timeout) != B_OK)
 			return false;
-		bool pending = window->NeedsUpdate();
-		BMessageQueue* queue = window->MessageQueue();
-		if (queue->Lock()) {
+		// Locked, the window cannot go away.
+		BWindow* window = WindowOf(messenger);
+		bool pending = window == nullptr || window->NeedsUpdate();
+		BMessageQueue* queue = window != nullptr ? window->MessageQueue() : nullptr;
+		if (queue != nullptr && queue->Lock()) {
 			pending = pending || !queue->IsEmpty();
 			queue->Unlock();
 		}
-		window->Unlock();
+		if (window != nullptr)
+			window->Unlock();
 		if (!pending)
 			break;
 	}
 	return true;
 }
 
-void CloseWindow(BWindow* window)
+void CloseWindow(const BMessenger& window)
 {
-	if (window != nullptr)
-		Server().RequestClose(window->_ServerId());
+	if (int32 id = ServerIdOf(window))
+		Server().RequestClose(id);
 }
 
-void MovePointerOut(BWindow* window)
+void MovePointerOut(const BMessenger& window)
 {
-	if (window != nullptr)
-		Server().MouseEvent(window->_ServerId(), DisplayServerEvent::MOUSE_EXITED, BPoint(), 0);
+	if (int32 id = ServerIdOf(window))
+		Server().MouseEvent(id, DisplayServerEvent::MOUSE_EXITED, BPoint(), 0);
 }
 
 void KeyDown(int32 key)
@@ -221,10 +304,7 @@ void ReleaseAllKeys()
 
 void MoveMouse(BView* view, BPoint where)
 {
-	uint32 buttons = 0;
-	if (view != nullptr && view->Window() != nullptr)
-		Server().GetMouse(view->Window()->_ServerId(), nullptr, &buttons);
-	SendMouse(view, DisplayServerEvent::MOUSE_MOVED, where, buttons);
+	SendMouse(view, DisplayServerEvent::MOUSE_MOVED, where, ButtonsHeld(view));
 }
 
 void MouseDown(BView* view, BPoint where, uint32 buttons)
@@ -247,102 +327,97 @@ void Click(BView* view, BPoint where)
 void ScrollWheel(BView* view, BPoint where, float lines)
 {
 	MoveMouse(view, where);
-	if (view != nullptr && view->Window() != nullptr)
-		Server().WheelEvent(view->Window()->_ServerId(), lines);
+	int32 id = 0;
+	BPoint inWindow;
+	if (InWindow(view, where, &id, &inWindow))
+		Server().WheelEvent(id, lines);
 }
 
-void ClickWindow(BWindow* window, BPoint where)
+void ClickWindow(const BMessenger& window, BPoint where)
 {
-	if (window == nullptr)
-		return;
-	const int32 id = window->_ServerId();
-	Server().MouseEvent(id, DisplayServerEvent::MOUSE_MOVED, where, 0);
-	Server().MouseEvent(id, DisplayServerEvent::MOUSE_DOWN, where, B_PRIMARY_MOUSE_BUTTON);
-	Server().MouseEvent(id, DisplayServerEvent::MOUSE_UP, where, 0);
+	if (int32 id = ServerIdOf(window))
+		ClickAt(id, where);
 }
 
-bool ClickMenuItem(BMenuItem* item)
+bool ClickMenuItem(const BMenuItem* item)
 {
-	BMenu* menu = item != nullptr ? item->Menu() : nullptr;
-	BWindow* window = nullptr;
+	Drive();
+	int32 id = 0;
 	BRect frame;
-	bool shown = false;
-	if (menu == nullptr)
+	if (item == nullptr || !MenuItemPlaces::Find(item, &id, &frame))
 		return false;
-	// The menu's window decides; its lock guards the menu's state.
-	BWindow* owner = menu->_OwnerWindow();
-	if (owner == nullptr || !owner->Lock())
-		return false;
-	shown = menu->_ItemFrameInWindow(item, &frame);
-	window = owner;
-	owner->Unlock();
-	if (!shown)
-		return false;
-	ClickWindow(window, BPoint(std::floor((frame.left + frame.right) / 2),
+	ClickAt(id, BPoint(std::floor((frame.left + frame.right) / 2),
 		std::floor((frame.top + frame.bottom) / 2)));
 	return true;
 }
 
 BPoint Center(BView* view)
 {
-	BPoint center;
-	WithViewLocked(view, [&] {
-		BRect b = view->Bounds();
-		center = BPoint(std::floor((b.left + b.right) / 2), std::floor((b.top + b.bottom) / 2));
-	});
-	return center;
+	int32 id = 0;
+	BPoint offset;
+	BRect b;
+	if (view == nullptr || !view->_Placement(&id, &offset, &b))
+		return BPoint();
+	return BPoint(std::floor((b.left + b.right) / 2), std::floor((b.top + b.bottom) / 2));
 }
 
-BView* FindView(BWindow* window, const char* name)
+BView* FindView(const BMessenger& window, const char* name)
 {
-	if (window == nullptr || !window->Lock())
+	Drive();
+	if (window.LockTargetWithTimeout(kDefaultTimeout) != B_OK)
 		return nullptr;
-	BView* view = window->FindView(name);
-	window->Unlock();
+	BWindow* locked = WindowOf(window);
+	BView* view = locked != nullptr ? locked->FindView(name) : nullptr;
+	if (locked != nullptr)
+		locked->Unlock();
 	return view;
 }
 
-bool ReadPixels(BWindow* window, BRect area, std::vector<uint32>* pixels, int32* width,
-	int32* height)
+bool ReadPixels(const BMessenger& window, BRect area, std::vector<uint32>* pixels,
+	int32* width, int32* height)
 {
-	return window != nullptr
-		&& Server().Composite(window->_ServerId(), area, pixels, width, height);
+	const int32 id = ServerIdOf(window);
+	return id != 0 && Compose(id, area, pixels, width, height);
 }
 
-rgb_color PixelAt(BWindow* window, BPoint where)
+namespace {
+
+rgb_color PixelIn(int32 id, BPoint where)
 {
 	std::vector<uint32> pixels;
 	int32 width = 0, height = 0;
-	if (!ReadPixels(window, BRect(where, where), &pixels, &width, &height) || pixels.empty())
+	if (id == 0 || !Compose(id, BRect(where, where), &pixels, &width, &height)
+		|| pixels.empty())
 		return {0, 0, 0, 0};
-	uint32 p = pixels[0];
+	const uint32 p = pixels[0];
 	return {uint8(p >> 16), uint8(p >> 8), uint8(p), 255};
+}
+
+}	// namespace
+
+rgb_color PixelAt(const BMessenger& window, BPoint where)
+{
+	return PixelIn(ServerIdOf(window), where);
 }
 
 rgb_color PixelAt(BView* view, BPoint where)
 {
+	int32 id = 0;
 	BPoint inWindow;
-	BWindow* window = nullptr;
-	if (!WithViewLocked(view, [&] {
-			inWindow = view->ConvertToWindow(where);
-			window = view->Window();
-		}))
+	if (!InWindow(view, where, &id, &inWindow))
 		return {0, 0, 0, 0};
-	return PixelAt(window, inWindow);
+	return PixelIn(id, inWindow);
 }
 
 int32 CountPixels(BView* view, BRect area, rgb_color color)
 {
-	BRect inWindow;
-	BWindow* window = nullptr;
-	if (!WithViewLocked(view, [&] {
-			inWindow = view->ConvertToWindow(area);
-			window = view->Window();
-		}))
+	int32 id = 0;
+	BPoint offset;
+	if (!InWindow(view, BPoint(), &id, &offset))
 		return 0;
 	std::vector<uint32> pixels;
 	int32 width = 0, height = 0;
-	if (!ReadPixels(window, inWindow, &pixels, &width, &height))
+	if (!Compose(id, area.OffsetByCopy(offset), &pixels, &width, &height))
 		return 0;
 	const uint32 wanted = uint32(color.red) << 16 | uint32(color.green) << 8 | color.blue;
 	int32 count = 0;
@@ -351,11 +426,12 @@ int32 CountPixels(BView* view, BRect area, rgb_color color)
 	return count;
 }
 
-bool SavePNG(BWindow* window, const char* path)
+bool SavePNG(const BMessenger& window, const char* path)
 {
 	std::vector<uint32> pixels;
 	int32 width = 0, height = 0;
-	if (!ReadPixels(window, BRect(0, 0, 1 << 15, 1 << 15), &pixels, &width, &height)
+	const float far = 1 << 15;
+	if (!ReadPixels(window, BRect(-far, -far, far, far), &pixels, &width, &height)
 		|| width == 0 || height == 0)
 		return false;
 	cairo_surface_t* surface = cairo_image_surface_create_for_data(
@@ -382,7 +458,7 @@ bool PressAlertButton(const char* label, bigtime_t timeout)
 		// locked target is alive, a gone one fails to lock.
 		std::vector<BMessenger> alerts;
 		Server().ForEachWindow([&](DisplayServerWindow& w) {
-			if (auto* alert = dynamic_cast<BAlert*>(WindowOf(w)); alert != nullptr && w.visible)
+			if (auto* alert = dynamic_cast<BAlert*>(RecordWindow(w)); alert != nullptr && w.visible)
 				alerts.push_back(BMessenger(alert));
 		});
 		for (const BMessenger& messenger : alerts) {

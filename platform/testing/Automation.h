@@ -6,8 +6,11 @@
 //
 // Input goes through the display server exactly as a desktop's would: keys
 // go to the active window, clicks to the window under them, and each window
-// handles them on its own thread. Wait for results with the bounded waits
-// below, never with a bare sleep. Example:
+// handles them on its own thread. Nothing here waits for a window's lock to
+// send input, so a test can drive a view that holds it (a mouse-down loop).
+// Windows are reached through messengers, as programs reach them: a window
+// may close and be deleted by its own thread at any moment. Wait for
+// results with the bounded waits below, never with a bare sleep. Example:
 //
 //   #include <testing/Automation.h>
 //
@@ -24,12 +27,15 @@
 //   ASSERT_TRUE(automation::PressAlertButton("OK"));   // waits for the alert
 //   EXPECT_EQ(automation::AlertTexts().back(), "Saved.");
 //   automation::SavePNG(window, "/tmp/shot.png");      // to look at it yourself
+//   BMessenger panel = automation::FindWindow("Save");  // a window the program made
+//   automation::CloseWindow(panel);                     // safe even if it is gone
 //
 // A headless run that nobody drives answers its alerts by itself after a
 // short delay; the first call of any function here marks the run as driven,
 // so alerts then wait for the test.
 
 #include <support/SupportDefs.h>
+#include <app/Messenger.h>
 #include <interface/GraphicsDefs.h>
 #include <interface/Rect.h>
 
@@ -69,24 +75,29 @@ void Drive();
 bool WaitUntil(const std::function<bool()>& condition, bigtime_t timeout = kDefaultTimeout);
 
 // Windows.
+// A window of one's own converts to its messenger where one is asked for.
 struct WindowInfo {
 	int32 id;
 	std::string title;
 	BRect frame;
 	bool visible;
 	bool active;
+	BMessenger window;
 };
 std::vector<WindowInfo> ListWindows();	// front to back
-// A shown window with exactly this title, or nullptr.
-BWindow* FindWindow(const char* title);
+// A shown window with exactly this title; an invalid messenger when none.
+BMessenger FindWindow(const char* title);
 bool WaitForWindow(const char* title, bigtime_t timeout = kDefaultTimeout);
 bool WaitForWindowGone(const char* title, bigtime_t timeout = kDefaultTimeout);
-BWindow* ActiveWindow();
+BMessenger ActiveWindow();
+// The window a messenger reaches, for a test that knows it stays open;
+// nullptr when it is gone.
+BWindow* WindowOf(const BMessenger& window);
 // Waits until the window has handled every message posted before the call
 // (and so drawn and shown what they caused). False when it is gone.
-bool WaitForIdle(BWindow* window, bigtime_t timeout = kDefaultTimeout);
-// Asks the window to close, as its close box does.
-void CloseWindow(BWindow* window);
+bool WaitForIdle(const BMessenger& window, bigtime_t timeout = kDefaultTimeout);
+// Asks the window to close, as its close box does; nothing when it is gone.
+void CloseWindow(const BMessenger& window);
 
 // Keys, to the active window. Modifiers are B_SHIFT_KEY, B_CONTROL_KEY and
 // B_COMMAND_KEY (Alt); their left keys are held around the key.
@@ -98,33 +109,37 @@ bool PressKey(char c, uint32 modifiers = 0);
 bool TypeText(const char* text);
 void ReleaseAllKeys();
 
-// Mouse, at a view's own coordinates (or the window's for the Window forms).
+// Mouse, at a view's own coordinates (or the window's for the Window forms);
+// points outside the window reach it as a desktop's pointer grab would.
 void MoveMouse(BView* view, BPoint where);
 void MouseDown(BView* view, BPoint where, uint32 buttons = 1);
 void MouseUp(BView* view, BPoint where);
 void Click(BView* view, BPoint where);
 // Turns the wheel by lines (positive: down) with the pointer at where.
 void ScrollWheel(BView* view, BPoint where, float lines);
-void ClickWindow(BWindow* window, BPoint where);
+void ClickWindow(const BMessenger& window, BPoint where);
 // The pointer leaves the window, as onto the desktop.
-void MovePointerOut(BWindow* window);
+void MovePointerOut(const BMessenger& window);
 // Clicks a menu item: an item of a menu bar, or of a menu that is open.
-// False when the item is not on screen.
-bool ClickMenuItem(BMenuItem* item);
+// False when a user could not click it: not shown, outside the screen or
+// scrolled out of its menu's sight.
+bool ClickMenuItem(const BMenuItem* item);
 // The centre of a view's bounds, for clicks.
 BPoint Center(BView* view);
 
 // Views, found with the window locked.
-BView* FindView(BWindow* window, const char* name);
+BView* FindView(const BMessenger& window, const char* name);
 
-// Pixels the window shows (menus included), 0x00RRGGBB, rows top to bottom.
-bool ReadPixels(BWindow* window, BRect area, std::vector<uint32>* pixels, int32* width,
-	int32* height);
-rgb_color PixelAt(BWindow* window, BPoint where);
+// Pixels the window shows, 0x00RRGGBB, rows top to bottom, with its open
+// menus, also where they reach past the window's edges. The area is cut to
+// the window and its menus.
+bool ReadPixels(const BMessenger& window, BRect area, std::vector<uint32>* pixels,
+	int32* width, int32* height);
+rgb_color PixelAt(const BMessenger& window, BPoint where);
 rgb_color PixelAt(BView* view, BPoint where);
 // Counts the pixels of area (view coordinates) that are exactly color.
 int32 CountPixels(BView* view, BRect area, rgb_color color);
-bool SavePNG(BWindow* window, const char* path);
+bool SavePNG(const BMessenger& window, const char* path);
 
 // Alerts and beeps.
 // Texts of every alert shown in this process, oldest first.

@@ -18,9 +18,6 @@ const int32 kPromptTail = 7;
 const int32 kExamples = 8;
 const int32 kExampleLeftText = 25;
 
-// The length of the first example address, which marks the examples as left.
-const size_t kExamplePrefix = 14;
-
 std::string ExampleAddresses()
 {
 	std::string text = LoadString(kExamples);
@@ -68,10 +65,14 @@ void PageEMail::AttachedToWindow()
 	fAddresses->TextView()->SelectAll();
 }
 
+// The field still begins with the first example address, whatever its length.
 bool PageEMail::ExampleLeft() const
 {
-	return EMailText().compare(0, kExamplePrefix, LoadString(kExamples), 0, kExamplePrefix)
-		== 0;
+	std::string examples = LoadString(kExamples);
+	size_t length = examples.find_first_of(",\n");
+	if (length == std::string::npos)
+		length = examples.size();
+	return length > 0 && EMailText().compare(0, length, examples, 0, length) == 0;
 }
 
 bool PageEMail::Validate(bool quiet)

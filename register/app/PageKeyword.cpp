@@ -34,8 +34,7 @@ void PageKeyword::Rebuild()
 	fList->Rebuild();
 	BScrollBar* bar = fScroll->ScrollBar(B_VERTICAL);
 	if (bar != nullptr) {
-		float visible = fList->Bounds().Height();
-		bar->SetRange(0, std::max(0.0f, fList->ContentHeight() - visible));
+		bar->SetRange(0, fList->ContentHeight());
 		bar->SetSteps(2, 22);
 	}
 }

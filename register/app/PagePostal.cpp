@@ -74,7 +74,8 @@ bool PagePostal::Validate(bool quiet)
 			Complain(LoadString(kExampleLeftText).c_str(), B_STOP_ALERT);
 		return false;
 	}
-	if (lines > 0 && lines < 3 && !quiet) {
+	// Empty lines are not counted, but a text of them alone is not empty.
+	if (!text.empty() && lines < 3 && !quiet) {
 		return Complain("You have entered two or fewer lines for your postal address. Please "
 			"make sure the address is completed such that mail would reach you if it "
 			"originated from anywhere within the United States. Click OK if the address is "

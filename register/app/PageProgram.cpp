@@ -12,7 +12,6 @@
 #include <app/Message.h>
 #include <app/Messenger.h>
 #include <interface/Font.h>
-#include <interface/ScrollBar.h>
 #include <interface/ScrollView.h>
 #include <support/Autolock.h>
 
@@ -22,7 +21,6 @@ namespace {
 
 const int32 kNothingChosenPrompt = 2;
 const int32 kSomethingChosenPrompt = 4;
-const float kItemHeight = 16;
 
 std::string TotalText(int32 total)
 {
@@ -45,8 +43,7 @@ PageProgram::PageProgram(BRect frame, ProductEntryList& entries)
 		"Single   Site   World"));
 	BRect listFrame(10, 76, listRight, Bounds().bottom - 26);
 	fList = new ProductList(listFrame, entries);
-	fScroll = new BScrollView("scroll", fList, B_FOLLOW_ALL, 0, false, true, B_FANCY_BORDER);
-	AddChild(fScroll);
+	AddChild(new BScrollView("scroll", fList, B_FOLLOW_ALL, 0, false, true, B_FANCY_BORDER));
 
 	fTotal = new LabelText(BRect(8, Bounds().bottom - 20, Right(), Bounds().bottom - 4),
 		"programtotal", TotalText(0).c_str());
@@ -58,12 +55,6 @@ void PageProgram::AttachedToWindow()
 {
 	ZelkPage::AttachedToWindow();
 	fList->SetTarget(this);
-	BScrollBar* bar = fScroll->ScrollBar(B_VERTICAL);
-	if (bar != nullptr) {
-		float content = fList->CountItems() * kItemHeight;
-		bar->SetRange(0, std::max(0.0f, content - fList->Bounds().Height()));
-		bar->SetSteps(2, kItemHeight);
-	}
 }
 
 void PageProgram::MessageReceived(BMessage* message)

@@ -3,7 +3,6 @@
 #include "app/ZelkPage.h"
 #include "order/ProductEntry.h"
 
-class BScrollView;
 class BStringView;
 class ProductList;
 class WrapText;
@@ -30,6 +29,5 @@ private:
 	ProductEntryList& fEntries;
 	WrapText* fPrompt;
 	ProductList* fList;
-	BScrollView* fScroll;
 	BStringView* fTotal;
 };

@@ -2,12 +2,15 @@
 
 #include "app/ZelkWindow.h"
 
+#include "app/ZelkApp.h"
 #include "order/PreviewWindow.h"
 
+#include <app/Application.h>
 #include <app/Messenger.h>
 #include <interface/PrintJob.h>
 #include <kernel/OS.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -16,14 +19,18 @@ struct PrintTask {
 	std::unique_ptr<BPrintJob> job;
 	OrderLines labelled;
 	OrderLines tagged;
+	std::shared_ptr<std::atomic<bool>> quitting;
 };
 
 // The hidden preview draws the pages; the main window goes on meanwhile.
+// Once the window quits, no dialog is opened and no job begun.
 status_t PrintThread(void* data)
 {
 	std::unique_ptr<PrintTask> task(static_cast<PrintTask*>(data));
 	BPrintJob* job = task->job.get();
-	if (job->ConfigPage() != B_OK || job->ConfigJob() != B_OK)
+	const std::atomic<bool>& quitting = *task->quitting;
+	if (quitting || job->ConfigPage() != B_OK || quitting || job->ConfigJob() != B_OK
+		|| quitting)
 		return B_OK;
 	PreviewWindow* window = new PreviewWindow(BMessenger(), task->labelled, task->tagged);
 	PrintPreview(job, window);
@@ -43,7 +50,12 @@ void ZelkWindow::PrintOrder()
 		return;
 	task->labelled = fLabelled;
 	task->tagged = fTagged;
+	task->quitting = fQuitting;
 	thread_id thread = spawn_thread(PrintThread, "print", B_LOW_PRIORITY, task.get());
-	if (thread >= 0 && resume_thread(thread) == B_OK)
-		task.release();
+	if (thread < 0)
+		return;
+	task.release();
+	if (ZelkApp* app = dynamic_cast<ZelkApp*>(be_app))
+		app->AdoptPrintThread(thread);
+	resume_thread(thread);
 }

@@ -38,6 +38,26 @@ ZelkApp::ZelkApp()
 	window->Show();
 }
 
+// By now every window has been quit, a print dialog among them (which
+// cancels its job); a job that was printing ends within the time its printer
+// command is given.
+ZelkApp::~ZelkApp()
+{
+	std::vector<thread_id> threads;
+	{
+		std::lock_guard<std::mutex> locker(fPrintLock);
+		threads.swap(fPrintThreads);
+	}
+	for (thread_id thread : threads)
+		wait_for_thread(thread, nullptr);
+}
+
+void ZelkApp::AdoptPrintThread(thread_id thread)
+{
+	std::lock_guard<std::mutex> locker(fPrintLock);
+	fPrintThreads.push_back(thread);
+}
+
 void ZelkApp::MessageReceived(BMessage* message)
 {
 	if (message->what == MSG_ABOUT)

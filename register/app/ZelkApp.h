@@ -3,11 +3,20 @@
 #include "order/ProductEntry.h"
 
 #include <app/Application.h>
+#include <kernel/OS.h>
+
+#include <mutex>
+#include <vector>
 
 // The order tool: loads its products and opens the order window.
 class ZelkApp : public BApplication {
 public:
 	ZelkApp();
+	// Waits for every print thread: none outlives the application.
+	~ZelkApp() override;
+
+	// Called by the order window, on its thread, for each print it starts.
+	void AdoptPrintThread(thread_id thread);
 
 	void MessageReceived(BMessage* message) override;
 	void AboutRequested() override;
@@ -19,4 +28,6 @@ public:
 private:
 	ProductEntryList fEntries;
 	bool fStartFailed = false;
+	std::mutex fPrintLock;
+	std::vector<thread_id> fPrintThreads;
 };

@@ -57,7 +57,7 @@ const PageInfo kPageInfo[kPageCount] = {
 	{"Transmission", 'T'},
 };
 
-const BRect kWindowFrame(80, 40, 439, 339);
+const BRect kWindowFrame(80, 40, 440, 340);
 
 // Both left-hand keys held: the page checks are passed over.
 bool BypassHeld()
@@ -412,6 +412,7 @@ void ZelkWindow::WindowActivated(bool active)
 
 bool ZelkWindow::QuitRequested()
 {
+	*fQuitting = true;
 	ClosePreview();
 	fSelection->DiscardLicenseWindows();
 	delete fSavePanel;

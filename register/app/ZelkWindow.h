@@ -6,6 +6,8 @@
 
 #include <interface/Window.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 
 class BButton;
@@ -118,4 +120,6 @@ private:
 	BFilePanel* fSavePanel = nullptr;
 	BMessenger* fSaveMessenger = nullptr;
 	OrderMailer* fMailer;
+	// Set when the window quits; print threads read it.
+	std::shared_ptr<std::atomic<bool>> fQuitting = std::make_shared<std::atomic<bool>>(false);
 };

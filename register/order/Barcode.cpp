@@ -87,8 +87,10 @@ void DrawBarcode(BView* view, const uint32* table, const char* text, BPoint orig
 			float width = (kind & 1) != 0 ? kWide : kNarrow;
 			if ((kind & 2) != 0) {
 				// The rectangle includes its right edge: a bar of width w ends
-				// at x + w - 1.
-				view->FillRect(BRect(x, origin.y, x + width - 1, origin.y + kBarHeight));
+				// at x + (w - 1). Summed the other way round, x + w - 1 can fall
+				// a rounding step short of x where x + w passes a power of two,
+				// and a narrow bar would be an empty rectangle.
+				view->FillRect(BRect(x, origin.y, x + (width - 1), origin.y + kBarHeight));
 				x += width;
 			} else {
 				x += width + spaceExtra;

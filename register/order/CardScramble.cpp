@@ -6,16 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-const size_t kPlaceLetters = 26;
-const size_t kExpiryDigits = 4;
-
-}	// namespace
-
 std::string CardDataDigits(const std::string& numberField, int32 month, int32 year)
 {
-	std::string digits = CardDigits(numberField).substr(0, kPlaceLetters - kExpiryDigits);
+	std::string digits = CardDigits(numberField).substr(0, kMaxCardNumberDigits);
 	char expiry[32];
 	snprintf(expiry, sizeof(expiry), "%.2ld%.2ld", (long)month, (long)(year % 100));
 	return digits + expiry;

@@ -6,10 +6,14 @@
 
 #include <string>
 
-// The digits an order's card data is made of: those of the number field
-// (at most 22 of them, so that every position of the result can be named by
-// one of the letters 'a' to 'z'), then the expiry month and the year's last
-// two digits.
+// The most digits of a card number the order carries: with the four of the
+// expiry, every position of the card data can be named by one of the
+// letters 'a' to 'z'.
+const size_t kMaxCardNumberDigits = 22;
+
+// The digits an order's card data is made of: those of the number field (at
+// most kMaxCardNumberDigits of them), then the expiry month and the year's
+// last two digits.
 std::string CardDataDigits(const std::string& numberField, int32 month, int32 year);
 
 // Hides the card data: the digits are shuffled by rand() and replaced

@@ -307,18 +307,18 @@ bool LicenseWindow::QuitRequested()
 	bool confirmed = message != nullptr && message->FindPointer("source", &source) == B_OK
 		&& source == fOK;
 
-	bool discarded;
 	{
 		BAutolock locker(fEntry->lock);
-		discarded = fEntry->licenseWindow != this;
-		if (!discarded) {
+		// A window the page discarded is no longer the entry's: its choice
+		// is dropped, and the pointer may already name a newer window.
+		if (fEntry->licenseWindow == this) {
 			if (confirmed)
 				StoreChoice();
 			fEntry->licenseWindow = nullptr;
 		}
 	}
-	if (!discarded)
-		fSelectionPage.SendMessage(MSG_LICENSE_CLOSED);
+	// In every case: even a dropped window may have cleared the bonus.
+	fSelectionPage.SendMessage(MSG_LICENSE_CLOSED);
 	return true;
 }
 

@@ -17,6 +17,10 @@ namespace {
 // a fresh temporary name is looked for among this many.
 const int kTemporaryNames = 100;
 
+// The order carries the card data in a form anyone who knows it can undo:
+// for the buyer's eyes alone.
+const mode_t kOrderPermissions = 0600;
+
 bool IsPlainName(const char* name)
 {
 	return name != nullptr && *name != '\0' && strcmp(name, ".") != 0
@@ -38,6 +42,8 @@ status_t CreateTemporary(BDirectory& directory, const char* name, BFile* file,
 	return status;
 }
 
+// Every line whole, then synced: a full disk may only show when the data
+// reaches it.
 bool WriteLines(BFile& file, const OrderLines& lines)
 {
 	for (const std::string& line : lines) {
@@ -45,7 +51,31 @@ bool WriteLines(BFile& file, const OrderLines& lines)
 		if (file.Write(text.data(), text.size()) != (ssize_t)text.size())
 			return false;
 	}
-	return true;
+	return file.Sync() == B_OK;
+}
+
+// A folder that takes no new file may still hold a target the buyer can
+// write: then it is rewritten where it is, the one way left, though a write
+// that fails part way cannot bring the older text back.
+status_t WriteInPlace(BDirectory& folder, const char* name, const OrderLines& lines,
+	entry_ref* saved, std::string* message)
+{
+	BFile file;
+	status_t status = file.SetTo(&folder, name, B_READ_WRITE | B_CREATE_FILE | B_ERASE_FILE);
+	if (status != B_OK) {
+		*message = kCreateOrderFileMessage;
+		return status;
+	}
+	// Another's file keeps its owner's choice.
+	file.SetPermissions(kOrderPermissions);
+	BEntry entry(&folder, name);
+	if (!WriteLines(file, lines)) {
+		file.Unset();
+		entry.Remove();
+		*message = WriteOrderFileMessage(name);
+		return B_IO_ERROR;
+	}
+	return entry.GetRef(saved);
 }
 
 }	// namespace
@@ -54,18 +84,18 @@ status_t WriteOrderFile(const entry_ref* directory, const char* name, const Orde
 	entry_ref* saved, std::string* message)
 {
 	BDirectory folder(directory);
-	BFile file;
-	std::string temporary;
 	status_t status = B_BAD_VALUE;
-	if (!IsPlainName(name) || (status = folder.InitCheck()) != B_OK
-		|| (status = CreateTemporary(folder, name, &file, &temporary)) != B_OK) {
+	if (!IsPlainName(name) || (status = folder.InitCheck()) != B_OK) {
 		*message = kCreateOrderFileMessage;
 		return status;
 	}
+	BFile file;
+	std::string temporary;
+	if (CreateTemporary(folder, name, &file, &temporary) != B_OK)
+		return WriteInPlace(folder, name, lines, saved, message);
 
 	BEntry entry(&folder, temporary.c_str());
-	// A full disk may only show when the data reaches it.
-	if (!WriteLines(file, lines) || file.Sync() != B_OK) {
+	if (file.SetPermissions(kOrderPermissions) != B_OK || !WriteLines(file, lines)) {
 		file.Unset();
 		entry.Remove();
 		*message = WriteOrderFileMessage(name);

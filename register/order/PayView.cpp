@@ -5,6 +5,7 @@
 #include "order/BillingGuess.h"
 #include "order/BillingWindow.h"
 #include "order/CardChecks.h"
+#include "order/CardScramble.h"
 #include "order/Currency.h"
 #include "order/DateSelector.h"
 #include "order/LoadResource.h"
@@ -111,6 +112,8 @@ void PayView::BuildCardGroup()
 	group->AddChild(fCardName);
 	group->AddChild(new LabelText(BRect(8, 30, 92, 46), "number label", "Card number:"));
 	fCardNumber = new DigitText(BRect(94, 27, right, 47), "cardnumber", kCardNumberPlaceholder);
+	// What the order cannot carry is refused as it is typed, not dropped later.
+	fCardNumber->TextView()->SetDigitLimit(kMaxCardNumberDigits);
 	group->AddChild(fCardNumber);
 	group->AddChild(new LabelText(BRect(8, 56, 92, 72), "expiry label", "Expiry (M/Y):"));
 	fExpiry = new DateSelector(BRect(94, 52, 160, 77), "cardexpiry");

@@ -6,6 +6,7 @@
 
 #include <app/Message.h>
 #include <interface/Font.h>
+#include <interface/ScrollBar.h>
 
 ProductList::ProductList(BRect frame, ProductEntryList& entries)
 	:
@@ -25,6 +26,27 @@ ProductList::~ProductList()
 {
 	while (BListItem* item = RemoveItem(CountItems() - 1))
 		delete item;
+}
+
+void ProductList::AttachedToWindow()
+{
+	BListView::AttachedToWindow();
+	SetScrolling();
+}
+
+void ProductList::FrameResized(float width, float height)
+{
+	BListView::FrameResized(width, height);
+	SetScrolling();
+}
+
+void ProductList::SetScrolling()
+{
+	BScrollBar* bar = ScrollBar(B_VERTICAL);
+	if (bar == nullptr)
+		return;
+	bar->SetRange(0, CountItems() * ProductListItem::kHeight);
+	bar->SetSteps(2, ProductListItem::kHeight);
 }
 
 void ProductList::MouseDown(BPoint where)

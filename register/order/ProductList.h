@@ -11,8 +11,15 @@ public:
 	ProductList(BRect frame, ProductEntryList& entries);
 	~ProductList() override;
 
+	void AttachedToWindow() override;
+	void FrameResized(float width, float height) override;
 	void MouseDown(BPoint where) override;
 
 	// The entry of the selected row, or nothing.
 	ProductEntry* SelectedEntry() const;
+
+private:
+	// The bar scrolls as far as the rows are high, two points or a row a
+	// step; set again after each time the list view sets its own.
+	void SetScrolling();
 };

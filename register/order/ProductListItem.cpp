@@ -18,7 +18,7 @@ ProductListItem::ProductListItem(ProductEntry* entry)
 	:
 	fEntry(entry)
 {
-	SetHeight(16);
+	SetHeight(kHeight);
 	SetWidth(100);
 }
 

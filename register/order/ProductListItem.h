@@ -8,6 +8,8 @@ class ProductEntry;
 // under the columns "Single", "Site" and "World".
 class ProductListItem : public BListItem {
 public:
+	static constexpr float kHeight = 16;
+
 	explicit ProductListItem(ProductEntry* entry);
 
 	ProductEntry* Entry() const { return fEntry; }

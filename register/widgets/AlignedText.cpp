@@ -67,7 +67,7 @@ void AlignedText::KeyDown(const char* bytes, int32 numBytes)
 		MoveFocus((modifiers() & B_SHIFT_KEY) != 0);
 		return;
 	}
-	if (fDigitsOnly && !AcceptsDigitKey(key)) {
+	if ((fDigitsOnly && !AcceptsDigitKey(key)) || ExceedsDigitLimit(key)) {
 		beep();
 		return;
 	}
@@ -108,6 +108,22 @@ AlignedText* AlignedText::FirstVisibleIn(BWindow* window)
 			return field;
 	}
 	return nullptr;
+}
+
+// Typing replaces the selection, so its digits do not count.
+bool AlignedText::ExceedsDigitLimit(char key) const
+{
+	if (fDigitLimit == 0 || key < '0' || key > '9')
+		return false;
+	int32 from, to;
+	GetSelection(&from, &to);
+	const char* text = Text();
+	size_t digits = 0;
+	for (int32 i = 0; text[i] != '\0'; i++) {
+		if ((i < from || i >= to) && text[i] >= '0' && text[i] <= '9')
+			digits++;
+	}
+	return digits >= fDigitLimit;
 }
 
 bool AlignedText::AcceptsDigitKey(char key) const

@@ -15,6 +15,9 @@ public:
 
 	void SetDigitsOnly(bool digitsOnly);
 	bool DigitsOnly() const { return fDigitsOnly; }
+	// A digit typed into a field that already holds this many beeps and is
+	// refused; 0 sets no limit.
+	void SetDigitLimit(size_t limit) { fDigitLimit = limit; }
 
 	// Takes ownership; an earlier message is deleted.
 	void SetKeyMessage(BMessage* message);
@@ -30,10 +33,12 @@ public:
 
 private:
 	bool AcceptsDigitKey(char key) const;
+	bool ExceedsDigitLimit(char key) const;
 	void MoveFocus(bool backwards);
 	bool IsVisible();
 
 	bool fDigitsOnly = false;
+	size_t fDigitLimit = 0;
 	BMessage* fKeyMessage = nullptr;
 };
 

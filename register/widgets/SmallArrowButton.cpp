@@ -58,13 +58,14 @@ void SmallArrowButton::DrawBevel(bool pressed)
 	}
 }
 
-// Four stacked lines, 7, 5, 3 and 1 points wide, pointing up or down.
+// Four stacked lines, 7, 5, 3 and 1 points wide: the tip on top for up,
+// at the bottom for down.
 void SmallArrowButton::DrawTriangle()
 {
 	SetHighColor(IsEnabled() ? rgb_color{0, 0, 0, 255} : kDisabledDark);
 	float offset = fPressed ? 1 : 0;
 	for (int row = 0; row < 4; row++) {
-		float y = fDirection == kUp ? 4 + row : 8 - row;
+		float y = fDirection == kUp ? 8 - row : 4 + row;
 		float half = 3 - row;
 		StrokeLine(BPoint(6 - half + offset, y + offset), BPoint(6 + half + offset, y + offset));
 	}

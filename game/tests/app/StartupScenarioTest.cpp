@@ -39,16 +39,16 @@ protected:
 				EXPECT_TRUE(automation::PressAlertButton(answer));
 			}
 			ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));
-			BWindow* window = automation::FindWindow("Nomly Deluxe");
-			ASSERT_NE(window, nullptr);
+			BMessenger window = automation::FindWindow("Nomly Deluxe");
+			ASSERT_TRUE(window.IsValid());
 			ASSERT_TRUE(automation::WaitForIdle(window));
 			BView* view = automation::FindView(window, "NomWindow_MainView");
 			ASSERT_NE(view, nullptr);
-			window->Lock();
+			ASSERT_TRUE(window.LockTarget());
 			const BRect bounds = view->Bounds();
 			const BRect frame = view->Frame();
-			const BRect windowBounds = window->Bounds();
-			window->Unlock();
+			const BRect windowBounds = automation::WindowOf(window)->Bounds();
+			automation::WindowOf(window)->Unlock();
 			// Inclusive edges: a rectangle w - 1 wide covers w pixels. The
 			// view fills the window below the menu bar.
 			EXPECT_EQ(bounds.IntegerWidth() + 1, gLayout.contentWidth);
@@ -147,7 +147,7 @@ protected:
 		RunApp(fData.Path(), [&] {
 			EXPECT_TRUE(automation::PressAlertButton("Quit"));
 		});
-		EXPECT_EQ(automation::FindWindow("Nomly Deluxe"), nullptr);
+		EXPECT_FALSE(automation::FindWindow("Nomly Deluxe").IsValid());
 		const std::vector<std::string> alerts = automation::AlertTexts();
 		return std::vector<std::string>(alerts.begin() + before, alerts.end());
 	}

@@ -87,7 +87,7 @@ TEST_F(GameAudioScenario, TheLevelStartEffectIsInTheOutputOfANewGame)
 	ASSERT_EQ(rate, 22050);
 	Run([&] {
 		ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));
-		BWindow* window = automation::FindWindow("Nomly Deluxe");
+		BMessenger window = automation::FindWindow("Nomly Deluxe");
 		ASSERT_TRUE(automation::WaitUntil([] {
 			return gSounds != nullptr && gSounds->IsMusicPlaying();
 		}));
@@ -99,7 +99,7 @@ TEST_F(GameAudioScenario, TheLevelStartEffectIsInTheOutputOfANewGame)
 		}
 		EXPECT_TRUE(heard) << "the menus music";
 
-		BMessenger(window).SendMessage(MSG_NEW_GAME);
+		window.SendMessage(MSG_NEW_GAME);
 		ASSERT_TRUE(automation::WaitUntil([] {
 			return gSounds->LastEffect() == SND_LEVEL_START;
 		}));

@@ -146,8 +146,7 @@ TEST_F(MusicBarTest, TheTimeFollowsThePositionForwardsAndBackwards)
 
 TEST_F(MusicBarTest, AClickInTheStripMovesTheMusicThere)
 {
-	// The seeking loop holds the window until the button is up, so the click
-	// goes to the window without locking it. The bar spans (10, 10)-(390, 40).
+	// The bar spans (10, 10)-(390, 40) of the window.
 	automation::ClickWindow(window, BPoint(200, 38));
 	ASSERT_TRUE(automation::WaitForIdle(window));
 	EXPECT_NEAR(Position(), 33, 2);

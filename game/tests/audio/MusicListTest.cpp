@@ -12,6 +12,7 @@
 #include <modkit/MADDriver.h>
 
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -40,7 +41,7 @@ protected:
 	{
 		testing::internal::CaptureStderr();
 		sounds = std::make_unique<NomSounds>(AppFolder().c_str(), 12);
-		testing::internal::GetCapturedStderr();
+		startErrors = testing::internal::GetCapturedStderr();
 		ASSERT_TRUE(sounds->IsReady());
 		sounds->SetTitleTarget(&recorder);
 	}
@@ -73,6 +74,7 @@ protected:
 
 	std::unique_ptr<NomSounds> sounds;
 	TitleRecorder recorder;
+	std::string startErrors;	// what start-up wrote to standard error
 };
 
 TEST_F(MusicListTest, TheScanKeepsModulesInNameOrderAndListsTheRest)
@@ -81,13 +83,20 @@ TEST_F(MusicListTest, TheScanKeepsModulesInNameOrderAndListsTheRest)
 	WriteModule("a.mod");
 	WriteFile(root / "Nom Musics" / "notes.txt", {'h', 'i'});
 	WriteFile(root / "Nom Musics" / "empty", {});
+	std::vector<uint8_t> cut = tinymod::Make();
+	cut.resize(cut.size() / 2);
+	WriteFile(root / "Nom Musics" / "cut.mod", soundbytes::Bytes(cut.begin(), cut.end()));
 	Start();
 	ASSERT_EQ(sounds->CountMusics(), 2);
 	EXPECT_STREQ(sounds->MusicAt(0)->ref.name, "a.mod");
 	EXPECT_STREQ(sounds->MusicAt(1)->ref.name, "b.mod");
 	EXPECT_EQ(sounds->MusicAt(0)->format, kMusicFormatMOD);
 	EXPECT_EQ(sounds->MusicAt(0)->size, int64(tinymod::Make().size()));
-	EXPECT_EQ(Read(root / "Unrecognized Musics"), "empty\nnotes.txt\n");
+	EXPECT_EQ(Read(root / "Unrecognized Musics"), "cut.mod\nempty\nnotes.txt\n");
+	for (const char* name : {"cut.mod", "empty", "notes.txt"}) {
+		EXPECT_NE(startErrors.find(std::string("NomSounds $ Unrecognized music file '") + name
+			+ "' in directory '" + AppFolder() + "Nom Musics'.\n"), std::string::npos) << name;
+	}
 	EXPECT_EQ(sounds->FindMusic("b.mod"), 1);
 	EXPECT_EQ(sounds->FindMusic("B.mod"), -1) << "names match exactly";
 	EXPECT_EQ(sounds->CurrentMusic(), -1);
@@ -276,6 +285,59 @@ TEST_F(MusicListTest, GameStartAndEndSetTheMusicAsTheSettingsSay)
 	sounds->GameStarting();
 	ASSERT_TRUE(sounds->SelectMusic(0, true));
 	EXPECT_NEAR(Peak(), full, full / 10) << "without effects the music stays loud";
+}
+
+// The game lowers the music under the effects; whatever music comes next
+// during that game is heard at the same lowered volume.
+TEST_F(MusicListTest, EveryChangeOfMusicDuringAGameKeepsItLowered)
+{
+	WriteModule("a.mod");
+	WriteModule("b.mod");
+	WriteModule("c.mod");
+	strcpy(gPrefs->menuMusic, "a.mod");
+	strcpy(gPrefs->gameMusic, "b.mod");
+	strcpy(gPrefs->scoresMusic, "c.mod");
+	gPrefs->musicInGame = 1;
+	gPrefs->soundsInGame = 1;
+	gPrefs->musicCycle = MUSIC_CYCLE_IN_GAME;
+	Start();
+	ASSERT_TRUE(sounds->SelectMusic(0, true));
+	const int32 full = Peak();
+	ASSERT_GT(full, 1000);
+	sounds->SelectMusic(0, true);
+	sounds->GameStarting();
+	ASSERT_EQ(sounds->CurrentMusic(), 1);
+	ASSERT_NEAR(Peak(), full / 2, full / 10) << "the game's music";
+
+	const struct {
+		const char* what;
+		std::function<void()> change;
+		int16 music;
+	} cases[] = {
+		{"Play Next Music", [&] {
+			BMessage next(MSG_PLAY_NEXT_MUSIC);
+			sounds->MusicCommand(&next, true);
+		}, 2},
+		{"a pick from Musics", [&] {
+			BMessage pick(MSG_SELECT_MUSIC);
+			pick.AddInt32("index", 0);
+			sounds->MusicCommand(&pick, true);
+		}, 0},
+		{"cycling at the end", [&] {
+			PlayToTheEnd();
+			sounds->CheckMusicCycle(true);
+		}, 1},
+		{"the hall of fame opening", [&] { sounds->HallOfFameOpened(); }, 2},
+		{"the hall of fame closing", [&] { sounds->HallOfFameClosed(true); }, 1},
+	};
+	for (const auto& c : cases) {
+		c.change();
+		ASSERT_EQ(sounds->CurrentMusic(), c.music) << c.what;
+		EXPECT_NEAR(Peak(), full / 2, full / 10) << c.what;
+	}
+	sounds->GameEnded();
+	sounds->SelectMusic(2, true);
+	EXPECT_NEAR(Peak(), full, full / 10) << "back to full in the menus";
 }
 
 TEST_F(MusicListTest, TheHallOfFameBringsItsOwnMusic)

@@ -106,6 +106,28 @@ TEST_F(MusicPlayerTest, TheHookWritesWholeChunksAndCarriesTheRest)
 		<< "the next call starts with the carried bytes";
 }
 
+TEST_F(MusicPlayerTest, BuffersSmallerThanAChunkTakeTheCarryInTurn)
+{
+	WriteModule("tiny.mod");
+	NomMusicPlayer player(B_NO_SUBSCRIBER_ID);
+	entry_ref ref = Ref("tiny.mod");
+	ASSERT_TRUE(player.Load(&ref, kMusicFormatMOD, true));
+	const struct {
+		size_t bytes;
+		int32 carried;
+	} calls[] = {
+		{1024, 3072}, {1024, 2048}, {1024, 1024}, {1024, 0},
+		{1024, 3072}, {2048, 1024}, {512, 512}, {512, 0}, {4096, 0},
+	};
+	std::vector<char> joined;
+	for (const auto& c : calls) {
+		std::vector<char> buffer = Hook(player, c.bytes);
+		EXPECT_EQ(player.CarryCount(), c.carried) << joined.size();
+		joined.insert(joined.end(), buffer.begin(), buffer.end());
+	}
+	EXPECT_TRUE(joined == Reference(joined.size())) << "one unbroken stream, nothing replayed";
+}
+
 TEST_F(MusicPlayerTest, StopKeepsOrReleasesTheMusic)
 {
 	WriteModule("tiny.mod");

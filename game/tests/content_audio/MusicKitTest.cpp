@@ -9,8 +9,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -76,6 +80,35 @@ TEST_P(KitModule, IsClaimedFirstByTheImporterOfItsFormat)
 		}
 	}
 	EXPECT_EQ(claimed, GetParam().code);
+}
+
+// A copy cut short anywhere past its first header bytes is damaged: no
+// importer claims it. Bytes after the module change nothing.
+TEST_P(KitModule, ACutCopyIsClaimedByNoImporter)
+{
+	std::ifstream in(fPath, std::ios::binary);
+	std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+	ASSERT_GT(bytes.size(), 4096u);
+	const fs::path copy = fs::temp_directory_path()
+		/ ("cut-" + std::to_string(getpid()) + "-" + GetParam().code);
+	auto claimed = [&](size_t size, size_t padding) {
+		std::vector<char> cut(bytes.begin(), bytes.begin() + size);
+		cut.resize(size + padding, 0);
+		std::ofstream(copy, std::ios::binary).write(cut.data(), std::streamsize(cut.size()));
+		for (const char* code : {"MOD ", "S3M ", "XM  "}) {
+			MADInfoRec info{};
+			if (MADImporter(fLibrary, code, MADOrderTest, copy.c_str(), nullptr, &info,
+					&fSettings) == MADNoErr)
+				return true;
+		}
+		return false;
+	};
+	EXPECT_TRUE(claimed(bytes.size(), 0));
+	EXPECT_TRUE(claimed(bytes.size(), 100)) << "bytes after the module";
+	for (size_t size : {bytes.size() - 1, bytes.size() * 3 / 4, bytes.size() / 2,
+			bytes.size() / 10, size_t(2000)})
+		EXPECT_FALSE(claimed(size, 0)) << size << " of " << bytes.size() << " bytes";
+	fs::remove(copy);
 }
 
 TEST_P(KitModule, ImportsAndPlaysForAtLeastAMinute)

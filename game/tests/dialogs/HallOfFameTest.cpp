@@ -85,7 +85,7 @@ TEST_F(HallOfFameTest, RankingScoreOpensTheNameWindowAndStoresTheName)
 	int16 latest = -1;
 	EXPECT_FALSE(OfferHighScore(1000, 2, BPoint(60, 60), BMessenger(fOwner), &latest));
 	EXPECT_EQ(latest, -1);
-	EXPECT_FALSE(automation::FindWindow("Enter Your Name"));
+	EXPECT_FALSE(automation::FindWindow("Enter Your Name").IsValid());
 
 	gPrefs->playMode = PLAY_MODE_RANDOM;
 	ASSERT_TRUE(OfferHighScore(8000, 4, BPoint(60, 60), BMessenger(fOwner), &latest));
@@ -95,7 +95,7 @@ TEST_F(HallOfFameTest, RankingScoreOpensTheNameWindowAndStoresTheName)
 	EXPECT_EQ(gPrefs->highScores[3].playMode, PLAY_MODE_RANDOM);
 	ASSERT_TRUE(automation::WaitForWindow("Enter Your Name"));
 
-	BWindow* nameWindow = automation::FindWindow("Enter Your Name");
+	BWindow* nameWindow = automation::WindowOf(automation::FindWindow("Enter Your Name"));
 	ASSERT_TRUE(automation::WaitForIdle(nameWindow));
 	// The field starts with the row's old name, selected for typing over.
 	BView* field = automation::FindView(nameWindow, "Name");
@@ -130,7 +130,7 @@ TEST_F(HallOfFameTest, ANameReachesItsEntryAfterANewerOneMovedIt)
 	int16 latest = -1;
 	ASSERT_TRUE(OfferHighScore(8000, 4, BPoint(60, 60), BMessenger(fOwner), &latest));
 	ASSERT_TRUE(automation::WaitForWindow("Enter Your Name"));
-	BWindow* older = automation::FindWindow("Enter Your Name");
+	BWindow* older = automation::WindowOf(automation::FindWindow("Enter Your Name"));
 	ASSERT_NE(older, nullptr);
 
 	// Another game ranks higher while the first name window is open.
@@ -149,7 +149,7 @@ TEST_F(HallOfFameTest, ANameReachesItsEntryAfterANewerOneMovedIt)
 	fOwner->LastReceived(MSG_HIGH_SCORE_NAMED).FindInt16("row", &namedRow);
 	EXPECT_EQ(namedRow, 4);
 
-	BWindow* newer = automation::FindWindow("Enter Your Name");
+	BWindow* newer = automation::WindowOf(automation::FindWindow("Enter Your Name"));
 	ASSERT_NE(newer, nullptr);
 	NameAndClose(newer, "Bo");
 	ASSERT_TRUE(automation::WaitForWindowGone("Enter Your Name"));

@@ -93,7 +93,7 @@ TEST_F(PrefsWindowTest, ReturnEscapeAndTabAreBindingsLikeAnyOtherKey)
 		automation::PressKey(k.key);
 		ASSERT_TRUE(automation::WaitForIdle(fDialog));
 		// The key box took it: the default button did not close the window.
-		ASSERT_NE(automation::FindWindow("Nomly Deluxe Preferences"), nullptr);
+		ASSERT_TRUE(automation::FindWindow("Nomly Deluxe Preferences").IsValid());
 		fDialog->Lock();
 		EXPECT_TRUE(control->IsFocus());
 		fDialog->Unlock();

@@ -34,6 +34,47 @@ protected:
 	}
 };
 
+// At the end of each cycle of its sheet the Nom may switch to the alternate
+// sheet of its direction and always switches back after one; standing, it
+// keeps the standing sheet while the flag and the chance go on.
+TEST_F(NomTest, AlternateSheetsTakeTurnsAtTheEndOfACycle)
+{
+	const int16 right = NomSheet(kDirRight, false);
+	const int16 rightAlternate = NomSheet(kDirRight, true);
+	ASSERT_EQ(right, 45);
+	ASSERT_EQ(rightAlternate, 46);
+	struct Case {
+		const char* what;
+		int16 direction, sheet;
+		uint8 alternate;
+		int32 random;
+		uint8 alternateAfter;
+		int16 sheetAfter;
+		bool drawsRandom;
+	} cases[] = {
+		{"moving, odd chance", kDirRight, right, 0, 3, 1, rightAlternate, true},
+		{"moving, even chance", kDirRight, right, 0, 4, 0, right, true},
+		{"moving, back from the alternate", kDirRight, rightAlternate, 1, 3, 0, right, false},
+		{"standing, odd chance", kDirNone, kSheetNomStanding, 0, 3, 1, kSheetNomStanding, true},
+		{"standing, even chance", kDirNone, kSheetNomStanding, 0, 4, 0, kSheetNomStanding, true},
+		{"standing, flag set", kDirNone, kSheetNomStanding, 1, 3, 0, kSheetNomStanding, false},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		Place(0, 5, 1, c.direction);
+		fEngine.SetSheet(Nom(), c.sheet);
+		Nom()->alternate = c.alternate;
+		Nom()->frame = int16(Nom()->frameCount - 1);
+		fHost.now += 1000000;
+		fGame.requestedDirection = kDirNone;
+		fHost.randoms = {c.random};
+		fEngine.StepNom(Nom());
+		EXPECT_EQ(Nom()->alternate, c.alternateAfter);
+		EXPECT_EQ(Nom()->sheet, c.sheetAfter);
+		EXPECT_EQ(fHost.randoms.empty(), c.drawsRandom);
+	}
+}
+
 TEST_F(NomTest, StandingNomTakesRequestAndCrossesACellInFourSteps)
 {
 	Place(0, 2, 1, kDirNone);

@@ -123,8 +123,8 @@ private:
 		for (const automation::WindowInfo& info : automation::ListWindows()) {
 			// The game window's title names the level during a game.
 			bool game = info.title.compare(0, strlen(kGameWindow), kGameWindow) == 0;
-			BWindow* window = game ? nullptr : automation::FindWindow(info.title.c_str());
-			if (window != nullptr) {
+			BMessenger window = game ? BMessenger() : automation::FindWindow(info.title.c_str());
+			if (window.IsValid()) {
 				automation::CloseWindow(window);
 				return;
 			}
@@ -152,7 +152,7 @@ TEST(SoakTest, RandomInputForABoundedTimeEndsCleanly)
 		windowShown = automation::WaitForWindow(kGameWindow);
 		startup = system_time() - launched;
 		const bigtime_t cpuStart = CpuTime();
-		BMessenger game(automation::FindWindow(kGameWindow));
+		BMessenger game = automation::FindWindow(kGameWindow);
 		Soak soak(seed, game);
 		const bigtime_t start = system_time();
 		while (windowShown && system_time() - start < length && game.IsValid())

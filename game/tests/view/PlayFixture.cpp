@@ -1,12 +1,14 @@
 #include "PlayFixture.h"
 #include "TestWindows.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include <app/Message.h>
 #include <interface/Bitmap.h>
 #include <interface/Font.h>
+#include <kernel/OS.h>
 #include <testing/Automation.h>
 
 #include "app/AppFolder.h"
@@ -16,6 +18,7 @@
 #include "data/BitmapGrabber.h"
 #include "data/GameGraphics.h"
 #include "data/LevelList.h"
+#include "data/NomBitmap.h"
 #include "data/SpriteFrames.h"
 #include "data/XSheet.h"
 #include "engine/GameState.h"
@@ -152,6 +155,50 @@ std::vector<uint32> PlayTest::ScreenPixels(BRect rect)
 	BRect inWindow = fView->ConvertToWindow(rect);
 	automation::ReadPixels(sWindow, inWindow, &pixels, &width, &height);
 	return pixels;
+}
+
+std::vector<uint32> PlayTest::WorldPixels(BRect rect)
+{
+	const color_map* map = system_colors();
+	const uint8* bits = static_cast<const uint8*>(gBackgroundWorld->Bits());
+	int32 bpr = gBackgroundWorld->BytesPerRow();
+	std::vector<uint32> pixels;
+	sWindow->Lock();
+	for (int32 y = int32(rect.top); y <= int32(rect.bottom); y++) {
+		for (int32 x = int32(rect.left); x <= int32(rect.right); x++) {
+			rgb_color c = map->color_list[bits[y * bpr + x]];
+			pixels.push_back((uint32(c.red) << 16) | (uint32(c.green) << 8) | c.blue);
+		}
+	}
+	sWindow->Unlock();
+	return pixels;
+}
+
+std::vector<uint32> PlayTest::PlayfieldOfMaze(bool withBanner)
+{
+	sWindow->Lock();
+	uint8* bits = static_cast<uint8*>(gBackgroundWorld->Bits());
+	std::vector<uint8> saved(bits, bits + gBackgroundWorld->BitsLength());
+	fView->ClearArea(fView->Playfield());
+	fView->DrawMaze();
+	if (withBanner)
+		fView->DrawTitle(fView->GetReadyBanner());
+	BRect field = fView->Playfield();
+	std::vector<uint32> pixels = WorldPixels(BRect(field.left, field.top, field.right - 1,
+		field.bottom - 1));
+	std::copy(saved.begin(), saved.end(), bits);
+	sWindow->Unlock();
+	return pixels;
+}
+
+bool PlayTest::RunFramesUntilGetReady()
+{
+	bigtime_t deadline = system_time() + 5000000;
+	while (!fView->IsGetReady() && system_time() < deadline) {
+		RunFrames(1);
+		snooze(5000);
+	}
+	return fView->IsGetReady();
 }
 
 bool PlayTest::ScreenShowsNomOn(int16 column, int16 row)

@@ -41,6 +41,13 @@ protected:
 	bool ScreenShowsNomOn(int16 column, int16 row);
 	// Pixels of a view rectangle, as the screen shows them.
 	std::vector<uint32> ScreenPixels(BRect rect);
+	// The same rectangle of the background world, in the screen's colours.
+	std::vector<uint32> WorldPixels(BRect rect);
+	// The playfield of the world as it would be with the maze alone, and with
+	// the "Get Ready" banner over it; the world itself is left as it was.
+	std::vector<uint32> PlayfieldOfMaze(bool withBanner);
+	// Runs frames until the view waits with "Get Ready" (a death's end).
+	bool RunFramesUntilGetReady();
 
 	SpriteRecord* Nom() const;
 	BRect CellRect(int16 column, int16 row) const;

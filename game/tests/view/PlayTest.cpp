@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include <kernel/OS.h>
 #include <testing/Automation.h>
 
 #include "app/NomPrefs.h"
@@ -9,7 +10,10 @@
 #include "data/GameGraphics.h"
 #include "data/NomBitmap.h"
 #include "engine/Directions.h"
+#include "engine/EngineConstants.h"
+#include "engine/GameEngine.h"
 #include "engine/GameState.h"
+#include "engine/SheetNumbers.h"
 #include "engine/SpriteRecord.h"
 #include "view/NomView.h"
 
@@ -189,6 +193,76 @@ TEST_F(PlayTest, StatusLineShowsTheScoreOfADot)
 		RunFrames(1);
 	ASSERT_EQ(gGameState.score, 10);
 	EXPECT_NE(ScreenPixels(scoreArea), before);
+}
+
+// The frame in which a death ends with lives left draws no sprite: the maze
+// is already drawn anew with the "Get Ready" banner over it, and so the
+// screen shows it.
+TEST_F(PlayTest, TheFrameThatEndsADeathDrawsNoSprite)
+{
+	StartLevelWithMaze(kCorridor);
+	gGameState.requestedDirection = kDirRight;
+	RunFrames(6);
+	sWindow->Lock();
+	gGameState.lives = 3;
+	Nom()->eaten = 1;
+	fView->Engine().SetSheet(Nom(), kSheetNomDying);
+	sWindow->Unlock();
+	ASSERT_TRUE(RunFramesUntilGetReady());
+	EXPECT_EQ(gGameState.lives, 2);
+
+	BRect field = fView->Playfield();
+	BRect shown(field.left, field.top, field.right - 1, field.bottom - 1);
+	std::vector<uint32> world = WorldPixels(shown);
+	EXPECT_TRUE(world == PlayfieldOfMaze(true)) << "the maze and the banner, no sprite";
+	EXPECT_TRUE(ScreenPixels(shown) == world) << "the screen shows the same";
+}
+
+// "Get Ready": the banner over the level, the sprites animated under it by
+// the game thread's steps, and on a key the maze alone again.
+TEST_F(PlayTest, GetReadyShowsTheBannerOverTheSpritesUntilAKey)
+{
+	StartLevelWithMaze(kCorridor);
+	RunFrames(1);
+	BRect field = fView->Playfield();
+	BRect shown(field.left, field.top, field.right - 1, field.bottom - 1);
+	sWindow->Lock();
+	fView->EnterGetReady();
+	BRect banner = fView->DrawTitle(fView->GetReadyBanner());
+	sWindow->Unlock();
+	ASSERT_TRUE(automation::WaitForIdle(sWindow));
+	std::vector<uint32> withBanner = PlayfieldOfMaze(true);
+	ASSERT_FALSE(withBanner == PlayfieldOfMaze(false));
+	EXPECT_TRUE(ScreenPixels(banner) == WorldPixels(banner)) << "phase 1: the banner shows";
+
+	int16 firstFrames[kLastGhost + 1];
+	for (int32 i = 0; i <= kLastGhost; i++)
+		firstFrames[i] = gGameState.sprites[i]->frame;
+	bool animated = false;
+	for (int32 step = 0; step < 20 && !animated; step++) {
+		snooze(60000);
+		fView->GetReadyStep(2);
+		ASSERT_TRUE(automation::WaitForIdle(sWindow));
+		for (int32 i = 0; i <= kLastGhost; i++)
+			animated = animated || gGameState.sprites[i]->frame != firstFrames[i];
+	}
+	EXPECT_TRUE(animated) << "phase 2: the sprites go on with their sheets";
+	EXPECT_TRUE(ScreenPixels(banner) == WorldPixels(banner));
+	std::vector<uint32> underBanner = WorldPixels(banner);
+	sWindow->Lock();
+	BRect covered = fView->DrawTitle(fView->GetReadyBanner());
+	sWindow->Unlock();
+	EXPECT_TRUE(WorldPixels(covered) == underBanner) << "the banner stays on top";
+	EXPECT_TRUE(fView->IsGetReady());
+
+	automation::PressKey(automation::KEY_UP);
+	ASSERT_TRUE(automation::WaitForIdle(sWindow));
+	EXPECT_FALSE(fView->IsGetReady());
+	for (SpriteRecord* sprite : gGameState.sprites)
+		EXPECT_EQ(sprite->frame, 0) << "phase 3: every sheet from its first step";
+	std::vector<uint32> world = WorldPixels(shown);
+	EXPECT_TRUE(world == PlayfieldOfMaze(false)) << "the maze alone";
+	EXPECT_TRUE(ScreenPixels(shown) == world);
 }
 
 }

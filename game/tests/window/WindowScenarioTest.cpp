@@ -1,112 +1,16 @@
 // The game window driven headless as a player would: menu shortcuts, the
 // start and end of a game, the automatic pause.
 
-#include "app/NomPrefs.h"
-#include "app/ScreenLayout.h"
-#include "data/GameGraphics.h"
-#include "data/LevelFile.h"
-#include "data/NomBitmap.h"
-#include "dialogs/NomScoreWindow.h"
-#include "engine/GameState.h"
-#include "tests/app/AppRunner.h"
-#include "view/NomView.h"
-#include "window/NomWindow.h"
+#include "WindowScenario.h"
 
-#include <interface/InterfaceDefs.h>
+#include "data/LevelFile.h"
+#include "dialogs/NomScoreWindow.h"
+
 #include <interface/TextControl.h>
 #include <server/DisplayServer.h>
 #include <server/DisplayServerKeymap.h>
-#include <support/Autolock.h>
-#include <interface/Menu.h>
-#include <interface/MenuBar.h>
-#include <interface/MenuItem.h>
-#include <interface/View.h>
-#include <interface/Window.h>
-#include <testing/Automation.h>
-
-#include <gtest/gtest.h>
 
 using namespace testfiles;
-
-namespace {
-
-class WindowScenario : public testing::Test, public AppRunner {
-protected:
-	void SetUp() override { automation::SetScreen(800, 600, B_CMAP8); }
-
-	// Runs the game with the window shown and idle, then closes it.
-	void Play(const std::string& appFolder, const std::function<void(NomWindow*)>& play)
-	{
-		RunApp(appFolder, [&] {
-			ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));
-			NomWindow* window = dynamic_cast<NomWindow*>(
-				automation::FindWindow("Nomly Deluxe"));
-			ASSERT_NE(window, nullptr);
-			ASSERT_TRUE(automation::WaitForIdle(window));
-			play(window);
-			automation::CloseWindow(window);
-			EXPECT_TRUE(automation::WaitForWindowGone("Nomly Deluxe"));
-		});
-	}
-
-	static BMenuItem* Item(NomWindow* window, const char* label)
-	{
-		BAutolock lock(window);
-		BMenuBar* bar = window->MenuBar();
-		for (int32 i = 0; i < bar->CountItems(); i++) {
-			BMenu* menu = bar->SubmenuAt(i);
-			if (BMenuItem* item = menu != nullptr ? menu->FindItem(label) : nullptr)
-				return item;
-		}
-		return nullptr;
-	}
-
-	static bool Enabled(NomWindow* window, const char* label)
-	{
-		BMenuItem* item = Item(window, label);
-		BAutolock lock(window);
-		return item != nullptr && item->IsEnabled();
-	}
-
-	static uint32 ViewState(NomWindow* window)
-	{
-		BAutolock lock(window);
-		return window->View()->State();
-	}
-
-	// Starts a game with the space bar and ends its get-ready wait.
-	// Starts a game and ends its Get Ready with a key, which is also the
-	// first direction the Nom asks for.
-	static void StartPlaying(NomWindow* window, int32 firstKey = automation::KEY_UP)
-	{
-		automation::PressKey(automation::KEY_SPACE);
-		ASSERT_TRUE(automation::WaitUntil([&] { return gGameState.gameRunning.load(); }));
-		ASSERT_TRUE(automation::WaitUntil([&] {
-			automation::PressKey(firstKey);
-			automation::WaitForIdle(window);
-			BAutolock lock(window);
-			return !window->View()->IsGetReady();
-		}));
-	}
-
-	static int32 FramesRun(NomWindow* window)
-	{
-		BAutolock lock(window);
-		return gGameState.frameCounter;
-	}
-
-	static int32 WorldPixelsNotBlack()
-	{
-		const uint8* bits = static_cast<const uint8*>(gBackgroundWorld->Bits());
-		int32 count = 0;
-		for (int32 i = 0; i < gBackgroundWorld->BitsLength(); i++)
-			count += bits[i] != 0;
-		return count;
-	}
-};
-
-}	// namespace
-
 
 TEST_F(WindowScenario, MenuShortcutsStartAndEndAGame)
 {
@@ -151,7 +55,7 @@ TEST_F(WindowScenario, TheNameWindowKeepsThePlayerFromTheGameWindow)
 		int16 latest = -1;
 		ASSERT_TRUE(OfferHighScore(999999, 1, BPoint(60, 60), BMessenger(window), &latest));
 		ASSERT_TRUE(automation::WaitForWindow("Enter Your Name"));
-		BWindow* nameWindow = automation::FindWindow("Enter Your Name");
+		BWindow* nameWindow = automation::WindowOf(automation::FindWindow("Enter Your Name"));
 		ASSERT_TRUE(automation::WaitForIdle(nameWindow));
 
 		// Alt+N and the space bar with the desktop's keyboard on the game
@@ -284,33 +188,8 @@ TEST_F(WindowScenario, CompletingTheOnlyLevelEndsTheGame)
 		EXPECT_TRUE(Enabled(window, "Main Screen"));
 		EXPECT_EQ(ViewState(window), uint32(NOM_VIEW_GAME_SCREEN));
 
-		// The banner is on the screen, centred in the playfield.
 		BAutolock lock(window);
-		const BBitmap* banner = window->View()->LastLevelBanner();
-		ASSERT_NE(banner, nullptr);
-		const BRect bounds = banner->Bounds();
-		const BRect field = gLayout.playfield;
-		const int32 left = int32(field.left) + (int32(field.Width())
-			- int32(bounds.right + 1)) / 2;
-		const int32 top = int32(field.top) + (int32(field.Height())
-			- int32(bounds.bottom + 1)) / 2;
-		const uint8* bits = static_cast<const uint8*>(banner->Bits());
-		int32 checked = 0;
-		for (int32 y = 0; y <= int32(bounds.bottom) && checked < 50; y += 3) {
-			for (int32 x = 0; x <= int32(bounds.right) && checked < 50; x += 7) {
-				const uint8 index = bits[y * banner->BytesPerRow() + x];
-				if (index == 0)
-					continue;
-				const rgb_color expected = system_colors()->color_list[index];
-				const rgb_color shown = automation::PixelAt(window->View(),
-					BPoint(left + x, top + y));
-				EXPECT_EQ(shown.red, expected.red) << x << "," << y;
-				EXPECT_EQ(shown.green, expected.green) << x << "," << y;
-				EXPECT_EQ(shown.blue, expected.blue) << x << "," << y;
-				checked++;
-			}
-		}
-		EXPECT_GT(checked, 10);
+		ExpectBannerShown(window, window->View()->LastLevelBanner());
 	});
 }
 

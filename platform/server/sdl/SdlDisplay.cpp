@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kBeepRate = 44100;
 
-uint32 ButtonsFrom(uint32 sdlState)
+}	// namespace
+
+uint32 SdlDisplay::ButtonsFrom(uint32 sdlState)
 {
 	uint32 buttons = 0;
 	if (sdlState & SDL_BUTTON_LMASK)
@@ -27,8 +29,6 @@ uint32 ButtonsFrom(uint32 sdlState)
 		buttons |= B_TERTIARY_MOUSE_BUTTON;
 	return buttons;
 }
-
-}	// namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error)
 {
@@ -112,6 +112,8 @@ bool SdlDisplay::Run(std::string* error)
 				PresentWindow(id, w);
 		}
 	}
+	for (auto& [key, popup] : fPopups)
+		SDL_DestroyWindow(popup.window);
 	for (auto& [id, w] : fWindows) {
 		SDL_DestroyTexture(w.texture);
 		SDL_DestroyRenderer(w.renderer);
@@ -219,6 +221,7 @@ void SdlDisplay::WindowAdded(int32 id)
 void SdlDisplay::WindowRemoved(int32 id)
 {
 	Queue([this, id] {
+		HidePopupsOf(id);
 		auto found = fWindows.find(id);
 		if (found == fWindows.end())
 			return;
@@ -348,6 +351,7 @@ void SdlDisplay::UpdateWindow(int32 id)
 		SDL_SetWindowInputFocus(w.window);
 	}
 	w.active = active;
+	RememberOrigin(id);
 }
 
 void SdlDisplay::PlaceWindow(Window& w, BRect frame)
@@ -394,6 +398,8 @@ void SdlDisplay::PresentWindow(int32 id, Window& w)
 
 void SdlDisplay::HandleEvent(const SDL_Event& event)
 {
+	if (HandlePopupEvent(event))
+		return;
 	DisplayServer& server = DisplayServer::Get();
 	switch (event.type) {
 		case SDL_WINDOWEVENT:
@@ -494,11 +500,23 @@ void SdlDisplay::CheckFocusLeft()
 	if (fFocusLostAt == 0 || SDL_GetTicks() - fFocusLostAt < kSettle)
 		return;
 	fFocusLostAt = 0;
-	if (IdFor(SDL_GetWindowID(SDL_GetKeyboardFocus())) != 0)
+	SDL_Window* focus = SDL_GetKeyboardFocus();
+	if (focus != nullptr && IsOurs(focus))
 		return;
 	for (auto& [id, w] : fWindows)
 		w.active = false;
 	DisplayServer::Get().DesktopFocusLeft();
+}
+
+bool SdlDisplay::IsOurs(SDL_Window* window) const
+{
+	if (IdFor(SDL_GetWindowID(window)) != 0)
+		return true;
+	for (const auto& [key, popup] : fPopups) {
+		if (popup.window == window)
+			return true;
+	}
+	return false;
 }
 
 void SdlDisplay::HandleText(const SDL_TextInputEvent& text)

@@ -30,6 +30,9 @@ public:
 	void WindowRemoved(int32 id) override;
 	void WindowChanged(int32 id) override;
 	void WindowPresented(int32 id, BRect dirty) override;
+	void LayerChanged(int32 id, int32 layerId) override;
+	void LayerRemoved(int32 id, int32 layerId) override;
+	BRect ScreenInWindow(int32 id, BRect frame) const override;
 	void Beep() override;
 	void SetCursorVisible(bool visible) override;
 	void SetCursorShape(DisplayCursor shape) override;
@@ -50,6 +53,23 @@ private:
 		BPoint position;
 		BRect dirty;
 	};
+	// A layer that sticks out of its window, shown as a borderless window
+	// of its own above it (an override-redirect pop-up on X).
+	struct Popup {
+		SDL_Window* window = nullptr;
+		int32 owner = 0;
+		int32 layer = 0;
+		int32 scale = 1;
+		BPoint origin;		// the layer's place in its window
+		int32 width = 0;	// the layer's size
+		int32 height = 0;
+	};
+	// Where a window's content is on the screen, in screen pixels.
+	struct Origin {
+		int x = 0;
+		int y = 0;
+		int32 scale = 1;
+	};
 
 	SdlDisplay() = default;
 	// Runs the SDL thread; false at once when SDL cannot start.
@@ -63,6 +83,7 @@ private:
 	void HandleWindowEvent(const SDL_WindowEvent& event);
 	void FocusGained(int32 id);
 	void CheckFocusLeft();
+	bool IsOurs(SDL_Window* window) const;
 	void HandleKey(const SDL_KeyboardEvent& key);
 	void HandleText(const SDL_TextInputEvent& text);
 	void FlushPendingKey(const char* text);
@@ -71,8 +92,17 @@ private:
 	void CreateWindow(int32 id);
 	void UpdateWindow(int32 id);
 	void PresentWindow(int32 id, Window& w);
+	// Pop-ups (SdlDisplayPopups.cpp).
+	void ShowPopup(int32 id, int32 layerId);
+	void HidePopup(int32 id, int32 layerId);
+	void HidePopupsOf(int32 id);
+	void DrawPopup(Popup& popup, const std::vector<uint32>& pixels);
+	void RememberOrigin(int32 id);
+	// Input over a pop-up goes to its window; true when the event was one.
+	bool HandlePopupEvent(const SDL_Event& event);
 	void PlayBeep();
 	int32 IdFor(uint32 sdlId) const;
+	static uint32 ButtonsFrom(uint32 sdlState);
 
 	std::thread fThread;
 	std::mutex fQueueLock;
@@ -81,8 +111,12 @@ private:
 	bool fQuit = false;
 	BRect fScreen;
 	color_space fSpace = B_RGB32;
+	// Written on the SDL thread, read by the server's callers.
+	mutable std::mutex fOriginLock;
+	std::map<int32, Origin> fOrigins;
 	// SDL thread only:
 	std::map<int32, Window> fWindows;
+	std::map<std::pair<int32, int32>, Popup> fPopups;	// by window and layer
 	int32 fPendingKey = 0;
 	int32 fPendingWindow = 0;
 	bool fPendingRepeat = false;

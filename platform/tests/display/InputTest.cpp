@@ -212,7 +212,7 @@ TEST_F(DisplayTest, CloseBoxAsksQuitRequested)
 	automation::CloseWindow(window);
 	ASSERT_TRUE(automation::WaitUntil([&] { return window->quitAsked == 1; }));
 	ASSERT_TRUE(automation::WaitForIdle(window));
-	EXPECT_TRUE(automation::FindWindow("Closing") != nullptr);	// refused: still there
+	EXPECT_TRUE(automation::FindWindow("Closing").IsValid());	// refused: still there
 
 	window->allowQuit = true;
 	automation::CloseWindow(window);
@@ -332,7 +332,6 @@ TEST_F(DisplayTest, ModalWindowKeepsEveryInputFromTheOtherWindows)
 		{"click", [&] { automation::ClickWindow(main, BPoint(20, 20)); }},
 		{"wheel", [&] { server.WheelEvent(IdOf(main), 3); }},
 		{"activation", [&] { main->Activate(); }},
-		{"close box", [&] { automation::CloseWindow(main); }},
 	};
 	for (const auto& input : kInputs) {
 		SCOPED_TRACE(input.what);
@@ -347,8 +346,11 @@ TEST_F(DisplayTest, ModalWindowKeepsEveryInputFromTheOtherWindows)
 		EXPECT_TRUE(view->keys.empty());
 		EXPECT_TRUE(view->downs.empty());
 	}
-	EXPECT_EQ(main->quitAsked, 0);
 	EXPECT_EQ(main->Activations(), (std::vector<bool>{true, false}));
+	// Its close box still asks it, and brings the modal window forward.
+	automation::CloseWindow(main);
+	ASSERT_TRUE(automation::WaitUntil([&] { return main->quitAsked == 1; }));
+	EXPECT_EQ(automation::ActiveWindow(), modal);
 
 	// Once the modal window is gone the main window takes input again.
 	ASSERT_TRUE(modal->Lock());
@@ -558,25 +560,26 @@ TEST_F(DisplayTest, InputForAWindowWaitingOnItsAlertIsNotKeptForAfterIt)
 	Show(window);
 	window->PostMessage(kAsk);
 	ASSERT_TRUE(automation::WaitUntil([] {
-		return dynamic_cast<BAlert*>(automation::ActiveWindow()) != nullptr;
+		return dynamic_cast<BAlert*>(automation::WindowOf(automation::ActiveWindow())) != nullptr;
 	}));
-	const int32 alert = automation::ActiveWindow()->_ServerId();
+	const int32 alert = automation::WindowOf(automation::ActiveWindow())->_ServerId();
 	EXPECT_EQ(automation::ListWindows().front().id, alert);	// in front of its window
 
 	// Typed at the window, as a desktop whose keyboard stayed on it would,
-	// and its close box: the alert holds, and nothing waits behind it.
+	// and its close box: the alert holds; only the close request waits.
 	DisplayServer& server = DisplayServer::Get();
 	for (int round = 0; round < 3; round++) {
 		server.KeyEvent(IdOf(window), automation::KEY_ENTER, true, false);
 		server.KeyEvent(IdOf(window), automation::KEY_ENTER, false, false);
 	}
 	automation::CloseWindow(window);
-	EXPECT_EQ(automation::ActiveWindow()->_ServerId(), alert);
+	EXPECT_EQ(automation::WindowOf(automation::ActiveWindow())->_ServerId(), alert);
 
 	ASSERT_TRUE(automation::PressAlertButton("Go On"));
 	ASSERT_TRUE(automation::WaitUntil([&] { return window->asked == 1; }));
+	ASSERT_TRUE(automation::WaitUntil([&] { return window->quitAsked == 1; }));
 	ASSERT_TRUE(automation::WaitForIdle(window));
-	EXPECT_EQ(window->quitAsked, 0);
+	EXPECT_EQ(window->asked, 1);	// no key replayed into another question
 	std::lock_guard<std::mutex> lock(view->fLock);
 	EXPECT_TRUE(view->keys.empty());
 	window->allowQuit = true;

@@ -89,3 +89,64 @@ TEST(DisplayServer, KeymapOfTheStandardKeyboard)
 	EXPECT_FALSE(DisplayServerKeymap::KeyForChar(char(0xe9), &key, &shifted));	// no such key
 	EXPECT_EQ(DisplayServerKeymap::CharForKey(0x4b, false), 0);	// Shift types nothing
 }
+
+namespace {
+
+// Takes a window's events as they come, on the caller's thread.
+struct EventLog : DisplayServerEventSink {
+	std::vector<DisplayServerEvent> events;
+	void DisplayEventArrived(const DisplayServerEvent& event) override { events.push_back(event); }
+};
+
+}	// namespace
+
+TEST(DisplayServer, LayersReachPastTheirWindowAndTakeItsPointer)
+{
+	automation::SetScreen(1024, 768, B_RGB32);
+	DisplayServer& server = DisplayServer::Get();
+	EventLog log;
+	const int32 id = server.AddWindow(&log, BRect(100, 50, 399, 229), "Levels",
+		B_TITLED_WINDOW, 0);
+	// Where the screen is, seen from the window.
+	EXPECT_EQ(server.ScreenInWindow(id), BRect(-100, -50, 923, 717));
+
+	struct Case {
+		BRect frame;
+		bool sticksOut;
+	};
+	const Case cases[] = {
+		{BRect(10, 10, 59, 99), false},
+		{BRect(0, 0, 299, 179), false},		// the whole window
+		{BRect(10, 150, 59, 449), true},	// below
+		{BRect(280, 10, 329, 99), true},	// right
+		{BRect(-5, 10, 44, 99), true},		// left
+	};
+	for (const Case& c : cases) {
+		std::vector<uint32> pixels(size_t(c.frame.IntegerWidth() + 1) * (c.frame.IntegerHeight() + 1),
+			0x123456);
+		server.SetLayer(id, 7, c.frame, pixels.data(), (c.frame.IntegerWidth() + 1) * 4);
+		bool sticksOut = false;
+		server.WithWindow(id, [&](DisplayServerWindow& w) {
+			ASSERT_EQ(w.layers.size(), 1u);
+			EXPECT_EQ(w.layers[0].pixels.size(), pixels.size());	// kept whole
+			sticksOut = DisplayServer::SticksOut(w, w.layers[0]);
+		});
+		EXPECT_EQ(sticksOut, c.sticksOut) << c.frame.top << " " << c.frame.left;
+	}
+
+	// The pointer over a layer shown on its own is the pointer in its window.
+	server.SetLayer(id, 7, BRect(10, 150, 59, 449), std::vector<uint32>(50 * 300).data(), 200);
+	log.events.clear();
+	server.LayerMouseEvent(id, 7, DisplayServerEvent::MOUSE_DOWN, BPoint(5, 260),
+		B_PRIMARY_MOUSE_BUTTON);
+	ASSERT_FALSE(log.events.empty());
+	EXPECT_EQ(log.events.back().kind, DisplayServerEvent::MOUSE_DOWN);
+	EXPECT_EQ(log.events.back().where, BPoint(15, 410));
+	EXPECT_EQ(log.events.back().buttons, uint32(B_PRIMARY_MOUSE_BUTTON));
+	// A closed layer takes nothing more.
+	server.RemoveLayer(id, 7);
+	log.events.clear();
+	server.LayerMouseEvent(id, 7, DisplayServerEvent::MOUSE_UP, BPoint(5, 260), 0);
+	EXPECT_TRUE(log.events.empty());
+	server.RemoveWindow(id);
+}

@@ -253,6 +253,29 @@ TEST_F(ModKitTest, HalfVolumeIsHalfAsLoud)
 	EXPECT_EQ(Rms(Render(2)), 0.0);
 }
 
+// The volume belongs to the driver: a music attached while it is already
+// lowered plays lowered too, and one attached again after a change follows it.
+TEST_F(ModKitTest, EveryMusicAttachedPlaysAtTheDriversVolume)
+{
+	ImportAndPlay();
+	double full = Rms(Render(20));
+	driver->globalVolume = 32;
+	MADAttachDriverToMusic(driver, music);
+	ASSERT_NEAR(Rms(Render(20)) / full, 0.5, 0.05);
+
+	MADMusic* other = new MADMusic();
+	ASSERT_EQ(MADImporter(library, "MOD ", MADOrderImport, modPath.c_str(), other, nullptr,
+		&settings), MADNoErr);
+	ASSERT_EQ(MADAttachDriverToMusic(driver, other), MADNoErr);
+	EXPECT_NEAR(Rms(Render(20)) / full, 0.5, 0.05) << "a new music at the same volume";
+
+	driver->globalVolume = 64;
+	Render(1);
+	MADAttachDriverToMusic(driver, music);
+	EXPECT_NEAR(Rms(Render(20)) / full, 1.0, 0.05) << "the first music, lowered before, at full";
+	MADReleaseMusic(&other);
+}
+
 TEST_F(ModKitTest, LoadsTheKitsOwnContainerFromMemory)
 {
 	std::vector<uint8_t> mod = tinymod::Make();

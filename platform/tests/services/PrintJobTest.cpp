@@ -1,11 +1,13 @@
 #include "ServicesFixture.h"
 
+#include <app/Messenger.h>
 #include <interface/PrintJob.h>
 #include <interface/RadioButton.h>
 #include <interface/TextControl.h>
 #include <interface/View.h>
 
 #include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <future>
 #include <regex>
@@ -199,11 +201,11 @@ TEST_F(PrintJobTest, DialogsChooseThePaperAndThePrinter)
 	});
 
 	ASSERT_TRUE(automation::WaitForWindow("Page Setup"));
-	BWindow* setup = automation::FindWindow("Page Setup");
+	BMessenger setup = automation::FindWindow("Page Setup");
 	automation::Click(automation::FindView(setup, "A4"), BPoint(5, 8));
 	automation::Click(automation::FindView(setup, "default"), BPoint(10, 10));
 	ASSERT_TRUE(automation::WaitForWindow("Print"));
-	BWindow* print = automation::FindWindow("Print");
+	BWindow* print = automation::WindowOf(automation::FindWindow("Print"));
 	// The first printer is chosen at first.
 	ASSERT_TRUE(print->Lock());
 	auto* first = static_cast<BRadioButton*>(automation::FindView(print, "printer:Office_Laser"));
@@ -239,6 +241,20 @@ TEST_F(PrintJobTest, CancelledDialogsAndABadFileName)
 	ASSERT_EQ(page.wait_for(std::chrono::seconds(20)), std::future_status::ready);
 	EXPECT_EQ(page.get(), B_CANCELED);
 
+	// Quit unanswered, as an application that ends quits every window.
+	page = std::async(std::launch::async, [] {
+		BPrintJob job("Zelk Registration");
+		return job.ConfigPage();
+	});
+	ASSERT_TRUE(automation::WaitForWindow("Page Setup"));
+	BMessenger setup(automation::FindWindow("Page Setup"));
+	BLooper* looper = nullptr;
+	setup.Target(&looper);
+	ASSERT_TRUE(setup.LockTarget());
+	looper->Quit();
+	ASSERT_EQ(page.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+	EXPECT_EQ(page.get(), B_CANCELED);
+
 	std::string pdf = PathOf("out/named.pdf");
 	std::future<std::string> job = std::async(std::launch::async, [&] {
 		BPrintJob job("Zelk Registration");
@@ -250,7 +266,7 @@ TEST_F(PrintJobTest, CancelledDialogsAndABadFileName)
 		return std::string(path);
 	});
 	ASSERT_TRUE(automation::WaitForWindow("Print"));
-	BWindow* print = automation::FindWindow("Print");
+	BWindow* print = automation::WindowOf(automation::FindWindow("Print"));
 	auto* field = static_cast<BTextControl*>(automation::FindView(print, "path"));
 	for (const char* bad : {"/no/such/folder/x.pdf", "", "/tmp/"}) {
 		SCOPED_TRACE(bad);
@@ -267,6 +283,38 @@ TEST_F(PrintJobTest, CancelledDialogsAndABadFileName)
 	automation::Click(automation::FindView(print, "default"), BPoint(10, 10));
 	ASSERT_EQ(job.wait_for(std::chrono::seconds(20)), std::future_status::ready);
 	EXPECT_EQ(job.get(), pdf);
+}
+
+// lp that closes its output and then never ends, with a child of its own.
+TEST_F(PrintJobTest, AJobThatOutrunsItsTimeIsEndedAndSaysSo)
+{
+	InstallCommand("lpstat", "echo Office_Laser\n");
+	InstallCommand("lp", "exec > /dev/null 2>&1\nsleep 30 &\necho $! > '" + PathOf("child")
+		+ "'\nwait\n");
+	setenv("PLATFORM_PRINT_TIMEOUT_MS", "300", 1);
+	automation::Drive();
+	std::future<bool> result = std::async(std::launch::async, [&] {
+		BPrintJob job("Zelk Registration");
+		job.ConfigJob();
+		PrintPages(job, 1);
+		return job.CanContinue();
+	});
+	ASSERT_TRUE(automation::WaitForWindow("Print"));
+	automation::Click(automation::FindView(automation::FindWindow("Print"), "default"),
+		BPoint(10, 10));
+	ASSERT_TRUE(automation::PressAlertButton("OK"));
+	EXPECT_EQ(automation::AlertTexts().back(),
+		"\"Zelk Registration\" could not be printed: lp did not finish within 0.3 seconds");
+	ASSERT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+	unsetenv("PLATFORM_PRINT_TIMEOUT_MS");
+	EXPECT_FALSE(result.get());
+	pid_t child = std::stoi(ReadFile(PathOf("child")));
+	EXPECT_TRUE(automation::WaitUntil([child] {
+		// Killed, or a zombie that nobody has reaped yet.
+		std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+		std::string pid, name, state;
+		return !(stat >> pid >> name >> state) || state == "Z";
+	})) << "what lp started is ended with it";
 }
 
 TEST_F(PrintJobTest, AFailedJobSaysSoAndLeavesNothing)

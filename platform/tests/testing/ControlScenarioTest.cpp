@@ -236,12 +236,12 @@ TEST_F(ScenarioTest, AlertsReturnTheChosenButton)
 	};
 	for (const Case& c : cases) {
 		auto answer = GoLater("Really go?", "Cancel", "Continue", "Stop", c.type);
-		ASSERT_TRUE(automation::WaitUntil([] { return automation::FindWindow("") != nullptr; }));
+		ASSERT_TRUE(automation::WaitUntil([] { return automation::FindWindow("").IsValid(); }));
 		if (c.press != nullptr) {
 			ASSERT_TRUE(automation::PressAlertButton(c.press));
 		} else {
-			BWindow* alert = automation::FindWindow("");
-			ASSERT_TRUE(automation::WaitUntil([&] { return alert->IsActive(); }));
+			BMessenger alert = automation::FindWindow("");
+			ASSERT_TRUE(automation::WaitUntil([&] { return automation::ActiveWindow() == alert; }));
 			automation::PressKey(automation::KEY_ENTER);
 		}
 		ASSERT_EQ(answer.wait_for(std::chrono::seconds(5)), std::future_status::ready);

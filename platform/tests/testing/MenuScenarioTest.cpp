@@ -4,7 +4,11 @@
 #include <interface/MenuBar.h>
 #include <interface/MenuField.h>
 #include <interface/MenuItem.h>
+#include <interface/MenuItemPlaces.h>
 #include <interface/PopUpMenu.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -159,4 +163,192 @@ TEST_F(MenuScenarioTest, SubmenusOpenFromTheirItemAndKeepRadioMarks)
 	EXPECT_FALSE(music->ItemAt(1)->IsMarked());	// one mark in radio mode
 	EXPECT_EQ(music->FindMarked(), music->ItemAt(0));
 	fWindow->Unlock();
+}
+
+namespace {
+
+// A window the size of the game's starting-level window with a pop-up of
+// 24 level numbers, far more than the window's height holds.
+class LevelsPopUpTest : public ScenarioTest {
+protected:
+	void Open(BRect frame)
+	{
+		fWindow = new RecordingWindow("Levels", frame);
+		fMenu = new BPopUpMenu("levels");
+		for (int i = 1; i <= 24; i++)
+			fMenu->AddItem(new BMenuItem(std::to_string(i).c_str(), new BMessage('lnSe')));
+		fMenu->ItemAt(0)->SetMarked(true);
+		fField = new BMenuField(BRect(16, 40, 284, 60), "number", "Level Number", fMenu);
+		fWindow->AddChild(fField);
+		Show();
+	}
+
+	void OpenMenu()
+	{
+		automation::Click(fField, BPoint(fField->Divider() + 20, 8));
+		Idle();
+	}
+
+	int32 LastIndex()
+	{
+		const auto received = fWindow->Received();
+		return received.empty() ? -1 : IndexField(received.back());
+	}
+
+	// Which items a user can click now.
+	std::vector<int32> Clickable()
+	{
+		std::vector<int32> shown;
+		for (int32 i = 0; i < 24; i++) {
+			if (ItemFrame(i).IsValid())
+				shown.push_back(i);
+		}
+		return shown;
+	}
+
+	// Where a user can click an item now; invalid when nowhere.
+	BRect ItemFrame(int32 index)
+	{
+		int32 window = 0;
+		BRect frame;
+		if (!MenuItemPlaces::Find(fMenu->ItemAt(index), &window, &frame))
+			return BRect();
+		return frame;
+	}
+
+	BPopUpMenu* fMenu = nullptr;
+	BMenuField* fField = nullptr;
+};
+
+}	// namespace
+
+TEST_F(LevelsPopUpTest, EveryLevelCanBePickedBelowTheWindowsEdge)
+{
+	Open(BRect(100, 100, 399, 279));	// 300 x 180
+	OpenMenu();
+	// The menu goes on below the window, and shows there.
+	std::vector<uint32> pixels;
+	int32 width = 0, height = 0;
+	ASSERT_TRUE(automation::ReadPixels(fWindow, BRect(0, 180, 299, 767), &pixels, &width,
+		&height));
+	const uint32 menuGrey = 0xe8e8e8;
+	EXPECT_GT(std::count(pixels.begin(), pixels.end(), menuGrey), 1000);
+	EXPECT_EQ(Clickable().size(), 24u);
+	EXPECT_GT(ItemFrame(23).top, 180);
+	ASSERT_TRUE(automation::ClickMenuItem(fMenu->ItemAt(23)));
+	Idle();
+	EXPECT_EQ(LastIndex(), 23);
+	EXPECT_STREQ(fField->MenuItem()->Label(), "24");
+	EXPECT_TRUE(Clickable().empty());	// closed
+
+	// Open again: another window taking the focus closes it.
+	OpenMenu();
+	EXPECT_EQ(Clickable().size(), 24u);
+	BWindow* other = new BWindow(BRect(500, 100, 599, 199), "Other", B_TITLED_WINDOW, 0);
+	other->Show();
+	ASSERT_TRUE(automation::WaitForIdle(other));
+	Idle();
+	EXPECT_TRUE(Clickable().empty());
+	EXPECT_EQ(fWindow->_OpenedMenu(), nullptr);
+	if (other->Lock())
+		other->Quit();
+}
+
+TEST_F(LevelsPopUpTest, TheMenuStaysOnTheScreen)
+{
+	// A window low on the screen: the menu moves up to end at its bottom,
+	// over the field; the click that opened it chooses nothing.
+	automation::SetScreen(1024, 768, B_RGB32);
+	Open(BRect(700, 560, 999, 739));
+	OpenMenu();
+	ASSERT_EQ(Clickable().size(), 24u);
+	EXPECT_EQ(LastIndex(), -1);
+	const BRect last = ItemFrame(23);
+	EXPECT_LE(last.bottom, 767 - 560);
+	EXPECT_GT(last.bottom, 767 - 560 - 10);
+	EXPECT_LE(ItemFrame(0).right, 1023 - 700);
+
+	// Pressed on the field and let go on an item, the menu chooses it.
+	automation::Click(fField, BPoint(fField->Divider() + 20, 8));	// closes it
+	Idle();
+	const BPoint field(fField->Divider() + 20, 8);
+	automation::MouseDown(fField, field);
+	Idle();
+	const BRect item = ItemFrame(20);
+	const BPoint over(item.left + 10 - 16, item.top + 5 - 40);	// field coordinates
+	automation::MoveMouse(fField, over);
+	automation::MouseUp(fField, over);
+	Idle();
+	EXPECT_EQ(LastIndex(), 20);
+}
+
+TEST_F(LevelsPopUpTest, AMenuTallerThanTheScreenScrolls)
+{
+	automation::SetScreen(1024, 300, B_RGB32);
+	Open(BRect(100, 50, 399, 229));
+	OpenMenu();
+	// The first items show; the last ones a user could not reach.
+	std::vector<int32> shown = Clickable();
+	ASSERT_FALSE(shown.empty());
+	EXPECT_EQ(shown.front(), 0);
+	EXPECT_LT(shown.size(), 24u);
+	EXPECT_FALSE(automation::ClickMenuItem(fMenu->ItemAt(23)));
+
+	// The lower arrow scrolls by an item; the wheel all the way down.
+	// (The screen ends at 249 in the window's coordinates.)
+	const BRect first = ItemFrame(0);
+	automation::ClickWindow(fWindow, BPoint(first.left + 10, 249 - 5));
+	Idle();
+	ASSERT_FALSE(Clickable().empty());
+	EXPECT_EQ(Clickable().front(), 1);
+	EXPECT_EQ(LastIndex(), -1);
+	automation::ScrollWheel(fField, BPoint(fField->Divider() + 20, 100), 30);
+	Idle();
+	ASSERT_FALSE(Clickable().empty());
+	EXPECT_EQ(Clickable().back(), 23);
+	ASSERT_TRUE(automation::ClickMenuItem(fMenu->ItemAt(23)));
+	Idle();
+	EXPECT_EQ(LastIndex(), 23);
+
+	// Opened from the keyboard on the marked last item, Down wraps to the
+	// first, which scrolls into sight.
+	ASSERT_TRUE(fWindow->Lock());
+	fField->MakeFocus(true);
+	fWindow->Unlock();
+	automation::PressKey(automation::KEY_SPACE);
+	Idle();
+	ASSERT_FALSE(Clickable().empty());
+	EXPECT_EQ(Clickable().back(), 23);
+	EXPECT_FALSE(automation::ClickMenuItem(fMenu->ItemAt(0)));
+	automation::PressKey(automation::KEY_DOWN);
+	Idle();
+	ASSERT_FALSE(Clickable().empty());
+	EXPECT_EQ(Clickable().front(), 0);
+	automation::PressKey(automation::KEY_ENTER);
+	Idle();
+	EXPECT_EQ(LastIndex(), 0);
+	automation::SetScreen(1024, 768, B_RGB32);
+}
+
+TEST_F(MenuScenarioTest, ASubmenuWithNoRoomOnTheRightOpensToTheLeft)
+{
+	BMenu* music = new BMenu("Music");
+	music->AddItem(new BMenuItem("A Rather Long Title", new BMessage('mus0')));
+	ASSERT_TRUE(fWindow->Lock());
+	fFile->AddItem(music, 1);
+	fWindow->MoveTo(1024 - 110, 100);	// the screen ends 110 pixels into the window
+	fWindow->Unlock();
+	ASSERT_TRUE(automation::ClickMenuItem(fBar->ItemAt(0)));
+	Idle();
+	ASSERT_TRUE(automation::ClickMenuItem(fFile->ItemAt(1)));
+	Idle();
+	int32 window = 0;
+	BRect parent, child;
+	ASSERT_TRUE(MenuItemPlaces::Find(fFile->ItemAt(1), &window, &parent));
+	ASSERT_TRUE(MenuItemPlaces::Find(music->ItemAt(0), &window, &child));
+	EXPECT_LT(child.right, parent.left + 4);
+	EXPECT_GE(child.left, -(1024 - 110));
+	ASSERT_TRUE(automation::ClickMenuItem(music->ItemAt(0)));
+	Idle();
+	EXPECT_EQ(fWindow->Codes(), std::vector<uint32>{'mus0'});
 }

@@ -3,6 +3,8 @@
 #include <app/Clipboard.h>
 #include <interface/Button.h>
 #include <interface/TextControl.h>
+#include <interface/ScrollBar.h>
+#include <interface/ScrollView.h>
 #include <interface/TextView.h>
 
 #include <string>
@@ -191,4 +193,58 @@ TEST_F(ScenarioTest, CutCopyAndPasteGoThroughTheClipboard)
 	ASSERT_EQ(clipboard.Data()->FindData("text/plain", B_MIME_TYPE, &data, &size), B_OK);
 	EXPECT_EQ(std::string(static_cast<const char*>(data), size_t(size)), "copycopy me");
 	clipboard.Unlock();
+}
+
+TEST_F(ScenarioTest, TextViewInAScrollViewDrivesItsBar)
+{
+	MakeWindow("Comment");
+	BTextView* text = new BTextView(BRect(10, 10, 200, 99), "text", BRect(3, 3, 187, 86),
+		B_FOLLOW_NONE, B_WILL_DRAW | B_NAVIGABLE);
+	BScrollView* scroll = new BScrollView("scroll", text, B_FOLLOW_NONE, 0, false, true);
+	fWindow->AddChild(scroll);
+	Show();
+	BScrollBar* bar = scroll->ScrollBar(B_VERTICAL);
+	auto range = [&] {
+		float min = 0, max = 0;
+		bar->GetRange(&min, &max);
+		return max;
+	};
+	EXPECT_EQ(range(), 0);
+
+	// Thirty typed lines: the bar covers them, and the caret on the last
+	// one stays in sight, the bar showing where the text is.
+	auto caretInSight = [&] {
+		const BPoint caret = text->PointAt(text->TextLength());
+		return caret.y >= text->Bounds().top
+			&& caret.y + text->LineHeight() <= text->Bounds().bottom + 1
+			&& bar->Value() == text->Bounds().top;
+	};
+	automation::Click(text, BPoint(5, 5));
+	for (int i = 0; i < 30; i++)
+		ASSERT_TRUE(automation::TypeText(i < 29 ? "line\n" : "last"));
+	Idle();
+	ASSERT_TRUE(fWindow->Lock());
+	EXPECT_EQ(range(), 3 + 30 * text->LineHeight() + 3 - 90);
+	EXPECT_LT(bar->Proportion(), 0.25f);
+	EXPECT_TRUE(caretInSight());
+	fWindow->Unlock();
+
+	// The wheel scrolls it back up, and typing brings the caret back.
+	automation::ScrollWheel(text, automation::Center(text), -100);
+	Idle();
+	EXPECT_EQ(text->Bounds().top, 0);
+	EXPECT_EQ(bar->Value(), 0);
+	automation::TypeText("!");
+	Idle();
+	ASSERT_TRUE(fWindow->Lock());
+	EXPECT_GT(text->Bounds().top, 0);
+	EXPECT_TRUE(caretInSight());
+	fWindow->Unlock();
+
+	// Emptied, the text needs no scrolling any more.
+	ASSERT_TRUE(fWindow->Lock());
+	text->SetText("short");
+	EXPECT_EQ(range(), 0);
+	EXPECT_EQ(text->Bounds().top, 0);
+	fWindow->Unlock();
 }

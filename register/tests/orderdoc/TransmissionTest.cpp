@@ -7,9 +7,13 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -65,6 +69,68 @@ TEST_F(OrderFileTest, WritesEveryLineAndNothingElse)
 	BEntry saved(&fSaved);
 	EXPECT_TRUE(saved.Exists());
 	EXPECT_TRUE(fMessage.empty());
+	EXPECT_EQ(fs::status(fFolder / "Registration Info").permissions(), fs::perms(0600))
+		<< "the card data is the buyer's alone";
+}
+
+// Runs the save as a buyer without rights over the folder: as another user
+// when the tests run as root, whom no folder refuses. Answers the status.
+status_t WriteAsBuyer(const std::function<status_t()>& save)
+{
+	if (geteuid() != 0)
+		return save();
+	pid_t child = fork();
+	if (child == 0) {
+		const gid_t nobody = 65534;
+		if (setgid(nobody) != 0 || setuid(nobody) != 0)
+			_exit(100);
+		_exit(save() == B_OK ? 0 : 1);
+	}
+	int status = 0;
+	waitpid(child, &status, 0);
+	return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? B_OK : B_ERROR;
+}
+
+TEST_F(OrderFileTest, AFolderThatTakesNoNewFileHasItsWritableTargetRewrittenInPlace)
+{
+	struct Case {
+		OrderLines lines;
+		rlim_t sizeLimit;	// of any file written
+		bool saved;
+		const char* contents;
+	} cases[] = {
+		{{"short"}, RLIM_INFINITY, true, "short\n"},
+		// Cut short part way: a failure, whatever was written.
+		{{std::string(150, 'a'), std::string(150, 'b')}, 100, false, nullptr},
+	};
+	for (const Case& c : cases) {
+		std::ofstream(fFolder / "order.txt") << std::string(500, 'x');
+		fs::permissions(fFolder / "order.txt", fs::perms(0666));
+		fs::permissions(fFolder, fs::perms(0555));
+		status_t status = WriteAsBuyer([&] {
+			struct rlimit previous;
+			getrlimit(RLIMIT_FSIZE, &previous);
+			struct rlimit limit = {std::min(c.sizeLimit, previous.rlim_max), previous.rlim_max};
+			auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+			setrlimit(RLIMIT_FSIZE, &limit);
+			status_t result = Write("order.txt", c.lines);
+			setrlimit(RLIMIT_FSIZE, &previous);
+			signal(SIGXFSZ, oldHandler);
+			return result;
+		});
+		fs::permissions(fFolder, fs::perms(0755));
+		EXPECT_EQ(status == B_OK, c.saved) << c.lines.size();
+		if (c.contents != nullptr) {
+			EXPECT_EQ(Contents("order.txt"), c.contents);
+		}
+		EXPECT_EQ(Names(), std::vector<std::string>{"order.txt"}) << "no temporary file";
+	}
+	// Nothing to rewrite: the folder refuses the new file.
+	fs::remove(fFolder / "order.txt");
+	fs::permissions(fFolder, fs::perms(0555));
+	EXPECT_NE(WriteAsBuyer([&] { return Write("new.txt", {"line"}); }), B_OK);
+	fs::permissions(fFolder, fs::perms(0755));
+	EXPECT_TRUE(Names().empty());
 }
 
 TEST_F(OrderFileTest, ReplacesALongerFileWhole)

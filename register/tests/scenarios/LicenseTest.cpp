@@ -29,6 +29,19 @@ TEST_F(LicenseScenario, CancelLeavesTheChoiceAsItWas)
 	EXPECT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$0");
 }
 
+TEST_F(LicenseScenario, TheRaisingArrowPointsUpAndTheLoweringOneDown)
+{
+	BWindow* license = OpenLicense(0, "Maze Maker");
+	ASSERT_NE(license, nullptr);
+	Click(license, "plus");
+	ASSERT_TRUE(IsEnabled(license, "minus"));
+	EXPECT_EQ(ArrowDirection(license, "plus"), "up");
+	EXPECT_EQ(ArrowDirection(license, "minus"), "down");
+	Click(license, "minus");
+	EXPECT_EQ(Label(license, "quantity"), "0");
+	CloseLicense(license, "cancel", "Maze Maker");
+}
+
 TEST_F(LicenseScenario, OkStoresLicencesBonusAndSiteOrWorld)
 {
 	BWindow* license = OpenLicense(0, "Maze Maker");
@@ -50,6 +63,29 @@ TEST_F(LicenseScenario, OkStoresLicencesBonusAndSiteOrWorld)
 	EXPECT_FALSE(IsShown(license, "bonus")) << "no licence, no bonus";
 	CloseLicense(license, "ok", "Maze Maker");
 	EXPECT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$0");
+}
+
+// Hiding the bonus clears the product's bonus at once, even in a window
+// whose choice is then dropped: the page's total must follow.
+TEST_F(LicenseScenario, TheTotalFollowsAWindowThePageItselfCloses)
+{
+	BWindow* license = OpenLicense(0, "Maze Maker");
+	ASSERT_NE(license, nullptr);
+	Click(license, "plus");
+	automation::TypeText("5");
+	Settle(license);
+	CloseLicense(license, "ok", "Maze Maker");
+	ASSERT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$20");
+
+	license = OpenLicense(0, "Maze Maker");
+	ASSERT_NE(license, nullptr);
+	Click(license, "minus");
+	ASSERT_FALSE(IsShown(license, "bonus"));
+	Continue();
+	EXPECT_TRUE(automation::WaitForWindowGone("Maze Maker"));
+	ASSERT_EQ(CurrentPage(), kOwnerPage);
+	Settle(fWindow);
+	EXPECT_EQ(Label(fWindow, "programtotal"), "Total Cost: US$15");
 }
 
 TEST_F(LicenseScenario, PriceBreaksShowAndUnofferedLicencesAreDisabled)
@@ -75,7 +111,7 @@ TEST_F(LicenseScenario, LeavingTheSelectionDropsAnOpenWindow)
 	ASSERT_NE(license, nullptr);
 	Click(license, "plus");
 	OpenLicense(2, "Sound Sampler");
-	BWindow* second = automation::FindWindow("Sound Sampler");
+	BWindow* second = automation::WindowOf(automation::FindWindow("Sound Sampler"));
 	ASSERT_NE(second, nullptr);
 	Click(second, "plus");
 	CloseLicense(second, "ok", "Sound Sampler");

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -46,12 +47,17 @@ protected:
 
 	void StartApp()
 	{
-		fRunner = std::thread([] {
-			ZelkApp app;
-			app.Run();
+		fEnded = false;
+		fRunner = std::thread([this] {
+			{
+				ZelkApp app;
+				app.Run();
+			}
+			fEnded = true;
 		});
 		ASSERT_TRUE(automation::WaitForWindow(kTitle));
-		fWindow = dynamic_cast<ZelkWindow*>(automation::FindWindow(kTitle));
+		fWindow = dynamic_cast<ZelkWindow*>(
+				automation::WindowOf(automation::FindWindow(kTitle)));
 		ASSERT_NE(fWindow, nullptr);
 		ASSERT_TRUE(automation::WaitForIdle(fWindow));
 	}
@@ -166,6 +172,28 @@ protected:
 		return focus;
 	}
 
+	// Which way the triangle of an enabled arrow button points: its tip is
+	// the shortest of its black rows.
+	std::string ArrowDirection(BWindow* window, const char* name)
+	{
+		BView* button = View(window, name);
+		int32 topRow = -1, bottomRow = -1, topWidth = 0, bottomWidth = 0;
+		for (int32 y = 1; button != nullptr && y < 12; y++) {
+			int32 width = automation::CountPixels(button, BRect(1, y, 11, y), {0, 0, 0, 255});
+			if (width == 0)
+				continue;
+			if (topRow < 0) {
+				topRow = y;
+				topWidth = width;
+			}
+			bottomRow = y;
+			bottomWidth = width;
+		}
+		if (topRow < 0 || topRow == bottomRow)
+			return "no triangle";
+		return topWidth < bottomWidth ? "up" : "down";
+	}
+
 	// Presses the alert's button once it shows this text.
 	void Answer(const std::string& text, const char* button)
 	{
@@ -184,7 +212,7 @@ protected:
 		BView* list = View("products");
 		automation::Click(list, BPoint(30, 16 * row + 8));
 		EXPECT_TRUE(automation::WaitForWindow(product));
-		BWindow* window = automation::FindWindow(product);
+		BWindow* window = automation::WindowOf(automation::FindWindow(product));
 		if (window != nullptr)
 			automation::WaitForIdle(window);
 		return window;
@@ -200,5 +228,6 @@ protected:
 	}
 
 	std::thread fRunner;
+	std::atomic<bool> fEnded{false};
 	ZelkWindow* fWindow = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "RegisterScenario.h"
 
+#include "order/CardChecks.h"
+#include "order/LoadResource.h"
 #include "order/PayView.h"
 #include "order/PaymentMethods.h"
 
@@ -23,6 +25,12 @@ namespace {
 
 const char* kNotByMail = "The method of payment you have selected cannot be transmitted via "
 	"E-Mail.";
+
+// The start of the instructions that Save and Copy put before the order.
+std::string InstructionsStart()
+{
+	return LoadString(30).substr(0, 28);
+}
 
 std::string ReadFile(const std::string& path)
 {
@@ -153,6 +161,62 @@ TEST_F(TransmissionScenario, CardOrderIsCopiedToTheClipboard)
 	EXPECT_NE(text.find("Card-name: Ann Buyer\n"), std::string::npos);
 	EXPECT_NE(text.find("Program: US$ 15.00 - 1 * Maze Maker\n"), std::string::npos);
 	EXPECT_EQ(text.find("4111"), std::string::npos) << "the card number never shows";
+	EXPECT_EQ(text.rfind(InstructionsStart(), 0), 0u) << "the instructions come first";
+}
+
+TEST_F(TransmissionScenario, CardNameExpiryAndTokenAreChecked)
+{
+	ChooseMethod(PAY_VISA);
+	ClickIntoAlert(fWindow, "forward");
+	Answer(kBadCardNameMessage, "OK");
+	EXPECT_EQ(CurrentPage(), kPaymentPage);
+	EXPECT_TRUE(IsFocus(fWindow, "cardname")) << "the placeholder is no name";
+	automation::TypeText("Ann Buyer");
+	Click(fWindow, "cardnumber");
+	fWindow->PostMessage('sela', View("cardnumber"));
+	automation::WaitForIdle(fWindow);
+	automation::TypeText("4111 1111 1111 1111");
+	// Last year's month has gone by.
+	automation::Click(View("cardexpiry"), BPoint(30, 12));
+	Settle(fWindow);
+	Click(fWindow, "down");
+	ClickIntoAlert(fWindow, "forward");
+	Answer(kBadExpiryMessage, "OK");
+	EXPECT_EQ(CurrentPage(), kPaymentPage);
+
+	ChooseMethod(PAY_FIRST_VIRTUAL);
+	EXPECT_TRUE(IsFocus(fWindow, "virtualid"));
+	ClickIntoAlert(fWindow, "forward");
+	Answer(kBadTokenMessage, "OK");
+	EXPECT_EQ(CurrentPage(), kPaymentPage);
+	automation::TypeText("abcd-1234");
+	Continue();
+	EXPECT_EQ(CurrentPage(), kPreviewPage);
+}
+
+TEST_F(TransmissionScenario, TheCardNumberTakesNoMoreDigitsThanTheOrderCarries)
+{
+	ChooseMethod(PAY_VISA);
+	Click(fWindow, "cardnumber");
+	fWindow->PostMessage('sela', View("cardnumber"));
+	automation::WaitForIdle(fWindow);
+	const std::string full = "1234-5678 9012 3456 7890 12";	// 22 digits
+	automation::TypeText(full.c_str());
+	Settle(fWindow);
+	int32 beeps = automation::BeepCount();
+	automation::TypeText("3");
+	Settle(fWindow);
+	EXPECT_EQ(FieldText(fWindow, "cardnumber"), full);
+	EXPECT_EQ(automation::BeepCount(), beeps + 1);
+	automation::TypeText(" -");
+	automation::PressKey(automation::KEY_BACKSPACE);
+	automation::PressKey(automation::KEY_BACKSPACE);
+	automation::PressKey(automation::KEY_BACKSPACE);
+	automation::TypeText("9");
+	Settle(fWindow);
+	EXPECT_EQ(FieldText(fWindow, "cardnumber"), full.substr(0, full.size() - 1) + "9")
+		<< "a digit taken away makes room for another";
+	EXPECT_EQ(automation::BeepCount(), beeps + 1);
 }
 
 TEST_F(TransmissionScenario, BillingGuessComesFromThePostalAddress)
@@ -162,8 +226,11 @@ TEST_F(TransmissionScenario, BillingGuessComesFromThePostalAddress)
 	EXPECT_TRUE(automation::SavePNG(fWindow, (folder + "/register-payment.png").c_str()));
 	Click(fWindow, "billingus");
 	ASSERT_TRUE(automation::WaitForWindow("Billing"));
-	BWindow* billing = automation::FindWindow("Billing");
+	BWindow* billing = automation::WindowOf(automation::FindWindow("Billing"));
 	Settle(billing);
+	EXPECT_TRUE(automation::WaitUntil([this] {
+		return !IsShown(fWindow, "back") && !IsShown(fWindow, "forward");
+	})) << "the order window is inactive";
 	EXPECT_EQ(FieldText(billing, "street"), "12 Elm Lane");
 	EXPECT_EQ(FieldText(billing, "zip"), "12345");
 	EXPECT_TRUE(IsFocus(billing, "street"));
@@ -171,6 +238,9 @@ TEST_F(TransmissionScenario, BillingGuessComesFromThePostalAddress)
 	ClickIntoAlert(billing, "ok");
 	ASSERT_TRUE(automation::WaitForWindowGone("Billing"));
 	Settle(fWindow);
+	EXPECT_TRUE(automation::WaitUntil([this] {
+		return IsShown(fWindow, "back") && IsShown(fWindow, "forward");
+	}));
 
 	BView* pay = View("payment");
 	fWindow->Lock();
@@ -193,6 +263,8 @@ TEST_F(TransmissionScenario, ExpiryMovesWithTheArrowsOfTheClickedPart)
 		return value;
 	};
 	int32 start = expiry();
+	EXPECT_EQ(ArrowDirection(fWindow, "up"), "up");
+	EXPECT_EQ(ArrowDirection(fWindow, "down"), "down");
 	BView* selector = View("cardexpiry");
 	Click(fWindow, "up");
 	EXPECT_EQ(expiry(), start) << "no part chosen yet";
@@ -214,7 +286,7 @@ TEST_F(TransmissionScenario, PreviewShowsTheOrderAndItsBarcodes)
 	ASSERT_EQ(CurrentPage(), kPreviewPage);
 	Click(fWindow, "preview");
 	ASSERT_TRUE(automation::WaitForWindow("Zelk Shareware Preview"));
-	BWindow* preview = automation::FindWindow("Zelk Shareware Preview");
+	BWindow* preview = automation::WindowOf(automation::FindWindow("Zelk Shareware Preview"));
 	Settle(preview);
 	BView* view = View(preview, "preView");
 	// The first text line is drawn: its band is far from all white.
@@ -259,6 +331,10 @@ TEST_F(TransmissionScenario, PrintedBarcodesReadBackAsTheTaggedOrder)
 	std::string pages = pdf + "-page";
 	std::string render = "pdftoppm -r 300 -gray '" + pdf + "' '" + pages + "'";
 	ASSERT_EQ(system(render.c_str()), 0);
+	ASSERT_EQ(system(("pdftotext '" + pdf + "' '" + pages + ".txt'").c_str()), 0);
+	std::string printed = ReadFile(pages + ".txt");
+	EXPECT_NE(printed.find("Payment-method: Cash"), std::string::npos);
+	EXPECT_EQ(printed.find(InstructionsStart()), std::string::npos) << "no instructions on paper";
 	std::string decoded = DecodedOrder("zbarimg --raw -q -Sdisable -Scode39.enable '" + pages
 		+ "'*");
 	std::string cleanup = "rm -f '" + pdf + "' '" + pages + "'*";
@@ -273,7 +349,7 @@ TEST_F(TransmissionScenario, SavedOrderIsTheLabelledOrder)
 	GoToTransmission();
 	Click(fWindow, "save");
 	ASSERT_TRUE(automation::WaitForWindow("Save"));
-	BWindow* panel = automation::FindWindow("Save");
+	BWindow* panel = automation::WindowOf(automation::FindWindow("Save"));
 	Settle(panel);
 	std::string name = "order-" + std::to_string(getpid()) + ".txt";
 	panel->Lock();
@@ -305,6 +381,7 @@ TEST_F(TransmissionScenario, SavedOrderIsTheLabelledOrder)
 		std::string::npos);
 	EXPECT_NE(text.find("Token: abcd-1234\n"), std::string::npos);
 	EXPECT_EQ(text.rfind("Total: USD 15.00\n"), text.size() - strlen("Total: USD 15.00\n"));
+	EXPECT_EQ(text.rfind(InstructionsStart(), 0), 0u) << "the instructions come first";
 }
 
 // The mail settings aim at a sink on this machine; the outbox is the test's.
@@ -471,6 +548,8 @@ TEST_F(MailScenario, WithoutAServerTheOrderWaitsInTheQueue)
 	EXPECT_NE(mails[0].find("To: orders@zelk.example.com\r\n"), std::string::npos);
 	EXPECT_NE(mails[0].find("From: ann@example.com\r\n"), std::string::npos);
 	EXPECT_NE(mails[0].find("Token: abcd-1234\r\n"), std::string::npos);
+	EXPECT_EQ(mails[0].find(InstructionsStart()), std::string::npos)
+		<< "no instructions in a mail";
 }
 
 TEST_F(MailScenario, RefusedMailStaysQueuedUntilTriedAgain)

@@ -1,5 +1,11 @@
 #include "RegisterScenario.h"
 
+#include "app/ZelkPage.h"
+
+#include <interface/ScrollBar.h>
+#include <interface/ScrollView.h>
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -81,6 +87,82 @@ TEST_F(RegisterScenario, BuyerWalksEveryPageAndIsRememberedNextTime)
 	EXPECT_EQ(FieldText(fWindow, "registername"), "Ann Buyer");
 	EXPECT_EQ(FieldText(fWindow, "emailaddress"), "ann@example.com\n");
 	EXPECT_EQ(FieldText(fWindow, "postaladdress"), "Ann Buyer\n12 Elm Lane\nSpringfield 12345\n");
+}
+
+// The vertical bar of a page's list: "min max small big".
+std::string ListScrolling(BWindow* window, BView* scroll)
+{
+	window->Lock();
+	BScrollView* view = dynamic_cast<BScrollView*>(scroll);
+	BScrollBar* bar = view != nullptr ? view->ScrollBar(B_VERTICAL) : nullptr;
+	std::string text = "(no bar)";
+	if (bar != nullptr) {
+		float min, max, small, big;
+		bar->GetRange(&min, &max);
+		bar->GetSteps(&small, &big);
+		char line[64];
+		snprintf(line, sizeof(line), "%g %g %g %g", min, max, small, big);
+		text = line;
+	}
+	window->Unlock();
+	return text;
+}
+
+TEST_F(RegisterScenario, WindowFrameAndListScrolling)
+{
+	StartApp();
+	fWindow->Lock();
+	BRect frame = fWindow->Frame();
+	BView* selection = fWindow->PageAt(kSelectionPage)->FindView("scroll");
+	BView* keywords = fWindow->PageAt(kKeywordsPage)->FindView("scroll");
+	fWindow->Unlock();
+	EXPECT_EQ(frame, BRect(80, 40, 440, 340));
+
+	Continue();
+	// Five products of 16 points.
+	EXPECT_EQ(ListScrolling(fWindow, selection), "0 80 2 16");
+	BWindow* license = OpenLicense(4, "Level Pack");
+	ASSERT_NE(license, nullptr);
+	Click(license, "plus");
+	CloseLicense(license, "ok", "Level Pack");
+	EXPECT_EQ(ListScrolling(fWindow, selection), "0 80 2 16");
+	Continue();
+	ASSERT_EQ(CurrentPage(), kKeywordsPage);
+	EXPECT_EQ(ListScrolling(fWindow, keywords), "0 24 2 22");
+}
+
+// What the screen shows of a view's place: only the page's grey when the
+// view is hidden. Read without the window's lock, which an alert holds.
+bool ShowsOnlyGrey(BWindow* window, BRect frame)
+{
+	std::vector<uint32> pixels;
+	int32 width = 0, height = 0;
+	if (!automation::ReadPixels(window, frame, &pixels, &width, &height) || pixels.empty())
+		return false;
+	return std::all_of(pixels.begin(), pixels.end(),
+		[](uint32 pixel) { return (pixel & 0xffffff) == 0xeeeeee; });
+}
+
+TEST_F(RegisterScenario, GoBackAndContinueHideWhileAnAlertIsUp)
+{
+	StartApp();
+	Continue();
+	fWindow->Lock();
+	BRect back = View("back")->ConvertToWindow(View("back")->Bounds());
+	BRect forward = View("forward")->ConvertToWindow(View("forward")->Bounds());
+	fWindow->Unlock();
+	ASSERT_FALSE(ShowsOnlyGrey(fWindow, forward));
+
+	size_t alerts = automation::AlertTexts().size();
+	ClickIntoAlert(fWindow, "forward");
+	ASSERT_TRUE(automation::WaitUntil([&] { return automation::AlertTexts().size() > alerts; }));
+	EXPECT_TRUE(automation::WaitUntil([&] {
+		return ShowsOnlyGrey(fWindow, back) && ShowsOnlyGrey(fWindow, forward);
+	}));
+	Answer(kSelectFirst, "OK");
+	EXPECT_TRUE(IsShown(fWindow, "back"));
+	EXPECT_TRUE(IsShown(fWindow, "forward"));
+	EXPECT_TRUE(automation::WaitUntil([&] { return !ShowsOnlyGrey(fWindow, forward); }));
 }
 
 TEST_F(RegisterScenario, MenusAndShortcutsMoveBetweenVisitedPages)

@@ -1,21 +1,27 @@
 // A real window for the desktop smoke test. It prints what reaches it, one
 // line each: "pressed" when its button is clicked (and it turns green),
-// "active 1"/"active 0" as it gains and loses the focus, "left hover" when
-// the pointer leaves its hover box, and on Escape "field:<text>" and
-// "escape" before it quits.
+// "picked N" when a number of its pop-up (24 numbers, reaching far below the
+// window) is chosen, "active 1"/"active 0" as it gains and loses the focus,
+// "left hover" when the pointer leaves its hover box, and on Escape
+// "field:<text>" and "escape" before it quits.
 
 #include <app/Application.h>
 #include <app/Message.h>
 #include <interface/Button.h>
+#include <interface/MenuField.h>
+#include <interface/MenuItem.h>
+#include <interface/PopUpMenu.h>
 #include <interface/StringView.h>
 #include <interface/TextControl.h>
 #include <interface/Window.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
 constexpr uint32 kPressed = 'prsd';
+constexpr uint32 kPicked = 'pick';
 
 void Say(const char* format, const char* text = "")
 {
@@ -61,7 +67,13 @@ public:
 		fBackground->AddChild(new HoverView(BRect(200, 20, 279, 49)));
 		fLabel = new BStringView(BRect(20, 70, 280, 90), "label", "Waiting for a click");
 		fBackground->AddChild(fLabel);
-		fField = new BTextControl(BRect(20, 100, 280, 120), "field", "Text:", "", nullptr);
+		BPopUpMenu* numbers = new BPopUpMenu("numbers");
+		for (int i = 1; i <= 24; i++)
+			numbers->AddItem(new BMenuItem(std::to_string(i).c_str(), new BMessage(kPicked)));
+		numbers->ItemAt(0)->SetMarked(true);
+		fBackground->AddChild(new BMenuField(BRect(20, 110, 280, 130), "numbers", "Number",
+			numbers));
+		fField = new BTextControl(BRect(20, 172, 280, 192), "field", "Text:", "", nullptr);
 		fBackground->AddChild(fField);
 		fField->MakeFocus(true);
 	}
@@ -81,6 +93,12 @@ public:
 
 	void MessageReceived(BMessage* message) override
 	{
+		if (message->what == kPicked) {
+			int32 index = -1;
+			message->FindInt32("index", &index);
+			Say("picked %s", std::to_string(index + 1).c_str());
+			return;
+		}
 		if (message->what != kPressed) {
 			BWindow::MessageReceived(message);
 			return;

@@ -1,0 +1,150 @@
+// The music of the game window: the music bar dragged during a game, and the
+// game's music rules on the screen of a game that has ended.
+
+#include "WindowScenario.h"
+
+#include "audio/NomSounds.h"
+#include "view/MusicBar.h"
+#include "window/GameMessages.h"
+
+#include <app/Messenger.h>
+#include <server/AudioServer.h>
+
+#include <functional>
+#include <vector>
+
+using namespace testfiles;
+
+namespace {
+
+class MusicScenario : public WindowScenario {
+protected:
+	static BMusicBar* Bar(NomWindow* window)
+	{
+		return dynamic_cast<BMusicBar*>(automation::FindView(window, "MusicStatus"));
+	}
+
+	// A point of the bar's strip, `share` of the way from its left end.
+	static BPoint StripPoint(BMusicBar* bar, float share)
+	{
+		BAutolock lock(bar->Window());
+		BRect bounds = bar->Bounds();
+		return BPoint(bounds.left + share * bounds.Width(), bounds.bottom - 2);
+	}
+
+	// Seconds played of the music, as the player reports them.
+	static int32 MusicSeconds(NomWindow* window)
+	{
+		BAutolock lock(window);
+		int32 full = 0, current = 0;
+		gSounds->GetMusicStatus(&full, &current);
+		return current / 60;
+	}
+
+	static float BarValue(NomWindow* window, BMusicBar* bar)
+	{
+		BAutolock lock(window);
+		return bar->CurrentValue();
+	}
+
+	static int16 CurrentMusic(NomWindow* window)
+	{
+		BAutolock lock(window);
+		return gSounds->CurrentMusic();
+	}
+
+	static bool MusicPlaying(NomWindow* window)
+	{
+		BAutolock lock(window);
+		return gSounds->IsMusicPlaying();
+	}
+
+	// Lets the output play the music on, a buffer at a time, until the
+	// condition holds (the window's pulse acts meanwhile).
+	static bool PlayUntil(const std::function<bool()>& condition)
+	{
+		std::vector<int16> buffer(2048);
+		return automation::WaitUntil([&] {
+			AudioServer::Default()->Pull(buffer.data(), 4096);
+			return condition();
+		});
+	}
+};
+
+}	// namespace
+
+TEST_F(MusicScenario, DraggingTheMusicBarSeeksWhileTheGameRuns)
+{
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
+		BMessenger(window).SendMessage(MSG_MUSIC_IN_GAME);
+		StartPlaying(window, automation::KEY_LEFT);
+		ASSERT_TRUE(MusicPlaying(window));
+		BMusicBar* bar = Bar(window);
+		ASSERT_NE(bar, nullptr);
+
+		automation::MouseDown(bar, StripPoint(bar, 0.25f));
+		const int32 pressed = FramesRunNow(window);
+		EXPECT_TRUE(automation::WaitUntil([&] {
+			return FramesRunNow(window) > pressed + 5;
+		})) << "the game runs while the button is held";
+		const int32 quarter = MusicSeconds(window);
+		EXPECT_GT(quarter, 0);
+
+		automation::MoveMouse(bar, StripPoint(bar, 0.75f));
+		EXPECT_TRUE(automation::WaitUntil([&] {
+			return MusicSeconds(window) > 2 * quarter;
+		})) << "the music follows the pointer";
+		EXPECT_TRUE(automation::WaitUntil([&] {
+			return int32(BarValue(window, bar)) == MusicSeconds(window);
+		})) << "and the bar with it, before the release";
+		const int32 dragged = FramesRunNow(window);
+		EXPECT_TRUE(automation::WaitUntil([&] {
+			return FramesRunNow(window) > dragged + 5;
+		}));
+
+		automation::MouseUp(bar, StripPoint(bar, 0.75f));
+		const int32 released = MusicSeconds(window);
+		automation::MoveMouse(bar, StripPoint(bar, 0.1f));
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_EQ(MusicSeconds(window), released) << "after the release the pointer is free";
+	});
+}
+
+// Game Over stays on the screen with the final picture: until "Main Screen"
+// the music goes by the game's rules.
+TEST_F(MusicScenario, TheScreenOfAnEndedGameKeepsTheGamesMusicRules)
+{
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
+		const int16 gameMusic = gSounds->FindMusic("Corridor Chase.s3m");
+		const int16 scoresMusic = gSounds->FindMusic("Hall Of Fame.mod");
+		ASSERT_GE(gameMusic, 0);
+		ASSERT_GE(scoresMusic, 0);
+		StartPlaying(window, automation::KEY_LEFT);
+		EXPECT_FALSE(MusicPlaying(window)) << "no music in game by default";
+		CatchTheNomOnItsLastLife(window);
+		ASSERT_TRUE(automation::WaitUntil([] { return !gGameState.gameRunning.load(); }));
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		ASSERT_EQ(ViewState(window), uint32(NOM_VIEW_GAME_SCREEN));
+
+		BMessenger(window).SendMessage(MSG_MUSIC_IN_GAME);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_TRUE(MusicPlaying(window)) << "\"Music In Game\" starts the music";
+		EXPECT_EQ(CurrentMusic(window), gameMusic);
+
+		automation::PressKey('f', B_COMMAND_KEY);
+		ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe Hall Of Fame"));
+		EXPECT_EQ(CurrentMusic(window), scoresMusic);
+		automation::CloseWindow(automation::FindWindow("Nomly Deluxe Hall Of Fame"));
+		ASSERT_TRUE(automation::WaitForWindowGone("Nomly Deluxe Hall Of Fame"));
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_EQ(CurrentMusic(window), gameMusic) << "closing it brings the game's music back";
+
+		// Cycling in game only; the end of the music moves on to the next.
+		BMessenger(window).SendMessage(MSG_CYCLE_IN_MENUS);
+		BMessenger(window).SendMessage(MSG_CYCLE_IN_GAME);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		automation::Click(Bar(window), StripPoint(Bar(window), 1.0f));
+		EXPECT_TRUE(PlayUntil([&] { return CurrentMusic(window) == gameMusic + 1; }))
+			<< "\"In Game\" cycling at the end of the music";
+	});
+}
