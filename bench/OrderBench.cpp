@@ -7,6 +7,7 @@
 #include "order/Code39.h"
 #include "order/ComposeOrder.h"
 #include "order/PaymentMethods.h"
+#include "windows/DrawBarcode.h"
 
 #include <interface/View.h>
 #include <interface/Window.h>

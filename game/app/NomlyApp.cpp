@@ -1,6 +1,7 @@
 #include "app/NomlyApp.h"
 
 #include "app/AppFolder.h"
+#include "app/FullScreenSetting.h"
 #include "app/GameFonts.h"
 #include "app/NomPrefs.h"
 #include "app/ReportFatal.h"
@@ -319,6 +320,8 @@ NomlyApp::DispatchMessage(BMessage* message, BHandler* handler)
 			if (fGameWindow == nullptr)
 				break;
 			if (fGameWindow->ScanLevels()) {
+				if (ReadFullScreenSetting())
+					fGameWindow->SetFullScreen(true);
 				fGameWindow->Show();
 				fWindowThread = fGameWindow->Thread();
 			} else

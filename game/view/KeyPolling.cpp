@@ -24,6 +24,9 @@ void NomView::PollKeys()
 	key_info info;
 	if (get_key_info(&info) != B_OK)
 		return;
+	controller_info controllers;
+	if (get_controller_info(&controllers) != B_OK)
+		controllers.buttons = 0;
 	bigtime_t when = system_time();
 
 	int16 chars[4];
@@ -36,7 +39,8 @@ void NomView::PollKeys()
 		}
 	}
 	for (int32 i = 0; i < 4; i++) {
-		if (!IsKeyDown(info.key_states, codes[i]))
+		if (!IsKeyDown(info.key_states, codes[i])
+			&& (controllers.buttons & kControllerDirections[i]) == 0)
 			continue;
 		BMessage message(B_KEY_DOWN);
 		message.AddInt64("when", when);

@@ -85,8 +85,12 @@ public:
 	// One frame of play; the game thread calls it once a frame period.
 	void RunFrame();
 
-	// Keys.
+	// Keys, and the game controllers' buttons and directions with them.
 	void PollKeys();
+	// A controller's button went down: A starts a game from the main screen,
+	// Start is the pause key, Back goes to the main screen, the directions
+	// are the direction keys.
+	void ControllerPressed(uint32 button);
 
 	GameEngine& Engine() { return *fEngine; }
 	BRect Playfield() const;
@@ -101,6 +105,8 @@ private:
 	void FlushSprite(const SpriteRecord* sprite);
 	void FlushStatus();
 	void TogglePause();
+	// Acts as the key bound to binding (a NOM_KEY_ value) does.
+	void PressBinding(int16 binding);
 
 	StringControl* fButtons[5];
 	BMusicBar* fMusicBar;
@@ -134,5 +140,7 @@ private:
 // Whether key `key` is down in a 16-byte key-state array; keys outside the
 // array's 128 are never down.
 bool IsKeyDown(const uint8* states, int32 key);
+// The controller_button of each direction, in the order of NOM_KEY_LEFT on.
+extern const uint32 kControllerDirections[4];
 
 #endif

@@ -122,6 +122,18 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case MSG_HIGH_SCORE_NAMED:
 			HighScoreNamed(message);
 			break;
+		case B_CONTROLLER_PRESSED: {
+			int32 button = 0;
+			if (message->FindInt32("button", &button) == B_OK)
+				fView->ControllerPressed(uint32(button));
+			break;
+		}
+		case B_KEY_DOWN:
+			if (IsFullScreenKey(message))
+				ToggleFullScreen();
+			else
+				BWindow::DispatchMessage(message, handler);
+			break;
 		default:
 			BWindow::DispatchMessage(message, handler);
 			break;

@@ -49,6 +49,10 @@ public:
 
 private:
 	void BuildMenuBar();
+	// F11 or Alt+Return: the whole screen or the window, remembered for the
+	// next start.
+	static bool IsFullScreenKey(BMessage* message);
+	void ToggleFullScreen();
 	void SetRandomPlay();
 	// Run by every frame, on the game thread with the window locked: the next
 	// level once the food is gone, the end of the game.

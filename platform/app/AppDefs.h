@@ -20,6 +20,9 @@ enum : uint32 {
 	B_CANCEL = '_CNC',
 	B_KEY_DOWN = '_KYD',
 	B_KEY_UP = '_KYU',
+	// A game controller's button went down ("button": a controller_button,
+	// "when"); this platform's addition, sent to the active window.
+	B_CONTROLLER_PRESSED = '_CTD',
 	B_UNMAPPED_KEY_DOWN = '_UKD',
 	B_UNMAPPED_KEY_UP = '_UKU',
 	B_MODIFIERS_CHANGED = '_MCH',

@@ -4,9 +4,8 @@
 // What the system knows about a running application.
 
 #include <storage/EntryRef.h>
+#include <storage/StorageDefs.h>
 #include <support/SupportDefs.h>
-
-constexpr int32 B_MIME_TYPE_LENGTH = 256;
 
 enum {
 	B_SINGLE_LAUNCH = 0x0,

@@ -4,9 +4,20 @@
 #include <app/Message.h>
 #include <app/Messenger.h>
 
+#include <support/Autolock.h>
+
 #include <algorithm>
 
 using app_private::LooperCore;
+
+// BAutolock holds a looper through the unlock it is handed here, so the
+// support kit below needs nothing of this one.
+BAutolock::BAutolock(BLooper* looper) :
+	fLooper(looper),
+	fUnlockLooper([](BLooper* held) { held->Unlock(); }),
+	fLocked(looper != nullptr && looper->Lock())
+{
+}
 
 BLooper::BLooper(const char* name, int32 priority, int32)
 	: BHandler(name), fCore(std::make_shared<LooperCore>(this)), fPriority(priority)

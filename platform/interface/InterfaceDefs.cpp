@@ -11,6 +11,14 @@ status_t get_key_info(key_info* info)
 	return B_OK;
 }
 
+status_t get_controller_info(controller_info* info)
+{
+	if (info == nullptr)
+		return B_BAD_VALUE;
+	DisplayServer::Get().GetControllerInfo(&info->buttons, &info->count);
+	return B_OK;
+}
+
 uint32 modifiers()
 {
 	return DisplayServer::Get().Modifiers();

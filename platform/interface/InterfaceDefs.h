@@ -70,6 +70,31 @@ struct key_info {
 status_t get_key_info(key_info* info);
 uint32 modifiers();
 
+// Game controllers, this platform's addition: every controller plugged in,
+// folded together. The d-pad and the left stick (past a dead zone) give the
+// four directions. Windows get B_CONTROLLER_PRESSED when a button goes down.
+enum controller_button {
+	B_CONTROLLER_LEFT = 0x0001,
+	B_CONTROLLER_RIGHT = 0x0002,
+	B_CONTROLLER_UP = 0x0004,
+	B_CONTROLLER_DOWN = 0x0008,
+	B_CONTROLLER_A = 0x0010,
+	B_CONTROLLER_B = 0x0020,
+	B_CONTROLLER_X = 0x0040,
+	B_CONTROLLER_Y = 0x0080,
+	B_CONTROLLER_BACK = 0x0100,
+	B_CONTROLLER_START = 0x0200
+};
+
+struct controller_info {
+	uint32 buttons;		// controller_button bits held on any controller
+	int32 count;		// controllers plugged in
+};
+
+// As get_key_info: while none of the program's windows is active, nothing
+// is held.
+status_t get_controller_info(controller_info* info);
+
 // A short warning sound. Headless runs count them instead (see platform/testing).
 status_t beep();
 

@@ -212,6 +212,11 @@ void BWindow::DisplayEventArrived(const DisplayServerEvent& event)
 		case DisplayServerEvent::SCREEN_CHANGED:
 			message.what = B_SCREEN_CHANGED;
 			break;
+		case DisplayServerEvent::CONTROLLER_DOWN:
+			message.what = B_CONTROLLER_PRESSED;
+			message.AddInt64("when", event.when);
+			message.AddInt32("button", int32(event.controllerButton));
+			break;
 	}
 	PostMessage(&message);
 }
@@ -552,6 +557,16 @@ void BWindow::SetTitle(const char* title)
 const char* BWindow::Title() const
 {
 	return fTitle.c_str();
+}
+
+void BWindow::SetFullScreen(bool fullScreen)
+{
+	DisplayServer::Get().SetFullScreen(fServerId, fullScreen);
+}
+
+bool BWindow::IsFullScreen() const
+{
+	return DisplayServer::Get().IsFullScreen(fServerId);
 }
 
 window_type BWindow::Type() const

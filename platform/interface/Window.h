@@ -89,6 +89,11 @@ public:
 	void SetZoomLimits(float maxWidth, float maxHeight);
 	void SetTitle(const char* title);
 	const char* Title() const;
+	// The whole screen shows the window, scaled by the largest whole number
+	// that fits and centred on black; leaving restores its place and scale.
+	// Frame and coordinates stay the same either way.
+	void SetFullScreen(bool fullScreen);
+	bool IsFullScreen() const;
 	window_type Type() const;
 	uint32 Flags() const;
 	void SetFlags(uint32 flags);

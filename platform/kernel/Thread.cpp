@@ -3,6 +3,8 @@
 
 #include <kernel/OS.h>
 
+#include <support/ThreadIdentity.h>
+
 #include <pthread.h>
 #include <unistd.h>
 
@@ -33,8 +35,6 @@ struct ThreadRecord {
 std::mutex& sThreadsLock = *new std::mutex;
 std::map<thread_id, std::shared_ptr<ThreadRecord>>& sThreads
 	= *new std::map<thread_id, std::shared_ptr<ThreadRecord>>;
-std::atomic<thread_id> sNextThreadId{1};
-thread_local thread_id tCurrentThread = 0;
 
 std::shared_ptr<ThreadRecord> find_record(thread_id id)
 {
@@ -50,7 +50,7 @@ void set_host_name(const std::string& name)
 
 void run_thread(std::shared_ptr<ThreadRecord> record)
 {
-	tCurrentThread = record->id;
+	support_private::set_current_thread_id(record->id);
 	set_host_name(record->name);
 	status_t result = record->func(record->data);
 	std::lock_guard<std::mutex> guard(sThreadsLock);
@@ -66,7 +66,7 @@ thread_id spawn_thread(thread_func func, const char* name, int32 priority, void*
 	if (func == nullptr)
 		return B_BAD_VALUE;
 	auto record = std::make_shared<ThreadRecord>();
-	record->id = sNextThreadId++;
+	record->id = support_private::new_thread_id();
 	record->name = name != nullptr ? std::string(name, strnlen(name, B_OS_NAME_LENGTH - 1)) : "";
 	record->priority = priority;
 	record->func = func;
@@ -122,7 +122,7 @@ status_t rename_thread(thread_id thread, const char* name)
 	if (record == nullptr)
 		return B_BAD_THREAD_ID;
 	record->name.assign(name, strnlen(name, B_OS_NAME_LENGTH - 1));
-	if (thread == tCurrentThread)
+	if (thread == support_private::current_thread_id())
 		set_host_name(record->name);
 	return B_OK;
 }
@@ -147,11 +147,7 @@ status_t get_thread_info(thread_id thread, thread_info* info)
 thread_id find_thread(const char* name)
 {
 	if (name == nullptr) {
-		// Threads that were not spawned here (the main thread) get an id
-		// the first time they ask.
-		if (tCurrentThread == 0)
-			tCurrentThread = sNextThreadId++;
-		return tCurrentThread;
+		return support_private::current_thread_id();
 	}
 	std::lock_guard<std::mutex> guard(sThreadsLock);
 	for (const auto& [id, record] : sThreads) {

@@ -72,12 +72,12 @@ status_t AudioServer::SetSamplingRate(int32 rate)
 	return B_ERROR;
 }
 
-subscriber_id AudioServer::NewSubscriberId()
+AudioServer::SubscriberId AudioServer::NewSubscriberId()
 {
 	return fNextId.fetch_add(1, std::memory_order_relaxed);
 }
 
-int32 AudioServer::IndexOf(subscriber_id id) const
+int32 AudioServer::IndexOf(SubscriberId id) const
 {
 	for (int32 i = 0; i < fCount; i++) {
 		if (fChain[i].id == id)
@@ -86,9 +86,9 @@ int32 AudioServer::IndexOf(subscriber_id id) const
 	return -1;
 }
 
-status_t AudioServer::Enter(const Hook& hook, subscriber_id neighbour, bool before)
+status_t AudioServer::Enter(const Hook& hook, SubscriberId neighbour, bool before)
 {
-	if (hook.stream == nullptr || hook.id == B_NO_SUBSCRIBER_ID)
+	if (hook.stream == nullptr || hook.id == kNoSubscriber)
 		return B_BAD_VALUE;
 	std::lock_guard<std::mutex> lock(fChainLock);
 	if (IndexOf(hook.id) >= 0)
@@ -96,7 +96,7 @@ status_t AudioServer::Enter(const Hook& hook, subscriber_id neighbour, bool befo
 	if (fCount == kMaxSubscribers)
 		return B_NO_MEMORY;
 	int32 at = before ? 0 : fCount;
-	if (neighbour != B_NO_SUBSCRIBER_ID) {
+	if (neighbour != kNoSubscriber) {
 		int32 index = IndexOf(neighbour);
 		if (index < 0)
 			return B_BAD_VALUE;
@@ -123,7 +123,7 @@ void AudioServer::RemoveAt(int32 index)
 	fLeaving[fCount] = false;
 }
 
-status_t AudioServer::Exit(subscriber_id id)
+status_t AudioServer::Exit(SubscriberId id)
 {
 	if (fPassThread.load(std::memory_order_acquire) == std::this_thread::get_id()) {
 		// A hook leaving from inside the pass: the pass drops it when it ends.
@@ -147,13 +147,13 @@ status_t AudioServer::Exit(subscriber_id id)
 	return B_OK;
 }
 
-bool AudioServer::IsEntered(subscriber_id id) const
+bool AudioServer::IsEntered(SubscriberId id) const
 {
 	std::lock_guard<std::mutex> lock(fChainLock);
 	return IndexOf(id) >= 0;
 }
 
-int32 AudioServer::GetChain(subscriber_id* ids, int32 capacity) const
+int32 AudioServer::GetChain(SubscriberId* ids, int32 capacity) const
 {
 	std::lock_guard<std::mutex> lock(fChainLock);
 	int32 count = 0;

@@ -1,7 +1,7 @@
 #ifndef PLATFORM_SERVER_AUDIOSERVER_H
 #define PLATFORM_SERVER_AUDIOSERVER_H
 
-#include <media/MediaDefs.h>
+#include <support/SupportDefs.h>
 #include <server/AudioServerOutput.h>
 
 #include <array>
@@ -22,10 +22,17 @@ public:
 	static constexpr size_t kMaxBufferBytes = 16384;
 	static constexpr int32 kMaxSubscribers = 32;
 
+	// The media kit's subscriber ids and stream hooks, spelt out here: the
+	// media kit is built on this server, not the other way round.
+	typedef int32 SubscriberId;
+	typedef bool (*StreamHook)(void* userData, char* buffer, size_t count, void* header);
+	typedef status_t (*ExitHook)(void* userData, status_t error);
+	static constexpr SubscriberId kNoSubscriber = -1;
+
 	struct Hook {
-		subscriber_id id = B_NO_SUBSCRIBER_ID;
-		enter_stream_hook stream = nullptr;
-		exit_stream_hook exit = nullptr;
+		SubscriberId id = kNoSubscriber;
+		StreamHook stream = nullptr;
+		ExitHook exit = nullptr;
 		void* userData = nullptr;
 		bool background = false;
 	};
@@ -47,12 +54,12 @@ public:
 	status_t SetSamplingRate(int32 rate);
 	size_t BufferSize() const { return fBufferBytes; }
 
-	subscriber_id NewSubscriberId();
-	status_t Enter(const Hook& hook, subscriber_id neighbour, bool before);
-	status_t Exit(subscriber_id id);
-	bool IsEntered(subscriber_id id) const;
+	SubscriberId NewSubscriberId();
+	status_t Enter(const Hook& hook, SubscriberId neighbour, bool before);
+	status_t Exit(SubscriberId id);
+	bool IsEntered(SubscriberId id) const;
 	// Chain order of the entered subscribers, for inspection.
-	int32 GetChain(subscriber_id* ids, int32 capacity) const;
+	int32 GetChain(SubscriberId* ids, int32 capacity) const;
 
 	// One pass over `bytes` bytes (cut into pieces of at most kMaxBufferBytes).
 	void RunChain(char* buffer, size_t bytes);
@@ -60,7 +67,7 @@ public:
 	status_t Pull(void* buffer, size_t bytes);
 
 private:
-	int32 IndexOf(subscriber_id id) const;
+	int32 IndexOf(SubscriberId id) const;
 	void RunPiece(char* buffer, size_t bytes);
 	void RemoveAt(int32 index);
 
@@ -75,7 +82,7 @@ private:
 	std::array<bool, kMaxSubscribers> fLeaving{};
 	int32 fCount = 0;
 	std::atomic<std::thread::id> fPassThread{};
-	std::atomic<subscriber_id> fNextId{1};
+	std::atomic<SubscriberId> fNextId{1};
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <server/DisplayServerBackend.h>
 #include <server/DisplayServerEvent.h>
+#include <server/DisplayServerPlacement.h>
 
 #include <functional>
 #include <map>
@@ -37,7 +38,8 @@ struct DisplayServerWindow {
 	int32 blocksBefore = 0;
 	uint64 modalSerial = 0;		// the order modal windows showed in
 	int32 shownOver = 0;	// the window that was active when it showed
-	int32 scale = 1;
+	bool fullScreen = false;	// shown on the whole screen (see DisplayServerPlacement)
+	int32 scale = 1;			// the scale of its own desktop window
 	int32 width = 0;
 	int32 height = 0;
 	std::vector<uint32> front;	// presented pixels, 0x00RRGGBB
@@ -73,6 +75,12 @@ public:
 	void Activate(int32 id);
 	int32 ActiveWindow() const;
 	int32 ScaleOf(int32 id) const;
+	// Full screen: the window's picture at the largest whole-number scale that
+	// fits the screen, centred on black; leaving it restores the window's own
+	// place and scale. Its frame and coordinates stay what they were.
+	void SetFullScreen(int32 id, bool fullScreen);
+	bool IsFullScreen(int32 id) const;
+	DisplayServerPlacement PlacementOf(int32 id) const;
 
 	// Copies the changed rectangle of a window's back buffer (0x??RRGGBB
 	// pixels, bytesPerRow apart) to what the window shows.
@@ -94,6 +102,10 @@ public:
 	void KeyEvent(int32 id, int32 key, bool down, bool repeat, const char* bytes = nullptr);
 	void MouseEvent(int32 id, DisplayServerEvent::Kind kind, BPoint where,
 		uint32 buttons, int32 clicks = 1);
+	// A pointer event at a position of the window's output (device pixels),
+	// mapped back to the window's coordinates through its placement.
+	void OutputMouseEvent(int32 id, DisplayServerEvent::Kind kind, float x, float y,
+		uint32 buttons, int32 clicks = 1);
 	void WheelEvent(int32 id, float lines);
 	// The pointer over a layer shown on its own (where: layer coordinates)
 	// is the pointer in the layer's window.
@@ -110,6 +122,13 @@ public:
 	// The pointer's look, as the application sets it.
 	void SetCursor(bool visible, DisplayCursor shape);
 	DisplayCursor CursorShape() const;
+
+	// Game controllers, by the backend's number for each: the controller_button
+	// bits it holds now. A button that goes down on any of them goes to the
+	// active window; unplugging one only lets go of what it held.
+	void ControllerState(int32 controller, uint32 buttons);
+	void ControllerRemoved(int32 controller);
+	void GetControllerInfo(uint32* buttons, int32* count) const;
 
 	void GetKeyInfo(uint32* modifiers, uint8 states[16]) const;
 	uint32 Modifiers() const;
@@ -155,6 +174,7 @@ private:
 		uint32 buttons, int32 clicks);
 	void NotifyChanged(const std::vector<int32>& changed);
 	void FillKeyEvent(DisplayServerEvent& event) const;
+	void ControllersChanged(uint32 before);
 	const DisplayServerWindow* Find(int32 id) const;
 	DisplayServerWindow* Find(int32 id);
 
@@ -171,6 +191,7 @@ private:
 	uint8 fKeyStates[16] = {};
 	uint32 fModifiers = 0;
 	uint32 fButtons = 0;
+	std::map<int32, uint32> fControllers;	// controller_button bits, by controller
 	int32 fBeeps = 0;
 	bool fDriven = false;
 };

@@ -17,7 +17,8 @@ struct DisplayServerEvent {
 		MOUSE_WHEEL,
 		ACTIVATED,
 		CLOSE_REQUESTED,
-		SCREEN_CHANGED
+		SCREEN_CHANGED,
+		CONTROLLER_DOWN
 	};
 
 	Kind kind = KEY_DOWN;
@@ -33,6 +34,7 @@ struct DisplayServerEvent {
 	int32 clicks = 0;
 	float wheel = 0;		// lines down (negative: up)
 	bool active = false;
+	uint32 controllerButton = 0;	// CONTROLLER_DOWN: the controller_button
 };
 
 // Receives the server's events for one window. Called on the server's or a

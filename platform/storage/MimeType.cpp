@@ -1,6 +1,6 @@
 #include <storage/MimeType.h>
 
-#include <app/AppInfo.h>
+#include <storage/StorageDefs.h>
 #include <storage/Directory.h>
 #include <storage/FindDirectory.h>
 #include <storage/Path.h>

@@ -1,6 +1,6 @@
 #include <storage/NodeInfo.h>
 
-#include <app/AppInfo.h>
+#include <storage/StorageDefs.h>
 #include <storage/Node.h>
 #include <support/TypeConstants.h>
 

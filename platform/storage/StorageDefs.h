@@ -10,6 +10,8 @@
 constexpr int32 B_FILE_NAME_LENGTH = 256;
 constexpr int32 B_PATH_NAME_LENGTH = 1024;
 constexpr int32 B_ATTR_NAME_LENGTH = B_FILE_NAME_LENGTH - 1;
+// A MIME type string, its terminator included.
+constexpr int32 B_MIME_TYPE_LENGTH = 256;
 
 // Open modes of BFile; one access mode, or-ed with any of the rest.
 enum : uint32 {

@@ -1,14 +1,9 @@
 #include <support/Autolock.h>
 
-#include <app/Looper.h>
-
 BAutolock::BAutolock(BLocker* locker)
 	: fLocker(locker), fLocked(locker != nullptr && locker->Lock()) {}
 
 BAutolock::BAutolock(BLocker& locker) : BAutolock(&locker) {}
-
-BAutolock::BAutolock(BLooper* looper)
-	: fLooper(looper), fLocked(looper != nullptr && looper->Lock()) {}
 
 BAutolock::~BAutolock()
 {
@@ -17,7 +12,7 @@ BAutolock::~BAutolock()
 	if (fLocker != nullptr)
 		fLocker->Unlock();
 	else
-		fLooper->Unlock();
+		fUnlockLooper(fLooper);
 }
 
 bool BAutolock::IsLocked() const

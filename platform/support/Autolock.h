@@ -11,6 +11,7 @@ class BAutolock {
 public:
 	explicit BAutolock(BLocker* locker);
 	explicit BAutolock(BLocker& locker);
+	// Defined with BLooper, in the application kit above this one.
 	explicit BAutolock(BLooper* looper);
 	~BAutolock();
 
@@ -22,6 +23,7 @@ public:
 private:
 	BLocker* fLocker = nullptr;
 	BLooper* fLooper = nullptr;
+	void (*fUnlockLooper)(BLooper*) = nullptr;
 	bool fLocked = false;
 };
 

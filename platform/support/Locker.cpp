@@ -1,6 +1,6 @@
 #include <support/Locker.h>
 
-#include <kernel/OS.h>
+#include <support/ThreadIdentity.h>
 
 #include <chrono>
 
@@ -26,7 +26,7 @@ bool BLocker::Lock()
 
 status_t BLocker::LockWithTimeout(bigtime_t timeout)
 {
-	thread_id self = find_thread(nullptr);
+	thread_id self = support_private::current_thread_id();
 	std::unique_lock<std::mutex> guard(fMutex);
 	if (fOwner == self) {
 		fCount++;
@@ -47,7 +47,7 @@ void BLocker::Unlock()
 {
 	std::lock_guard<std::mutex> guard(fMutex);
 	// Only the holder may release; a stray unlock from elsewhere is ignored.
-	if (fOwner != find_thread(nullptr) || fCount == 0)
+	if (fOwner != support_private::current_thread_id() || fCount == 0)
 		return;
 	if (--fCount == 0) {
 		fOwner = -1;
@@ -64,7 +64,7 @@ thread_id BLocker::LockingThread() const
 bool BLocker::IsLocked() const
 {
 	std::lock_guard<std::mutex> guard(fMutex);
-	return fCount > 0 && fOwner == find_thread(nullptr);
+	return fCount > 0 && fOwner == support_private::current_thread_id();
 }
 
 int32 BLocker::CountLocks() const

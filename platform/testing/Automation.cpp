@@ -380,6 +380,46 @@ bool ReadPixels(const BMessenger& window, BRect area, std::vector<uint32>* pixel
 	return id != 0 && Compose(id, area, pixels, width, height);
 }
 
+DisplayServerPlacement OutputPlacement(const BMessenger& window)
+{
+	const int32 id = ServerIdOf(window);
+	return id != 0 ? Server().PlacementOf(id) : DisplayServerPlacement();
+}
+
+bool ReadOutput(const BMessenger& window, std::vector<uint32>* pixels, int32* width,
+	int32* height)
+{
+	const int32 id = ServerIdOf(window);
+	std::vector<uint32> picture;
+	int32 pictureWidth = 0, pictureHeight = 0;
+	if (id == 0 || !Server().Composite(id, BRect(0, 0, 1e6, 1e6), &picture, &pictureWidth,
+			&pictureHeight))
+		return false;
+	const DisplayServerPlacement placement = Server().PlacementOf(id);
+	*width = placement.outputWidth;
+	*height = placement.outputHeight;
+	pixels->assign(size_t(*width) * size_t(*height), 0);
+	for (int32 y = 0; y < *height; y++) {
+		for (int32 x = 0; x < *width; x++) {
+			const BPoint at = placement.WindowPoint(float(x), float(y));
+			const int32 px = int32(at.x), py = int32(at.y);
+			if (px >= 0 && py >= 0 && px < pictureWidth && py < pictureHeight)
+				(*pixels)[size_t(y) * size_t(*width) + x] = picture[size_t(py) * pictureWidth + px];
+		}
+	}
+	return true;
+}
+
+void ClickOutput(const BMessenger& window, float x, float y)
+{
+	const int32 id = ServerIdOf(window);
+	if (id == 0)
+		return;
+	Server().OutputMouseEvent(id, DisplayServerEvent::MOUSE_MOVED, x, y, 0);
+	Server().OutputMouseEvent(id, DisplayServerEvent::MOUSE_DOWN, x, y, B_PRIMARY_MOUSE_BUTTON);
+	Server().OutputMouseEvent(id, DisplayServerEvent::MOUSE_UP, x, y, 0);
+}
+
 namespace {
 
 rgb_color PixelIn(int32 id, BPoint where)

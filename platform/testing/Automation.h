@@ -38,6 +38,7 @@
 #include <app/Messenger.h>
 #include <interface/GraphicsDefs.h>
 #include <interface/Rect.h>
+#include <server/DisplayServerPlacement.h>
 
 #include <functional>
 #include <string>
@@ -140,6 +141,22 @@ rgb_color PixelAt(BView* view, BPoint where);
 // Counts the pixels of area (view coordinates) that are exactly color.
 int32 CountPixels(BView* view, BRect area, rgb_color color);
 bool SavePNG(const BMessenger& window, const char* path);
+
+// What shows a window: its own desktop window, or the whole screen when it
+// is full screen. Output positions are device pixels of that output.
+DisplayServerPlacement OutputPlacement(const BMessenger& window);
+// The output's pixels, 0x00RRGGBB, black around the window's picture.
+bool ReadOutput(const BMessenger& window, std::vector<uint32>* pixels, int32* width,
+	int32* height);
+// Moves the pointer to an output position and clicks there, as a desktop's
+// pointer does.
+void ClickOutput(const BMessenger& window, float x, float y);
+
+// Game controllers, numbered by the test: plugs controller in (when it is
+// not yet) holding buttons, controller_button bits; a bit newly held is a
+// press for the active window, as on a real controller.
+void SetController(int32 controller, uint32 buttons);
+void UnplugController(int32 controller);
 
 // Alerts and beeps.
 // Texts of every alert shown in this process, oldest first.

@@ -1,6 +1,6 @@
 #include "app/BuyerSettings.h"
 
-#include "app/AddressRules.h"
+#include "order/AddressRules.h"
 
 #include <storage/File.h>
 #include <storage/FindDirectory.h>

@@ -1,7 +1,7 @@
 #include "app/OrderMailer.h"
 
-#include "app/Alerts.h"
 #include "app/PageTransmission.h"
+#include "base/Alerts.h"
 
 #include <app/Message.h>
 #include <app/Messenger.h>

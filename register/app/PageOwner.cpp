@@ -1,6 +1,6 @@
 #include "app/PageOwner.h"
 
-#include "app/Alerts.h"
+#include "base/Alerts.h"
 #include "widgets/AlignedText.h"
 #include "widgets/EditText.h"
 #include "widgets/LabelText.h"

@@ -1,8 +1,8 @@
 #include "app/PagePayment.h"
 
 #include "order/LoadResource.h"
-#include "order/PayView.h"
 #include "widgets/WrapText.h"
+#include "windows/PayView.h"
 
 PagePayment::PagePayment(BRect frame)
 	:

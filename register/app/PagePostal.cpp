@@ -1,7 +1,7 @@
 #include "app/PagePostal.h"
 
-#include "app/AddressRules.h"
-#include "app/Alerts.h"
+#include "base/Alerts.h"
+#include "order/AddressRules.h"
 #include "order/LoadResource.h"
 #include "widgets/AlignedText.h"
 #include "widgets/EditText.h"

@@ -1,6 +1,6 @@
 #include "app/PagePreview.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "order/LoadResource.h"
 #include "widgets/WrapText.h"
 

@@ -1,13 +1,13 @@
 #include "app/PageProgram.h"
 
-#include "app/Alerts.h"
-#include "app/Messages.h"
-#include "order/LicenseWindow.h"
+#include "base/Alerts.h"
+#include "base/Messages.h"
 #include "order/LoadResource.h"
 #include "order/OrderRules.h"
-#include "order/ProductList.h"
 #include "widgets/LabelText.h"
 #include "widgets/WrapText.h"
+#include "windows/LicenseWindow.h"
+#include "windows/ProductList.h"
 
 #include <app/Message.h>
 #include <app/Messenger.h>

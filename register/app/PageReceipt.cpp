@@ -1,6 +1,6 @@
 #include "app/PageReceipt.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "order/LoadResource.h"
 #include "widgets/GrayCheck.h"
 #include "widgets/GrayLabel.h"

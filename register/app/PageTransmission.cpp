@@ -1,6 +1,6 @@
 #include "app/PageTransmission.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "order/LoadResource.h"
 #include "widgets/LabelText.h"
 #include "widgets/WrapText.h"

@@ -1,8 +1,8 @@
 #include "app/ZelkApp.h"
 
-#include "app/Alerts.h"
-#include "app/Messages.h"
 #include "app/ZelkWindow.h"
+#include "base/Alerts.h"
+#include "base/Messages.h"
 #include "order/LoadResource.h"
 
 #include <app/Message.h>
@@ -12,7 +12,6 @@
 namespace {
 
 const char* kSignature = "application/x-vnd.zelk-register";
-const type_code kStringType = 'strs';
 
 }	// namespace
 

@@ -1,26 +1,27 @@
 #include "app/ZelkWindow.h"
 
-#include "app/AddressRules.h"
-#include "app/Alerts.h"
 #include "app/BuyerSettings.h"
-#include "app/Messages.h"
-#include "app/OrderMailer.h"
+#include "app/OrderTransmission.h"
 #include "app/PageContents.h"
 #include "app/PageEMail.h"
 #include "app/PageKeyword.h"
 #include "app/PageOwner.h"
 #include "app/PagePayment.h"
-#include "order/PayView.h"
 #include "app/PagePostal.h"
 #include "app/PagePreview.h"
 #include "app/PageProgram.h"
 #include "app/PageReceipt.h"
 #include "app/PageTransmission.h"
+#include "base/Alerts.h"
+#include "base/Messages.h"
+#include "order/AddressRules.h"
 #include "order/OrderRules.h"
+#include "order/OrderTotal.h"
 #include "widgets/AlignedText.h"
 #include "widgets/GrayView.h"
 #include "widgets/LabelText.h"
 #include "widgets/TitleText.h"
+#include "windows/PayView.h"
 
 #include <app/Application.h>
 #include <app/Message.h>
@@ -33,7 +34,6 @@
 #include <mail/MailAccounts.h>
 #include <mail/MailSender.h>
 #include <storage/EntryRef.h>
-#include <tracker/FilePanel.h>
 
 #include <ctime>
 
@@ -100,16 +100,14 @@ ZelkWindow::ZelkWindow(ProductEntryList& entries, const char* title)
 	SetDefaultButton(fForward);
 
 	BuildPages(top, entries);
-	fMailer = new OrderMailer(this, fTransmission);
+	fTransmission = std::make_unique<OrderTransmission>(this, fTransmissionPage,
+		[this] { return PageData(); });
 
 	if (!ReadSettings(this))
 		FillFromMailAccount();
 }
 
-ZelkWindow::~ZelkWindow()
-{
-	delete fMailer;
-}
+ZelkWindow::~ZelkWindow() = default;
 
 void ZelkWindow::BuildMenus()
 {
@@ -148,11 +146,11 @@ void ZelkWindow::BuildPages(BView* top, ProductEntryList& entries)
 	fEMail = new PageEMail(area);
 	fReceipt = new PageReceipt(area);
 	fPostal = new PagePostal(area);
-	fTransmission = new PageTransmission(area);
+	fTransmissionPage = new PageTransmission(area);
 	fPayment = new PagePayment(area);
 	ZelkPage* pages[kPageCount] = {new PageContents(area), fSelection, fKeywords, fOwner,
 		fEMail, fReceipt, fPostal, fPayment, new PagePreview(area),
-		fTransmission};
+		fTransmissionPage};
 	for (int index = 0; index < kPageCount; index++) {
 		fPages[index] = pages[index];
 		top->AddChild(pages[index]);
@@ -178,7 +176,7 @@ void ZelkWindow::InitialSetUp()
 	first->SetMarked(true);
 	first->SetEnabled(true);
 	fTotalLine->Hide();
-	fMailer->SendWaiting();
+	fTransmission->SendWaitingMail();
 }
 
 void ZelkWindow::SwitchPage(int index)
@@ -219,7 +217,7 @@ void ZelkWindow::SwitchPage(int index)
 	}
 
 	if (index != kPreviewPage)
-		ClosePreview();
+		fTransmission->ClosePreview();
 
 	RunEntryActions();
 	FocusFirstField();
@@ -254,7 +252,7 @@ void ZelkWindow::RunEntryActions()
 			fPayment->Pay()->SetPostalText(PostalText());
 			break;
 		case kTransmissionPage:
-			fTransmission->SetConnectEnabled(!FirstLine(EMailText()).empty());
+			fTransmissionPage->SetConnectEnabled(!FirstLine(EMailText()).empty());
 			break;
 		default:
 			break;
@@ -300,6 +298,47 @@ void ZelkWindow::UpdateTotalLine()
 	int32 total = OrderTotal(currency);
 	std::string text = "Total Cost: " + currency + " " + std::to_string(total);
 	fTotalLine->SetText(text.c_str());
+}
+
+int32 ZelkWindow::OrderTotal(std::string& currency) const
+{
+	TotalInputs inputs;
+	inputs.selectionTotal = fSelection->Total();
+	inputs.receipt = fReceipt->ReceiptChecked();
+	inputs.method = fPayment->Pay()->MethodIndex();
+	inputs.cash = fPayment->Pay()->Cash();
+	return ::OrderTotal(inputs, &currency);
+}
+
+OrderData ZelkWindow::PageData() const
+{
+	PayView* pay = fPayment->Pay();
+	OrderData order;
+	order.products = &fEntries;
+	order.ownerName = OwnerName();
+	order.eMailText = EMailText();
+	order.postalText = PostalText();
+	order.receipt = fReceipt->ReceiptChecked();
+	order.method = pay->MethodIndex();
+	order.cardName = pay->CardName();
+	order.cardNumber = pay->CardNumber();
+	order.expiryMonth = pay->ExpiryMonth();
+	order.expiryYear = pay->ExpiryYear();
+	pay->BillingStreetAndZip(&order.billingStreet, &order.billingZip);
+	order.token = pay->Token();
+	order.totalAmount = OrderTotal(order.totalCurrency);
+	order.startTime = fStartTime;
+	return order;
+}
+
+// Checks every page and composes; false when the action must not go on.
+bool ZelkWindow::PrepareTransmission(bool withInstructions)
+{
+	bool cancelled;
+	if (!ValidateAllPages(&cancelled) || cancelled)
+		return false;
+	fTransmission->Compose(withInstructions);
+	return true;
 }
 
 std::string ZelkWindow::OwnerName() const
@@ -351,43 +390,43 @@ void ZelkWindow::MessageReceived(BMessage* message)
 			UpdateTotalLine();
 			break;
 		case MSG_PREVIEW:
-			ShowPreview();
+			fTransmission->ShowPreview();
 			break;
 		case MSG_PREVIEW_GONE:
-			fPreview = nullptr;
+			fTransmission->PreviewGone();
 			break;
 		case MSG_SAVE_ORDER:
 			if (PrepareTransmission(true))
-				SaveOrder();
+				fTransmission->Save();
 			break;
 		case MSG_COPY_ORDER:
 			if (PrepareTransmission(true))
-				CopyOrder();
+				fTransmission->Copy();
 			break;
 		case MSG_PRINT_ORDER:
 			if (PrepareTransmission(false))
-				PrintOrder();
+				fTransmission->Print();
 			break;
 		case MSG_MAIL_ORDER:
 			if (PrepareTransmission(false))
-				MailOrder();
+				fTransmission->Mail();
 			break;
 		case MAIL_SENDING:
 		case MAIL_SEND_DONE:
-			fMailer->Handle(message);
+			fTransmission->HandleMailReport(message);
 			break;
 		case B_SAVE_REQUESTED: {
 			entry_ref directory;
 			const char* name;
 			if (message->FindRef("directory", &directory) == B_OK
 				&& message->FindString("name", &name) == B_OK)
-				WriteOrderFile(&directory, name);
+				fTransmission->WriteFile(&directory, name);
 			break;
 		}
 		case MSG_FILE_SAVED: {
 			entry_ref saved;
 			if (message->FindRef(kFileSavedOKRef, &saved) == B_OK)
-				OfferToOpen(&saved);
+				fTransmission->OfferToOpen(&saved);
 			break;
 		}
 		default:
@@ -412,13 +451,8 @@ void ZelkWindow::WindowActivated(bool active)
 
 bool ZelkWindow::QuitRequested()
 {
-	*fQuitting = true;
-	ClosePreview();
+	fTransmission->WindowQuitting();
 	fSelection->DiscardLicenseWindows();
-	delete fSavePanel;
-	fSavePanel = nullptr;
-	delete fSaveMessenger;
-	fSaveMessenger = nullptr;
 	WriteSettings(this);
 	be_app->PostMessage(B_QUIT_REQUESTED);
 	return true;

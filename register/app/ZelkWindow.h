@@ -1,24 +1,20 @@
 #pragma once
 
 #include "app/PageIndex.h"
-#include "order/OrderLines.h"
+#include "order/OrderData.h"
 #include "order/ProductEntry.h"
 
 #include <interface/Window.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
 
 class BButton;
-class BFilePanel;
-class BMessenger;
-struct entry_ref;
 class BMenu;
 class BMenuBar;
 class BMenuItem;
-class OrderMailer;
 class BStringView;
+class OrderTransmission;
 class PageEMail;
 class PageKeyword;
 class PageOwner;
@@ -30,7 +26,8 @@ class PageTransmission;
 class ZelkPage;
 
 // The order form: ten pages shown one at a time, moved through with
-// "Go Back" and "Continue" or the menus.
+// "Go Back" and "Continue" or the menus. Sending the order it hands to its
+// OrderTransmission, once the pages are checked.
 class ZelkWindow : public BWindow {
 public:
 	ZelkWindow(ProductEntryList& entries, const char* title);
@@ -61,19 +58,10 @@ public:
 	void SetEMailText(const std::string& text);
 	void SetPostalText(const std::string& text);
 
-	// Composes both forms of the order from the pages.
-	void ComposeOrder();
+	// What the pages hold that goes into an order.
+	OrderData PageData() const;
 
-	const OrderLines& LabelledOrder() const { return fLabelled; }
-	const OrderLines& TaggedOrder() const { return fTagged; }
-
-	void SaveOrder();
-	void WriteOrderFile(const entry_ref* directory, const char* name);
-	void OfferToOpen(const entry_ref* ref);
-	status_t OpenInTextEditor(const entry_ref* ref);
-	void CopyOrder();
-	void MailOrder();
-	void PrintOrder();
+	const OrderTransmission& Transmission() const { return *fTransmission; }
 
 	void MessageReceived(BMessage* message) override;
 	void WindowActivated(bool active) override;
@@ -87,9 +75,6 @@ private:
 	void RunEntryActions();
 	void FocusFirstField();
 	bool PrepareTransmission(bool withInstructions);
-	bool EMailCheckPassed();
-	void ShowPreview();
-	void ClosePreview();
 
 	ZelkPage* fPages[kPageCount];
 	int fCurrent = kIntroductionPage;
@@ -111,15 +96,8 @@ private:
 	PageEMail* fEMail;
 	PageReceipt* fReceipt;
 	PagePostal* fPostal;
-	PageTransmission* fTransmission;
+	PageTransmission* fTransmissionPage;
 	PagePayment* fPayment;
 
-	OrderLines fLabelled;
-	OrderLines fTagged;
-	BWindow* fPreview = nullptr;
-	BFilePanel* fSavePanel = nullptr;
-	BMessenger* fSaveMessenger = nullptr;
-	OrderMailer* fMailer;
-	// Set when the window quits; print threads read it.
-	std::shared_ptr<std::atomic<bool>> fQuitting = std::make_shared<std::atomic<bool>>(false);
+	std::unique_ptr<OrderTransmission> fTransmission;
 };

@@ -2,13 +2,10 @@
 
 #include "order/OrderLines.h"
 
-#include <interface/Point.h>
 #include <support/SupportDefs.h>
 
 #include <string>
 #include <vector>
-
-class BView;
 
 // The barcode rows of a printed order: the tagged lines in Code 39's
 // alphabet, cut into 15-character texts "*", a two-character sequence
@@ -16,12 +13,3 @@ class BView;
 // texts there are (1296 less their count, in base 36); the later ones carry
 // their number from 2 on.
 std::vector<std::string> EncodeBarcodeText(const OrderLines& tagged);
-
-// Draws one barcode text with its top left at origin, bars 18 units high in
-// the view's high colour, each symbol's character below it when withLabels.
-// Bars cover exactly their width in print as on screen (a view's rectangles
-// include their right edge on both); printed spaces are a tenth of a unit
-// wider, so that a printer's ink does not close the gaps. Characters
-// without a symbol are skipped; small letters are drawn as capitals.
-void DrawBarcode(BView* view, const uint32* table, const char* text, BPoint origin,
-	bool withLabels, bool printing = false);

@@ -1,6 +1,6 @@
 #include "order/ComposeOrder.h"
 
-#include "app/AddressRules.h"
+#include "order/AddressRules.h"
 #include "order/CardScramble.h"
 #include "order/PaymentMethods.h"
 #include "order/WrapLines.h"

@@ -8,12 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-const type_code kStringType = 'strs';
-
-}	// namespace
-
 void* LoadResource(type_code type, int32 id, size_t* size)
 {
 	app_info info;

@@ -1,6 +1,6 @@
 #include "order/OrderMail.h"
 
-#include "app/AddressRules.h"
+#include "order/AddressRules.h"
 
 #include <mail/MailMessage.h>
 

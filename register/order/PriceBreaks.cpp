@@ -79,3 +79,13 @@ int32 BreakPrice(const PriceBreakList& breaks, int32 quantity)
 	}
 	return breaks.empty() ? 0 : breaks.back().price;
 }
+
+std::string PriceBreakHint(const PriceBreakList& breaks)
+{
+	std::string hint = "(Click arrows to see price breaks at quantity ";
+	for (size_t i = 0; i + 1 < breaks.size(); i++)
+		hint += std::to_string(breaks[i].first) + ", ";
+	if (!breaks.empty())
+		hint += "and " + std::to_string(breaks.back().first);
+	return hint + ".)";
+}

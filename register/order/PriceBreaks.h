@@ -3,6 +3,7 @@
 #include <support/SupportDefs.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 // One quantity range of a product sold by price breaks: every licence of an
@@ -25,3 +26,6 @@ std::optional<PriceBreakList> ParsePriceBreaks(const char* text);
 // The price of the first break holding the quantity, else that of the last
 // break; 0 for an empty list.
 int32 BreakPrice(const PriceBreakList& breaks, int32 quantity);
+
+// The hint under the quantity of a product sold by price breaks.
+std::string PriceBreakHint(const PriceBreakList& breaks);

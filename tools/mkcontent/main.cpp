@@ -2,7 +2,9 @@
 // data folder of the game (or the one part named).
 // mkcontent --preview <data folder> <picture folder>: renders the master
 // sheets, banners and some mazes of a made data folder to PNG pictures.
+// mkcontent --icons <icon folder>: paints both programs' desktop icons.
 #include "ContentMaker.h"
+#include "icons/Icons.h"
 #include "preview/Preview.h"
 #include "support/ContentFile.h"
 
@@ -22,7 +24,8 @@ std::map<std::string, ContentMakerFunc>& Makers()
 int Usage()
 {
 	std::fprintf(stderr, "usage: mkcontent [--only <maker>] <content sources> <output folder>\n"
-		"       mkcontent --preview <data folder> <picture folder>\n");
+		"       mkcontent --preview <data folder> <picture folder>\n"
+		"       mkcontent --icons <icon folder>\n");
 	return 2;
 }
 
@@ -56,6 +59,8 @@ int main(int argc, char** argv)
 {
 	if (argc == 4 && std::strcmp(argv[1], "--preview") == 0)
 		return WritePreviews(argv[2], argv[3]) ? 0 : 1;
+	if (argc == 3 && std::strcmp(argv[1], "--icons") == 0)
+		return WriteIcons(argv[2]) ? 0 : 1;
 	if (argc == 5 && std::strcmp(argv[1], "--only") == 0)
 		return RunMakers(ContentPaths{argv[3], argv[4]}, argv[2]);
 	if (argc != 3)

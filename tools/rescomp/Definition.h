@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-// Parses the definition file; on error returns false with a message
-// "file:line: what".
+// Parses the definition file, adding to items (an id already there is
+// defined twice); on error returns false with a message "file:line: what".
 bool parse_definition(const std::string& path, std::vector<storage_private::ResourceItem>* items,
 	std::string* error);
 

@@ -1,7 +1,9 @@
-// rescomp <executable> <definition file>
+// rescomp <executable> <definition file>...
 //
-// Compiles the resource definition (its language is described in
-// Definition.h) and appends the archive to the executable. An archive
+// Compiles the resource definitions (their language is described in
+// Definition.h) into one archive and appends it to the executable. A later
+// file adds to the earlier ones (the build adds the program's icon, which
+// it paints itself, to the definitions kept with the sources). An archive
 // already at the end of the executable is replaced, so running the tool
 // again gives the same file.
 
@@ -41,14 +43,16 @@ bool write_all(int fd, const std::vector<uint8>& bytes)
 
 int main(int argc, char** argv)
 {
-	if (argc != 3) {
-		fprintf(stderr, "usage: rescomp <executable> <definition file>\n");
+	if (argc < 3) {
+		fprintf(stderr, "usage: rescomp <executable> <definition file>...\n");
 		return 2;
 	}
 	std::vector<storage_private::ResourceItem> items;
 	std::string error;
-	if (!parse_definition(argv[2], &items, &error))
-		return fail(error);
+	for (int i = 2; i < argc; i++) {
+		if (!parse_definition(argv[i], &items, &error))
+			return fail(error);
+	}
 
 	int fd = open(argv[1], O_RDWR | O_CLOEXEC);
 	if (fd < 0)

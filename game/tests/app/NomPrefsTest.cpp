@@ -314,11 +314,14 @@ TEST(NomPrefsTest, WriteFailureIsAnError)
 
 TEST(NomPrefsTest, FramePeriodIsReadUnderTheLock)
 {
+	// The record an application of an earlier test left is put back.
+	NomPrefs* const before = gPrefs;
 	NomPrefs* prefs = DefaultPrefs();
 	prefs->framePeriod = 20000;
 	gPrefs = prefs;
 	EXPECT_EQ(PrefsFramePeriod(), 20000);
 	gPrefs = nullptr;
 	EXPECT_EQ(PrefsFramePeriod(), 33333);
+	gPrefs = before;
 	delete prefs;
 }

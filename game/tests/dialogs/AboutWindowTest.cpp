@@ -5,6 +5,8 @@
 #include "tests/data/TestFiles.h"
 
 #include <interface/StringView.h>
+#include <storage/File.h>
+#include <storage/Resources.h>
 #include <interface/TextView.h>
 
 #include <cstdlib>
@@ -119,3 +121,33 @@ TEST_F(AboutWindowTest, AMissingPageLeavesTheLastOneShown)
 }
 
 }	// namespace
+
+
+// Every help page of the built game fits its text view: nothing is cut off
+// at the foot, since the view does not scroll.
+TEST_F(DialogTest, EveryHelpPageOfTheGameFits)
+{
+	const char* build = getenv("NOMLY_BUILD_DIR");
+	ASSERT_NE(build, nullptr);
+	const std::string program = std::string(build) + "/Nomly Deluxe/Nomly Deluxe";
+	BFile file(program.c_str(), B_READ_ONLY);
+	BResources resources(&file);
+	ASSERT_EQ(resources.InitCheck(), B_OK);
+	int16 count = 0;
+	while (resources.HasResource('TEXT', 128 + count))
+		count++;
+	ASSERT_GT(count, 0);
+	for (int16 page = 0; page < count; page++) {
+		Open(new NomAboutWindow(BPoint(60, 60), page, count, program.c_str(),
+			BMessenger(fOwner)));
+		ASSERT_TRUE(automation::WaitForWindow("About Nomly Deluxe"));
+		fDialog->Lock();
+		auto* text = static_cast<BTextView*>(fDialog->FindView("HelpText"));
+		const float needed = text->TextHeight(0, text->CountLines() - 1);
+		const float shown = text->Bounds().Height() + 1;
+		const std::string title = static_cast<BStringView*>(fDialog->FindView("Title"))->Text();
+		fDialog->Unlock();
+		EXPECT_LE(needed, shown) << title;
+		CloseAndWait(MSG_ABOUT_CLOSED);
+	}
+}

@@ -1,5 +1,7 @@
 #include "server/headless/HeadlessDisplay.h"
 
+#include "server/DisplayServer.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,4 +47,27 @@ void HeadlessDisplay::SetScreen(int32 width, int32 height, color_space space)
 	fWidth = width;
 	fHeight = height;
 	fSpace = space;
+}
+
+void HeadlessDisplay::WindowChanged(int32 id)
+{
+	DisplayServer& server = DisplayServer::Get();
+	if (server.IsDriven())
+		return;
+	std::string title;
+	BRect frame;
+	bool visible = false;
+	if (!server.WithWindow(id, [&](DisplayServerWindow& w) {
+			title = w.title;
+			frame = w.frame;
+			visible = w.visible;
+		}) || !visible)
+		return;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		if (!fShown.insert(id).second)
+			return;
+	}
+	std::fprintf(stderr, "Window \"%s\" shown, %d x %d.\n", title.c_str(),
+		int(frame.IntegerWidth() + 1), int(frame.IntegerHeight() + 1));
 }

@@ -4,10 +4,13 @@
 #include <server/DisplayServerBackend.h>
 
 #include <mutex>
+#include <set>
 
 // The display without a screen: windows live in the server's memory only and
 // input comes from tests. The virtual screen is PLATFORM_SCREEN
 // ("<width>x<height>x<8|32>", 1024x768x32 when unset) or what a test sets.
+// In a run that no test drives, each window is named on standard error when
+// it is first shown, so that a script can tell how far a program got.
 class HeadlessDisplay : public DisplayServerBackend {
 public:
 	HeadlessDisplay();
@@ -19,7 +22,7 @@ public:
 
 	void WindowAdded(int32) override {}
 	void WindowRemoved(int32) override {}
-	void WindowChanged(int32) override {}
+	void WindowChanged(int32 id) override;
 	void WindowPresented(int32, BRect) override {}
 	void Beep() override {}
 
@@ -34,6 +37,7 @@ private:
 	int32 fWidth = 1024;
 	int32 fHeight = 768;
 	color_space fSpace = B_RGB32;
+	std::set<int32> fShown;	// windows named already
 };
 
 #endif

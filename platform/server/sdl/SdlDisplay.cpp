@@ -76,6 +76,7 @@ SdlDisplay::~SdlDisplay()
 
 bool SdlDisplay::Run(std::string* error)
 {
+	IntroduceProgram();
 	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
 	SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 	SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -97,6 +98,7 @@ bool SdlDisplay::Run(std::string* error)
 	}
 	SdlInstallXErrorHandler();
 	SDL_StartTextInput();
+	fControllers.Start();
 	while (!fQuit) {
 		SDL_Event event;
 		if (SDL_WaitEventTimeout(&event, 15)) {
@@ -123,8 +125,25 @@ bool SdlDisplay::Run(std::string* error)
 		SDL_CloseAudioDevice(fBeepDevice);
 	if (fCursor != nullptr)
 		SDL_FreeCursor(fCursor);
+	fControllers.Stop();
+	if (fIcon != nullptr)
+		SDL_FreeSurface(fIcon);
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
 	return true;
+}
+
+// Every window carries the program's name as its class, so that desktops
+// group it with the program's menu entry, and the program's icon. SDL reads
+// the class when it starts.
+void SdlDisplay::IntroduceProgram()
+{
+	fIdentity = DisplayServerIdentity::OfThisProgram();
+	if (!fIdentity.name.empty())
+		SDL_SetHint(SDL_HINT_APP_NAME, fIdentity.name.c_str());
+	if (!fIdentity.icon.empty()) {
+		fIcon = SDL_CreateRGBSurfaceWithFormatFrom(fIdentity.icon.data(), fIdentity.iconWidth,
+			fIdentity.iconHeight, 32, fIdentity.iconWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+	}
 }
 
 void SdlDisplay::Queue(std::function<void()> work)
@@ -190,10 +209,11 @@ const int32 kReferenceHeight = 600;
 
 int32 SdlDisplay::ScaleFor(int32 width, int32 height) const
 {
+	// A chosen scale is kept as far as the window still fits the screen.
 	if (const char* setting = std::getenv("PLATFORM_SCALE")) {
 		int scale = std::atoi(setting);
 		if (scale >= 1 && scale <= 16)
-			return scale;
+			return std::min<int32>(scale, LargestScaleThatFits(width, height, fScreen));
 	}
 	// Small windows (alerts, dialogs) take the scale a main window of 800 x 600
 	// would get, so every window of a program shows at the same size.
@@ -289,12 +309,14 @@ void SdlDisplay::CreateWindow(int32 id)
 	w.scale = scale;
 	int x = scale > 1 ? int(SDL_WINDOWPOS_CENTERED) : int(frame.left);
 	int y = scale > 1 ? int(SDL_WINDOWPOS_CENTERED) : int(frame.top);
-	w.window = SDL_CreateWindow(title.c_str(), x, y, w.width * scale, w.height * scale,
-		SDL_WINDOW_HIDDEN);
+	w.window = SDL_CreateWindow(fIdentity.TitleFor(title).c_str(), x, y, w.width * scale,
+		w.height * scale, SDL_WINDOW_HIDDEN);
 	if (w.window == nullptr)
 		return;
 	w.placed = true;
 	w.position = frame.LeftTop();
+	if (fIcon != nullptr)
+		SDL_SetWindowIcon(w.window, fIcon);
 	w.renderer = SDL_CreateRenderer(w.window, -1, 0);
 	if (w.renderer == nullptr)
 		w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
@@ -323,7 +345,7 @@ void SdlDisplay::UpdateWindow(int32 id)
 		}))
 		return;
 	const bool active = DisplayServer::Get().ActiveWindow() == id;
-	SDL_SetWindowTitle(w.window, title.c_str());
+	SDL_SetWindowTitle(w.window, fIdentity.TitleFor(title).c_str());
 	int32 width = frame.IntegerWidth() + 1;
 	int32 height = frame.IntegerHeight() + 1;
 	if (width != w.width || height != w.height) {
@@ -336,8 +358,9 @@ void SdlDisplay::UpdateWindow(int32 id)
 			SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height) : nullptr;
 		w.dirty = BRect(0, 0, width - 1, height - 1);
 	}
-	if (visible)
+	if (visible && !w.placement.fullScreen)
 		PlaceWindow(w, frame);
+	ApplyPlacement(id, w, DisplayServer::Get().PlacementOf(id));
 	if (visible && !w.shown) {
 		SetModalParent(id, w);
 		SDL_ShowWindow(w.window);
@@ -379,6 +402,27 @@ void SdlDisplay::SetModalParent(int32 id, Window& w)
 		SDL_SetWindowModalFor(w.window, parent->second.window);
 }
 
+// Enters or leaves the whole screen; leaving puts the window back where it
+// was, at its own scale.
+void SdlDisplay::ApplyPlacement(int32 id, Window& w, const DisplayServerPlacement& placement)
+{
+	const bool entering = placement.fullScreen && !w.placement.fullScreen;
+	const bool leaving = !placement.fullScreen && w.placement.fullScreen;
+	if (entering) {
+		SDL_GetWindowPosition(w.window, &w.restoreX, &w.restoreY);
+		SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+	} else if (leaving) {
+		SDL_SetWindowFullscreen(w.window, 0);
+		SDL_SetWindowSize(w.window, w.width * w.scale, w.height * w.scale);
+		SDL_SetWindowPosition(w.window, w.restoreX, w.restoreY);
+	}
+	w.placement = placement;
+	if (entering || leaving) {
+		w.dirty = BRect(0, 0, w.width - 1, w.height - 1);
+		RememberOrigin(id);
+	}
+}
+
 void SdlDisplay::PresentWindow(int32 id, Window& w)
 {
 	BRect area = w.dirty & BRect(0, 0, w.width - 1, w.height - 1);
@@ -392,7 +436,9 @@ void SdlDisplay::PresentWindow(int32 id, Window& w)
 	SDL_Rect rect{int(area.left), int(area.top), width, height};
 	SDL_UpdateTexture(w.texture, &rect, pixels.data(), width * 4);
 	SDL_RenderClear(w.renderer);
-	SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+	const SDL_Rect picture{w.placement.left, w.placement.top, w.width * w.placement.scale,
+		w.height * w.placement.scale};
+	SDL_RenderCopy(w.renderer, w.texture, nullptr, &picture);
 	SDL_RenderPresent(w.renderer);
 }
 
@@ -416,11 +462,8 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 			int32 id = IdFor(event.motion.windowID);
 			if (id == 0)
 				break;
-			int32 scale = fWindows[id].scale;
-			server.MouseEvent(id, DisplayServerEvent::MOUSE_MOVED,
-				BPoint(std::floor(float(event.motion.x) / scale),
-					std::floor(float(event.motion.y) / scale)),
-				ButtonsFrom(event.motion.state));
+			server.OutputMouseEvent(id, DisplayServerEvent::MOUSE_MOVED, float(event.motion.x),
+				float(event.motion.y), ButtonsFrom(event.motion.state));
 			break;
 		}
 		case SDL_MOUSEWHEEL: {
@@ -437,15 +480,14 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 			int32 id = IdFor(event.button.windowID);
 			if (id == 0)
 				break;
-			int32 scale = fWindows[id].scale;
-			server.MouseEvent(id, event.type == SDL_MOUSEBUTTONDOWN
+			server.OutputMouseEvent(id, event.type == SDL_MOUSEBUTTONDOWN
 					? DisplayServerEvent::MOUSE_DOWN : DisplayServerEvent::MOUSE_UP,
-				BPoint(std::floor(float(event.button.x) / scale),
-					std::floor(float(event.button.y) / scale)),
+				float(event.button.x), float(event.button.y),
 				ButtonsFrom(SDL_GetMouseState(nullptr, nullptr)), event.button.clicks);
 			break;
 		}
 		default:
+			fControllers.HandleEvent(event);
 			break;
 	}
 }

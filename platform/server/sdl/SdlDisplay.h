@@ -2,6 +2,9 @@
 #define PLATFORM_SERVER_SDL_SDLDISPLAY_H
 
 #include <server/DisplayServerBackend.h>
+#include <server/DisplayServerIdentity.h>
+#include <server/DisplayServerPlacement.h>
+#include <server/sdl/SdlGameControllers.h>
 
 #include <functional>
 #include <map>
@@ -52,6 +55,9 @@ private:
 		bool placed = false;	// moved to `position` since it was made
 		BPoint position;
 		BRect dirty;
+		DisplayServerPlacement placement;	// where the picture lies on the window
+		int restoreX = 0;		// the window's place before it filled the screen
+		int restoreY = 0;
 	};
 	// A layer that sticks out of its window, shown as a borderless window
 	// of its own above it (an override-redirect pop-up on X).
@@ -74,6 +80,7 @@ private:
 	SdlDisplay() = default;
 	// Runs the SDL thread; false at once when SDL cannot start.
 	bool Run(std::string* error);
+	void IntroduceProgram();
 	void Queue(std::function<void()> work);
 	// Runs work on the SDL thread and waits for it, a bounded time: false
 	// when the thread did not get to it (it is shutting down).
@@ -91,6 +98,7 @@ private:
 	void SetModalParent(int32 id, Window& w);
 	void CreateWindow(int32 id);
 	void UpdateWindow(int32 id);
+	void ApplyPlacement(int32 id, Window& w, const DisplayServerPlacement& placement);
 	void PresentWindow(int32 id, Window& w);
 	// Pop-ups (SdlDisplayPopups.cpp).
 	void ShowPopup(int32 id, int32 layerId);
@@ -125,6 +133,9 @@ private:
 	uint32 fFocusLostAt = 0;	// SDL ticks, 0 while one of ours has the focus
 	SDL_Cursor* fCursor = nullptr;
 	SDL_AudioDeviceID fBeepDevice = 0;
+	DisplayServerIdentity fIdentity;
+	SDL_Surface* fIcon = nullptr;	// over fIdentity.icon
+	SdlGameControllers fControllers;
 };
 
 #endif

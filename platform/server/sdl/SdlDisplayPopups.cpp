@@ -6,7 +6,8 @@
 #include <cmath>
 
 // A menu that reaches past its window's edges is shown whole as a pop-up
-// window of its own, placed over the layer's place at the window's scale.
+// window of its own, placed over the layer's place at the window's scale
+// (on the whole screen: where the window's picture lies, at its scale).
 // The layer stays in the server (and in the window's own picture); the
 // pop-up only shows it and hands its pointer input back to the window, in
 // the window's coordinates, so menu tracking never knows the difference.
@@ -39,9 +40,12 @@ void SdlDisplay::RememberOrigin(int32 id)
 	auto found = fWindows.find(id);
 	if (found == fWindows.end() || found->second.window == nullptr)
 		return;
+	const Window& w = found->second;
 	Origin origin;
-	SDL_GetWindowPosition(found->second.window, &origin.x, &origin.y);
-	origin.scale = found->second.scale;
+	SDL_GetWindowPosition(w.window, &origin.x, &origin.y);
+	origin.x += w.placement.left;
+	origin.y += w.placement.top;
+	origin.scale = w.placement.scale;
 	std::lock_guard<std::mutex> lock(fOriginLock);
 	fOrigins[id] = origin;
 }
@@ -73,17 +77,18 @@ void SdlDisplay::ShowPopup(int32 id, int32 layerId)
 		return;
 	}
 	const Window& w = owner->second;
+	const int32 scale = w.placement.scale;
 	int x = 0, y = 0;
 	SDL_GetWindowPosition(w.window, &x, &y);
-	x += int(origin.x) * w.scale;
-	y += int(origin.y) * w.scale;
+	x += w.placement.left + int(origin.x) * scale;
+	y += w.placement.top + int(origin.y) * scale;
 	Popup& popup = fPopups[{id, layerId}];
 	if (popup.window != nullptr && (popup.width != width || popup.height != height)) {
 		SDL_DestroyWindow(popup.window);
 		popup.window = nullptr;
 	}
 	if (popup.window == nullptr) {
-		popup.window = SDL_CreateWindow("", x, y, width * w.scale, height * w.scale,
+		popup.window = SDL_CreateWindow("", x, y, width * scale, height * scale,
 			SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR
 				| SDL_WINDOW_HIDDEN);
 		if (popup.window == nullptr) {
@@ -95,7 +100,7 @@ void SdlDisplay::ShowPopup(int32 id, int32 layerId)
 	}
 	popup.owner = id;
 	popup.layer = layerId;
-	popup.scale = w.scale;
+	popup.scale = scale;
 	popup.origin = origin;
 	popup.width = width;
 	popup.height = height;

@@ -2,11 +2,14 @@
 // linked executable, read back by that program through BResources; and
 // damaged archives, which read as no resources.
 
+#include <server/DisplayServerIdentity.h>
 #include <storage/File.h>
 #include <storage/ResourceArchive.h>
 #include <storage/Resources.h>
 
 #include <gtest/gtest.h>
+
+#include <cairo.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -121,6 +124,62 @@ TEST_F(ResourcesTest, RoundTripThroughTheProgramsOwnFile)
 	EXPECT_LT(Read(fProgram).size(), first.size());
 	ASSERT_EQ(Run({fProgram}, &output), 0);
 	EXPECT_EQ(output, "54455854 1 x 1 79\n");
+}
+
+// The build adds resources it makes itself (the icon) in a second definition.
+TEST_F(ResourcesTest, SeveralDefinitionsMakeOneArchive)
+{
+	Write("one.rdef", "resource 'TEXT' 1 \"a\" text \"x\"\n");
+	Write("two.rdef", "resource 'PNG ' 1 \"b\" hex \"89\"\n");
+	ASSERT_EQ(Run({RESCOMP_PATH, fProgram, fFolder + "/one.rdef", fFolder + "/two.rdef"}), 0);
+	std::string output;
+	ASSERT_EQ(Run({fProgram}, &output), 0);
+	EXPECT_EQ(output, "54455854 1 a 1 78\n504e4720 1 b 1 89\n");
+
+	// An id of one type in both files is still defined twice.
+	Write("three.rdef", "resource 'TEXT' 1 \"c\" text \"y\"\n");
+	std::string before = Read(fProgram);
+	ASSERT_EQ(Run({RESCOMP_PATH, fProgram, fFolder + "/one.rdef", fFolder + "/three.rdef"},
+		&output), 1);
+	EXPECT_NE(output.find("three.rdef:1: resource id 1 of this type is defined twice"),
+		std::string::npos) << output;
+	EXPECT_EQ(Read(fProgram), before);
+}
+
+// The desktop knows a program by its executable's name and shows its icon,
+// the 'PNG ' resource 1; a damaged picture means no icon, never a failure.
+TEST_F(ResourcesTest, ProgramIdentityFromItsOwnFile)
+{
+	cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 3, 2);
+	cairo_t* cr = cairo_create(picture);
+	cairo_set_source_rgba(cr, 1, 0, 0, 1);
+	cairo_rectangle(cr, 0, 0, 1, 1);
+	cairo_fill(cr);
+	cairo_destroy(cr);
+	ASSERT_EQ(cairo_surface_write_to_png(picture, (fFolder + "/icon.png").c_str()),
+		CAIRO_STATUS_SUCCESS);
+	cairo_surface_destroy(picture);
+
+	DisplayServerIdentity plain = DisplayServerIdentity::Of(fProgram.c_str());
+	EXPECT_EQ(plain.name, "probe");
+	EXPECT_TRUE(plain.icon.empty());
+	EXPECT_EQ(plain.TitleFor(""), "probe");
+	EXPECT_EQ(plain.TitleFor("Scores"), "Scores");
+
+	ASSERT_EQ(Compile("resource 'PNG ' 1 \"Window Icon\" file \"icon.png\"\n"), 0);
+	DisplayServerIdentity identity = DisplayServerIdentity::Of(fProgram.c_str());
+	ASSERT_EQ(identity.iconWidth, 3);
+	ASSERT_EQ(identity.iconHeight, 2);
+	ASSERT_EQ(identity.icon.size(), 6u);
+	EXPECT_EQ(identity.icon[0], 0xFFFF0000u);
+	EXPECT_EQ(identity.icon[1], 0u);
+
+	std::string png = Read(fFolder + "/icon.png");
+	Write("cut.png", png.substr(0, png.size() / 2));
+	ASSERT_EQ(Compile("resource 'PNG ' 1 \"Window Icon\" file \"cut.png\"\n"), 0);
+	identity = DisplayServerIdentity::Of(fProgram.c_str());
+	EXPECT_EQ(identity.name, "probe");
+	EXPECT_TRUE(identity.icon.empty());
 }
 
 TEST_F(ResourcesTest, LookupsByIdNameAndIndex)

@@ -1,4 +1,4 @@
-#include "order/LicenseWindow.h"
+#include "order/PriceBreaks.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "order/Barcode.h"
 #include "order/Code39.h"
+#include "windows/DrawBarcode.h"
 
 #include <app/Messenger.h>
 #include <interface/PrintJob.h>

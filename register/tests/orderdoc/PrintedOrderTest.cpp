@@ -1,6 +1,6 @@
 #include "order/Barcode.h"
 #include "order/Code39.h"
-#include "order/PreviewWindow.h"
+#include "windows/PreviewWindow.h"
 
 #include <interface/PrintJob.h>
 #include <testing/Automation.h>

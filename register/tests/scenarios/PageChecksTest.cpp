@@ -1,7 +1,7 @@
 #include "RegisterScenario.h"
 
-#include "app/Messages.h"
 #include "app/ZelkPage.h"
+#include "base/Messages.h"
 #include "order/LoadResource.h"
 
 #include <app/Message.h>

@@ -1,8 +1,8 @@
 #include "RegisterScenario.h"
 
-#include "app/Messages.h"
-#include "order/PayView.h"
+#include "base/Messages.h"
 #include "order/PaymentMethods.h"
+#include "windows/PayView.h"
 
 #include <app/Application.h>
 #include <app/Message.h>

@@ -1,9 +1,10 @@
 #include "RegisterScenario.h"
 
+#include "app/OrderTransmission.h"
 #include "order/CardChecks.h"
 #include "order/LoadResource.h"
-#include "order/PayView.h"
 #include "order/PaymentMethods.h"
+#include "windows/PayView.h"
 
 #include <app/Clipboard.h>
 #include <testing/TinySmtpServer.h>
@@ -320,7 +321,7 @@ TEST_F(TransmissionScenario, PrintedBarcodesReadBackAsTheTaggedOrder)
 	unsetenv("PLATFORM_PRINT_PDF");
 
 	fWindow->Lock();
-	OrderLines tagged = fWindow->TaggedOrder();
+	OrderLines tagged = fWindow->Transmission().TaggedOrder();
 	fWindow->Unlock();
 	std::string expected;
 	for (const std::string& line : tagged) {

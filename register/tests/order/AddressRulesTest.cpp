@@ -1,4 +1,4 @@
-#include "app/AddressRules.h"
+#include "order/AddressRules.h"
 
 #include <gtest/gtest.h>
 

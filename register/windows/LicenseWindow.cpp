@@ -1,6 +1,6 @@
-#include "order/LicenseWindow.h"
+#include "windows/LicenseWindow.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "order/LoadResource.h"
 #include "order/ProductEntry.h"
 #include "widgets/AlignedText.h"
@@ -51,16 +51,6 @@ BRect FrameInside(BWindow* mainWindow)
 }
 
 }	// namespace
-
-std::string PriceBreakHint(const PriceBreakList& breaks)
-{
-	std::string hint = "(Click arrows to see price breaks at quantity ";
-	for (size_t i = 0; i + 1 < breaks.size(); i++)
-		hint += std::to_string(breaks[i].first) + ", ";
-	if (!breaks.empty())
-		hint += "and " + std::to_string(breaks.back().first);
-	return hint + ".)";
-}
 
 LicenseWindow::LicenseWindow(BView* selectionPage, ProductEntry* entry)
 	:

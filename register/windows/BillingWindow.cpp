@@ -1,4 +1,4 @@
-#include "order/BillingWindow.h"
+#include "windows/BillingWindow.h"
 
 #include "widgets/AlignedText.h"
 #include "widgets/DigitText.h"

@@ -2,9 +2,7 @@
 
 #include "order/OrderLines.h"
 
-#include <app/Messenger.h>
 #include <interface/View.h>
-#include <interface/Window.h>
 
 // The composed order as it will be sent: the labelled lines, then the
 // tagged form as rows of two Code 39 barcodes. It keeps its own copy of the
@@ -41,22 +39,3 @@ private:
 	size_t fNextLine = 0;
 	size_t fNextRow = 0;
 };
-
-class PreviewWindow : public BWindow {
-public:
-	PreviewWindow(BMessenger mainWindow, const OrderLines& labelled, const OrderLines& tagged);
-
-	Preview* PreviewView() const { return fPreview; }
-
-	bool QuitRequested() override;
-
-private:
-	BMessenger fMainWindow;
-	Preview* fPreview;
-};
-
-class BPrintJob;
-
-// Prints the order the preview window holds, page by page, into a job that
-// has been configured.
-void PrintPreview(BPrintJob* job, PreviewWindow* window);

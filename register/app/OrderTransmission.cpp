@@ -1,27 +1,16 @@
-// The order window's composing and transmitting of the order.
+#include "app/OrderTransmission.h"
 
-#include "app/ZelkWindow.h"
-
-#include "app/Alerts.h"
-#include "app/AddressRules.h"
-#include "app/Messages.h"
 #include "app/OrderMailer.h"
-#include "app/PageEMail.h"
-#include "app/PageOwner.h"
-#include "app/PagePayment.h"
-#include "app/PagePostal.h"
-#include "app/PageProgram.h"
-#include "app/PageReceipt.h"
+#include "base/Alerts.h"
+#include "base/Messages.h"
+#include "order/AddressRules.h"
 #include "order/CardScrambleKey.h"
 #include "order/ComposeOrder.h"
 #include "order/LoadResource.h"
-#include "order/OrderData.h"
 #include "order/OrderFile.h"
 #include "order/OrderMail.h"
-#include "order/OrderTotal.h"
-#include "order/PayView.h"
 #include "order/PaymentMethods.h"
-#include "order/PreviewWindow.h"
+#include "windows/PreviewWindow.h"
 
 #include <app/AppInfo.h>
 #include <app/Application.h>
@@ -29,6 +18,7 @@
 #include <app/Message.h>
 #include <app/Messenger.h>
 #include <app/Roster.h>
+#include <interface/Window.h>
 #include <storage/Entry.h>
 #include <support/TypeConstants.h>
 #include <tracker/FilePanel.h>
@@ -40,60 +30,38 @@ const char* kTextEditorSignature = "application/x-vnd.Be-STEE";
 
 }	// namespace
 
-int32 ZelkWindow::OrderTotal(std::string& currency) const
+OrderTransmission::OrderTransmission(BWindow* window, PageTransmission* page,
+	std::function<OrderData()> pageData)
+	:
+	fWindow(window),
+	fPageData(std::move(pageData)),
+	fMailer(std::make_unique<OrderMailer>(window, page))
 {
-	TotalInputs inputs;
-	inputs.selectionTotal = fSelection->Total();
-	inputs.receipt = fReceipt->ReceiptChecked();
-	inputs.method = fPayment->Pay()->MethodIndex();
-	inputs.cash = fPayment->Pay()->Cash();
-	return ::OrderTotal(inputs, &currency);
 }
 
-void ZelkWindow::ComposeOrder()
+OrderTransmission::~OrderTransmission() = default;
+
+void OrderTransmission::Compose(bool withInstructions)
 {
-	PayView* pay = fPayment->Pay();
-	OrderData order;
-	order.products = &fEntries;
-	order.ownerName = OwnerName();
-	order.eMailText = EMailText();
-	order.postalText = PostalText();
-	order.receipt = fReceipt->ReceiptChecked();
-	order.method = pay->MethodIndex();
-	order.cardName = pay->CardName();
-	order.cardNumber = pay->CardNumber();
-	order.expiryMonth = pay->ExpiryMonth();
-	order.expiryYear = pay->ExpiryYear();
-	pay->BillingStreetAndZip(&order.billingStreet, &order.billingZip);
-	order.token = pay->Token();
-	order.totalAmount = OrderTotal(order.totalCurrency);
-	order.startTime = fStartTime;
+	OrderData order = fPageData();
 	order.texts = LoadOrderTexts();
 	order.cardKey = ReadCardScrambleKey();
 	::ComposeOrder(order, &fLabelled, &fTagged);
-}
-
-// Checks every page and composes; false when the action must not go on.
-bool ZelkWindow::PrepareTransmission(bool withInstructions)
-{
-	bool cancelled;
-	if (!ValidateAllPages(&cancelled) || cancelled)
-		return false;
-	ComposeOrder();
+	fMethod = order.method;
+	fEMailText = order.eMailText;
 	if (withInstructions)
 		PrependSendInstructions(LoadString(kSendInstructionsTextId), &fLabelled);
-	return true;
 }
 
-bool ZelkWindow::EMailCheckPassed()
+bool OrderTransmission::EMailCheckPassed() const
 {
-	if (!PaymentMethodAt(fPayment->Pay()->MethodIndex()).needsPaper)
+	if (!PaymentMethodAt(fMethod).needsPaper)
 		return true;
 	Complain(kEMailRefusedMessage, B_STOP_ALERT);
 	return false;
 }
 
-void ZelkWindow::ShowPreview()
+void OrderTransmission::ShowPreview()
 {
 	if (fPreview != nullptr) {
 		BMessenger preview(fPreview);
@@ -105,12 +73,12 @@ void ZelkWindow::ShowPreview()
 		}
 		return;
 	}
-	ComposeOrder();
-	fPreview = new PreviewWindow(BMessenger(this), fLabelled, fTagged);
+	Compose(false);
+	fPreview = new PreviewWindow(BMessenger(fWindow), fLabelled, fTagged);
 	fPreview->Show();
 }
 
-void ZelkWindow::ClosePreview()
+void OrderTransmission::ClosePreview()
 {
 	if (fPreview == nullptr)
 		return;
@@ -118,13 +86,13 @@ void ZelkWindow::ClosePreview()
 	fPreview = nullptr;
 }
 
-void ZelkWindow::SaveOrder()
+void OrderTransmission::Save()
 {
 	if (!EMailCheckPassed())
 		return;
 	if (fSavePanel == nullptr) {
-		fSaveMessenger = new BMessenger(this);
-		fSavePanel = new BFilePanel(B_SAVE_PANEL, fSaveMessenger);
+		fSaveMessenger = std::make_unique<BMessenger>(fWindow);
+		fSavePanel = std::make_unique<BFilePanel>(B_SAVE_PANEL, fSaveMessenger.get());
 		fSavePanel->SetSaveText("Registration Info");
 		app_info info;
 		BEntry program;
@@ -137,7 +105,7 @@ void ZelkWindow::SaveOrder()
 	fSavePanel->Show();
 }
 
-void ZelkWindow::WriteOrderFile(const entry_ref* directory, const char* name)
+void OrderTransmission::WriteFile(const entry_ref* directory, const char* name)
 {
 	entry_ref saved;
 	std::string message;
@@ -147,17 +115,17 @@ void ZelkWindow::WriteOrderFile(const entry_ref* directory, const char* name)
 	}
 	BMessage done(MSG_FILE_SAVED);
 	done.AddRef(kFileSavedOKRef, &saved);
-	PostMessage(&done);
+	fWindow->PostMessage(&done);
 }
 
-void ZelkWindow::OfferToOpen(const entry_ref* ref)
+void OrderTransmission::OfferToOpen(const entry_ref* ref)
 {
-	UpdateIfNeeded();
+	fWindow->UpdateIfNeeded();
 	if (Inform(OrderFileSavedMessage(ref->name).c_str(), "No", "Yes") == 1)
 		OpenInTextEditor(ref);
 }
 
-status_t ZelkWindow::OpenInTextEditor(const entry_ref* ref)
+status_t OrderTransmission::OpenInTextEditor(const entry_ref* ref)
 {
 	BMessage open(B_REFS_RECEIVED);
 	open.AddRef("refs", ref);
@@ -166,7 +134,7 @@ status_t ZelkWindow::OpenInTextEditor(const entry_ref* ref)
 	return be_roster->Launch("text/plain", &open);
 }
 
-void ZelkWindow::CopyOrder()
+void OrderTransmission::Copy()
 {
 	if (!EMailCheckPassed())
 		return;
@@ -181,12 +149,30 @@ void ZelkWindow::CopyOrder()
 	Inform(kOrderCopiedMessage);
 }
 
-void ZelkWindow::MailOrder()
+void OrderTransmission::Mail()
 {
 	if (!EMailCheckPassed())
 		return;
-	OrderMail order = ComposeOrderMail(LoadString(kOrderMailbox), EMailText(), fLabelled);
+	OrderMail order = ComposeOrderMail(LoadString(kOrderMailbox), fEMailText, fLabelled);
 	if (Inform(kQueueOrderMessage, "Cancel", "Queue") != 1)
 		return;
-	fMailer->Queue(order, FirstLine(EMailText()));
+	fMailer->Queue(order, FirstLine(fEMailText));
+}
+
+void OrderTransmission::SendWaitingMail()
+{
+	fMailer->SendWaiting();
+}
+
+bool OrderTransmission::HandleMailReport(BMessage* message)
+{
+	return fMailer->Handle(message);
+}
+
+void OrderTransmission::WindowQuitting()
+{
+	*fQuitting = true;
+	ClosePreview();
+	fSavePanel.reset();
+	fSaveMessenger.reset();
 }

@@ -1,9 +1,9 @@
 // Printing the composed order with its barcodes, on a thread of its own.
 
-#include "app/ZelkWindow.h"
+#include "app/OrderTransmission.h"
 
 #include "app/ZelkApp.h"
-#include "order/PreviewWindow.h"
+#include "windows/PreviewWindow.h"
 
 #include <app/Application.h>
 #include <app/Messenger.h>
@@ -42,7 +42,7 @@ status_t PrintThread(void* data)
 
 }	// namespace
 
-void ZelkWindow::PrintOrder()
+void OrderTransmission::Print()
 {
 	auto task = std::make_unique<PrintTask>();
 	task->job = std::make_unique<BPrintJob>("Zelk Registration");

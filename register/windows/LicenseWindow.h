@@ -6,7 +6,6 @@
 #include <interface/Window.h>
 
 #include <optional>
-#include <string>
 
 class BButton;
 class BCheckBox;
@@ -15,9 +14,6 @@ class BTextView;
 class EditText;
 class ProductEntry;
 class SmallArrowButton;
-
-// The hint under the quantity of a product sold by price breaks.
-std::string PriceBreakHint(const PriceBreakList& breaks);
 
 // Where the buyer chooses the licences of one product, gives a bonus and may
 // write to its author. The choice reaches the entry only through OK.

@@ -1,4 +1,4 @@
-#include "order/DateSelector.h"
+#include "windows/DateSelector.h"
 
 #include "widgets/GrayColor.h"
 #include "widgets/SmallArrowButton.h"

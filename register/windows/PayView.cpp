@@ -1,13 +1,11 @@
-#include "order/PayView.h"
+#include "windows/PayView.h"
 
-#include "app/Alerts.h"
-#include "app/Messages.h"
+#include "base/Alerts.h"
+#include "base/Messages.h"
 #include "order/BillingGuess.h"
-#include "order/BillingWindow.h"
 #include "order/CardChecks.h"
 #include "order/CardScramble.h"
 #include "order/Currency.h"
-#include "order/DateSelector.h"
 #include "order/LoadResource.h"
 #include "order/PaymentMethods.h"
 #include "widgets/AlignedText.h"
@@ -18,6 +16,8 @@
 #include "widgets/GrayView.h"
 #include "widgets/LabelText.h"
 #include "widgets/WrapText.h"
+#include "windows/BillingWindow.h"
+#include "windows/DateSelector.h"
 
 #include <app/Message.h>
 #include <interface/MenuField.h>

@@ -1,8 +1,8 @@
-#include "order/ProductList.h"
+#include "windows/ProductList.h"
 
-#include "app/Messages.h"
-#include "order/ProductListItem.h"
+#include "base/Messages.h"
 #include "widgets/GrayColor.h"
+#include "windows/ProductListItem.h"
 
 #include <app/Message.h>
 #include <interface/Font.h>

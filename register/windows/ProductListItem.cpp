@@ -1,4 +1,4 @@
-#include "order/ProductListItem.h"
+#include "windows/ProductListItem.h"
 
 #include "order/ProductEntry.h"
 

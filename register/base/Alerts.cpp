@@ -1,4 +1,4 @@
-#include "app/Alerts.h"
+#include "base/Alerts.h"
 
 #include <app/Looper.h>
 #include <interface/InterfaceDefs.h>

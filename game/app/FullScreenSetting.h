@@ -1,0 +1,14 @@
+#ifndef GAME_APP_FULLSCREENSETTING_H
+#define GAME_APP_FULLSCREENSETTING_H
+
+#include <support/SupportDefs.h>
+
+// Whether the game window was last on the whole screen: the file
+// "Nomly Screen" beside "Nomly Data" in the settings folder, one line,
+// "full screen" or "window". The preferences record keeps its own layout;
+// anything but that first line reads as "window".
+bool ReadFullScreenSetting();
+// Writes the file whole.
+status_t WriteFullScreenSetting(bool fullScreen);
+
+#endif

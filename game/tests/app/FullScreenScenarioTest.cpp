@@ -1,0 +1,117 @@
+// The game window on the whole screen: F11 and Alt+Return toggle it, the
+// choice is kept in its own small settings file and taken up at the next
+// start, and the preferences record stays as it was.
+
+#include "app/NomlyApp.h"
+#include "tests/app/AppRunner.h"
+
+#include <interface/InterfaceDefs.h>
+#include <interface/Window.h>
+#include <server/DisplayServer.h>
+#include <testing/Automation.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+using namespace testfiles;
+
+namespace {
+
+class FullScreenScenario : public testing::Test, public AppRunner {
+protected:
+	std::string ScreenSetting() const
+	{
+		std::ifstream in(std::filesystem::path(SettingsFile()).parent_path() / "Nomly Screen");
+		std::ostringstream text;
+		text << in.rdbuf();
+		return text.str();
+	}
+
+	// Starts the game, hands its window to `drive` and quits.
+	void Play(const std::function<void(BWindow*)>& drive)
+	{
+		RunApp(BuiltAppFolder(), [&] {
+			ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));
+			BWindow* window = automation::WindowOf(automation::FindWindow("Nomly Deluxe"));
+			ASSERT_NE(window, nullptr);
+			ASSERT_TRUE(automation::WaitForIdle(window));
+			drive(window);
+			automation::CloseWindow(window);
+			EXPECT_TRUE(automation::WaitForWindowGone("Nomly Deluxe"));
+		});
+	}
+};
+
+}	// namespace
+
+
+TEST_F(FullScreenScenario, KeysToggleAndTheChoiceIsRemembered)
+{
+	automation::SetScreen(1920, 1200, B_CMAP8);
+	Play([&](BWindow* window) {
+		EXPECT_FALSE(window->IsFullScreen());
+		const BRect frame = window->Frame();
+
+		automation::PressKey(B_F11_KEY);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_TRUE(window->IsFullScreen());
+		const DisplayServerPlacement full = automation::OutputPlacement(window);
+		const int32 width = frame.IntegerWidth() + 1, height = frame.IntegerHeight() + 1;
+		EXPECT_EQ(full.scale, LargestScaleThatFits(width, height, BRect(0, 0, 1919, 1199)));
+		EXPECT_EQ(full.left, (1920 - width * full.scale) / 2);
+		EXPECT_EQ(full.top, (1200 - height * full.scale) / 2);
+		EXPECT_EQ(ScreenSetting(), "full screen\n");
+		// The menu bar is part of the picture, at its top.
+		std::vector<uint32> output, own;
+		int32 outputWidth, outputHeight, ownWidth, ownHeight;
+		ASSERT_TRUE(automation::ReadOutput(window, &output, &outputWidth, &outputHeight));
+		ASSERT_TRUE(automation::ReadPixels(window, BRect(0, 0, 0, 0), &own, &ownWidth,
+			&ownHeight));
+		EXPECT_EQ(output[size_t(full.top) * outputWidth + full.left], own[0]);
+
+		automation::PressKey(automation::KEY_ENTER, B_COMMAND_KEY);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_FALSE(window->IsFullScreen());
+		EXPECT_EQ(window->Frame(), frame);
+		EXPECT_EQ(ScreenSetting(), "window\n");
+
+		// Held down, either key toggles once.
+		for (uint32 modifier : { 0u, uint32(B_COMMAND_KEY) }) {
+			const int32 key = modifier != 0 ? automation::KEY_ENTER : B_F11_KEY;
+			if (modifier != 0)
+				automation::KeyDown(automation::KEY_LEFT_COMMAND);
+			DisplayServer& server = DisplayServer::Get();
+			const int32 active = server.ActiveWindow();
+			server.KeyEvent(active, key, true, false);
+			for (int repeat = 0; repeat < 3; repeat++)
+				server.KeyEvent(active, key, true, true);
+			server.KeyEvent(active, key, false, false);
+			if (modifier != 0)
+				automation::KeyUp(automation::KEY_LEFT_COMMAND);
+			ASSERT_TRUE(automation::WaitForIdle(window));
+			EXPECT_EQ(window->IsFullScreen(), modifier == 0) << modifier;
+		}
+		automation::PressKey(B_F11_KEY);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_TRUE(window->IsFullScreen());
+	});
+	EXPECT_EQ(ReadAll(SettingsFile()).size(), 1632u);
+
+	// The next start is on the whole screen at once.
+	Play([&](BWindow* window) { EXPECT_TRUE(window->IsFullScreen()); });
+}
+
+
+TEST_F(FullScreenScenario, AnUnreadableSettingMeansTheWindow)
+{
+	automation::SetScreen(1024, 768, B_CMAP8);
+	for (const char* text : { "", "full screen", "FULL SCREEN\n", "window\n", "\x01\xff" }) {
+		std::filesystem::create_directories(std::filesystem::path(SettingsFile()).parent_path());
+		std::ofstream(std::filesystem::path(SettingsFile()).parent_path() / "Nomly Screen",
+			std::ios::binary) << text;
+		Play([&](BWindow* window) { EXPECT_FALSE(window->IsFullScreen()) << text; });
+	}
+}

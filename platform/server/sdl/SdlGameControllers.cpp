@@ -1,0 +1,117 @@
+#include "server/sdl/SdlGameControllers.h"
+
+#include "interface/InterfaceDefs.h"
+#include "server/DisplayServer.h"
+
+namespace {
+
+// About a quarter of the stick's travel: a stick at rest never steers.
+const int32 kDeadZone = 8000;
+
+const struct {
+	SDL_GameControllerButton button;
+	uint32 bit;
+} kButtons[] = {
+	{SDL_CONTROLLER_BUTTON_DPAD_LEFT, B_CONTROLLER_LEFT},
+	{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, B_CONTROLLER_RIGHT},
+	{SDL_CONTROLLER_BUTTON_DPAD_UP, B_CONTROLLER_UP},
+	{SDL_CONTROLLER_BUTTON_DPAD_DOWN, B_CONTROLLER_DOWN},
+	{SDL_CONTROLLER_BUTTON_A, B_CONTROLLER_A},
+	{SDL_CONTROLLER_BUTTON_B, B_CONTROLLER_B},
+	{SDL_CONTROLLER_BUTTON_X, B_CONTROLLER_X},
+	{SDL_CONTROLLER_BUTTON_Y, B_CONTROLLER_Y},
+	{SDL_CONTROLLER_BUTTON_BACK, B_CONTROLLER_BACK},
+	{SDL_CONTROLLER_BUTTON_START, B_CONTROLLER_START},
+};
+
+}	// namespace
+
+void SdlGameControllers::Start()
+{
+	// Without controller support the program simply has no controllers.
+	fStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+	// Those plugged in already arrive as SDL_CONTROLLERDEVICEADDED events.
+}
+
+void SdlGameControllers::Stop()
+{
+	for (auto& [id, controller] : fOpen) {
+		DisplayServer::Get().ControllerRemoved(id);
+		SDL_GameControllerClose(controller);
+	}
+	fOpen.clear();
+	if (fStarted)
+		SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+	fStarted = false;
+}
+
+bool SdlGameControllers::HandleEvent(const SDL_Event& event)
+{
+	switch (event.type) {
+		case SDL_CONTROLLERDEVICEADDED:
+			Open(event.cdevice.which);
+			return true;
+		case SDL_CONTROLLERDEVICEREMOVED: {
+			auto found = fOpen.find(event.cdevice.which);
+			if (found != fOpen.end()) {
+				SDL_GameControllerClose(found->second);
+				fOpen.erase(found);
+				DisplayServer::Get().ControllerRemoved(event.cdevice.which);
+			}
+			return true;
+		}
+		case SDL_CONTROLLERBUTTONDOWN:
+		case SDL_CONTROLLERBUTTONUP:
+			Report(event.cbutton.which);
+			return true;
+		case SDL_CONTROLLERAXISMOTION:
+			Report(event.caxis.which);
+			return true;
+		default:
+			return false;
+	}
+}
+
+uint32 SdlGameControllers::StickDirections(int32 x, int32 y)
+{
+	uint32 directions = 0;
+	if (x < -kDeadZone)
+		directions |= B_CONTROLLER_LEFT;
+	else if (x > kDeadZone)
+		directions |= B_CONTROLLER_RIGHT;
+	if (y < -kDeadZone)
+		directions |= B_CONTROLLER_UP;
+	else if (y > kDeadZone)
+		directions |= B_CONTROLLER_DOWN;
+	return directions;
+}
+
+void SdlGameControllers::Open(int deviceIndex)
+{
+	SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+	if (controller == nullptr)
+		return;
+	const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+	if (fOpen.count(id) != 0) {
+		SDL_GameControllerClose(controller);
+		return;
+	}
+	fOpen[id] = controller;
+	Report(id);
+}
+
+void SdlGameControllers::Report(SDL_JoystickID id)
+{
+	auto found = fOpen.find(id);
+	if (found == fOpen.end())
+		return;
+	SDL_GameController* controller = found->second;
+	uint32 buttons = StickDirections(
+		SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX),
+		SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY));
+	for (const auto& mapping : kButtons) {
+		if (SDL_GameControllerGetButton(controller, mapping.button))
+			buttons |= mapping.bit;
+	}
+	DisplayServer::Get().ControllerState(id, buttons);
+}

@@ -1,0 +1,36 @@
+#ifndef TOOLS_LAYERCHECK_INCLUDEGRAPH_H
+#define TOOLS_LAYERCHECK_INCLUDEGRAPH_H
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// Which folders of one source tree include which: a folder is a first-level
+// folder under the tree's root (a kit of the platform, a subsystem of a
+// program); an include names a folder when it resolves to a file in it.
+class IncludeGraph {
+public:
+	// Reads every .h and .cpp below root, leaving out the folders named in
+	// skip (tests see everything, so they are no layer).
+	static IncludeGraph Read(const std::filesystem::path& root,
+		const std::set<std::string>& skip);
+
+	// The circles: each one the folders, in name order, that all reach
+	// each other through their includes.
+	std::vector<std::vector<std::string>> Circles() const;
+	// Files (relative to the root) of one folder that include the other.
+	std::vector<std::string> Witnesses(const std::string& from, const std::string& to) const;
+
+	// The folders one folder includes.
+	std::set<std::string> Includes(const std::string& folder) const;
+	const std::set<std::string>& HeadersOf() const { return fHeaders; }
+
+private:
+	std::map<std::string, std::set<std::string>> fEdges;
+	std::map<std::pair<std::string, std::string>, std::vector<std::string>> fWitnesses;
+	std::set<std::string> fHeaders;	// every header, relative to the root
+};
+
+#endif

@@ -1,0 +1,77 @@
+#include "IncludeGraph.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A source tree in a temporary folder, written file by file.
+class Tree : public ::testing::Test {
+protected:
+	void SetUp() override
+	{
+		fRoot = fs::temp_directory_path() / ("layercheck-" + std::to_string(getpid()) + "-"
+			+ ::testing::UnitTest::GetInstance()->current_test_info()->name());
+		fs::remove_all(fRoot);
+	}
+	void TearDown() override { fs::remove_all(fRoot); }
+
+	void Write(const std::string& file, const std::string& text)
+	{
+		fs::create_directories((fRoot / file).parent_path());
+		std::ofstream(fRoot / file) << text;
+	}
+
+	IncludeGraph Graph() { return IncludeGraph::Read(fRoot, {"tests"}); }
+
+	fs::path fRoot;
+};
+
+using Circles = std::vector<std::vector<std::string>>;
+
+TEST_F(Tree, FolderIncludesBelowItOnlyHasNoCircle)
+{
+	Write("base/Prefs.h", "#pragma once\n");
+	Write("engine/Rules.h", "#include \"base/Prefs.h\"\n");
+	Write("window/Window.cpp", "#include \"engine/Rules.h\"\n#include <base/Prefs.h>\n");
+	EXPECT_EQ(Graph().Circles(), Circles{});
+}
+
+TEST_F(Tree, TwoFoldersIncludingEachOtherAreOneCircleWithItsFiles)
+{
+	Write("app/App.h", "#include \"window/Window.h\"\n");
+	Write("window/Window.h", "#pragma once\n");
+	Write("window/Window.cpp", "  #  include \"app/App.h\"\n");
+	IncludeGraph graph = Graph();
+	EXPECT_EQ(graph.Circles(), (Circles{{"app", "window"}}));
+	EXPECT_EQ(graph.Witnesses("window", "app"), std::vector<std::string>{"window/Window.cpp"});
+}
+
+TEST_F(Tree, FoldersOfOneCircleAreOneGroupHoweverManyPaths)
+{
+	Write("a/A.h", "#include \"b/B.h\"\n");
+	Write("b/B.h", "#include \"c/C.h\"\n");
+	Write("c/C.h", "#include \"a/A.h\"\n#include \"b/B.h\"\n");
+	Write("d/D.h", "#include \"a/A.h\"\n");
+	Write("e/E.h", "#include \"f/F.h\"\n");
+	Write("f/F.h", "#include \"e/E.h\"\n");
+	EXPECT_EQ(Graph().Circles(), (Circles{{"a", "b", "c"}, {"e", "f"}}));
+}
+
+TEST_F(Tree, IncludesOutsideTheTreeAndFromTestsMakeNoEdge)
+{
+	// <app/Message.h> of another tree, and tests that include everything.
+	Write("app/App.h", "#include <app/Message.h>\n#include \"window/Window.h\"\n");
+	Write("window/Window.h", "#include <string>\n");
+	Write("tests/AppTest.cpp", "#include \"app/App.h\"\n#include \"window/Window.h\"\n");
+	Write("tests/Fixture.h", "#pragma once\n");
+	Write("window/Uses.cpp", "#include \"tests/Fixture.h\"\n#include \"app/Message.h\"\n");
+	EXPECT_EQ(Graph().Circles(), Circles{});
+	EXPECT_EQ(Graph().HeadersOf(), (std::set<std::string>{"app/App.h", "window/Window.h"}));
+}
+
+}	// namespace
