@@ -90,6 +90,19 @@ void BM_DrawBitmapAsync(benchmark::State& state)
 }
 BENCHMARK(BM_DrawBitmapAsync)->Args({36, 36})->Args({800, 600});
 
+// One cell of a big palette bitmap drawn at twice its size: only the cell's
+// pixels should cost anything, not the whole bitmap's.
+void BM_DrawBitmapScaledPart(benchmark::State& state)
+{
+	Scene scene(800, 600);
+	const BRect cell(100, 100, 135, 135);
+	const auto start = std::chrono::steady_clock::now();
+	for (auto _ : state)
+		scene.view->DrawBitmapAsync(&scene.bitmap, cell, BRect(10, 10, 81, 81));
+	ReportRatio(state, start, 72 * 72 * 4);
+}
+BENCHMARK(BM_DrawBitmapScaledPart);
+
 // One changed cell shown: drawn, then handed to the display server.
 void BM_PresentSmallRegion(benchmark::State& state)
 {

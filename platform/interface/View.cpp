@@ -57,6 +57,38 @@ BRect Whole(BRect r)
 	return BRect(std::floor(r.left), std::floor(r.top), std::ceil(r.right), std::ceil(r.bottom));
 }
 
+// Cuts cut out of every rectangle of rects (whole pixels), leaving at most
+// four pieces of each: no allocation once rects has grown.
+void Subtract(std::vector<BRect>* rects, BRect cut)
+{
+	const size_t count = rects->size();
+	for (size_t i = 0; i < count; i++) {
+		const BRect r = (*rects)[i];
+		if (!r.Intersects(cut))
+			continue;
+		(*rects)[i] = BRect();
+		if (r.top < cut.top)
+			rects->push_back(BRect(r.left, r.top, r.right, cut.top - 1));
+		if (r.bottom > cut.bottom)
+			rects->push_back(BRect(r.left, cut.bottom + 1, r.right, r.bottom));
+		const float top = std::max(r.top, cut.top), bottom = std::min(r.bottom, cut.bottom);
+		if (r.left < cut.left)
+			rects->push_back(BRect(r.left, top, cut.left - 1, bottom));
+		if (r.right > cut.right)
+			rects->push_back(BRect(cut.right + 1, top, r.right, bottom));
+	}
+	rects->erase(std::remove_if(rects->begin(), rects->end(),
+		[](const BRect& r) { return !r.IsValid(); }), rects->end());
+}
+
+// The clip of the drawing operation under way on this thread: one at a time,
+// and its storage stays, so drawing allocates nothing.
+std::vector<BRect>& ClipRects()
+{
+	thread_local std::vector<BRect> rects;
+	return rects;
+}
+
 // Guards every view's placement copies; held only to copy them.
 std::mutex sPlacementLock;
 
@@ -651,7 +683,7 @@ rgb_color BView::_Color(pattern p) const
 
 // The parts of the window this view may draw on: its visible area without
 // its visible children, within the update being drawn.
-void BView::_Clip(std::vector<BRect>* rects) const
+void BView::_Clip(std::vector<BRect>* rects, const BRect* within) const
 {
 	rects->clear();
 	if (fPrint != nullptr) {
@@ -663,30 +695,29 @@ void BView::_Clip(std::vector<BRect>* rects) const
 	BRect visible = ConvertToWindow(Bounds());
 	for (const BView* v = fParent; v != nullptr; v = v->fParent)
 		visible = visible & v->ConvertToWindow(v->Bounds());
-	if (fInUpdate)
-		visible = visible & fUpdateClip;
 	visible = Whole(visible);
+	// Only what the operation draws on: fewer children to cut out.
+	if (within != nullptr)
+		visible = visible & Whole(*within);
 	if (!visible.IsValid())
 		return;
-	cairo_rectangle_int_t whole = {int(visible.left), int(visible.top),
-		int(visible.Width()) + 1, int(visible.Height()) + 1};
-	cairo_region_t* region = cairo_region_create_rectangle(&whole);
+	if (!fInUpdate) {
+		rects->push_back(visible);
+	} else {
+		// Only the rectangles of the update, not the box around them.
+		const DisplayServerRect inside{int32(visible.left), int32(visible.top),
+			int32(visible.right), int32(visible.bottom)};
+		for (const DisplayServerRect& u : *fUpdateClip) {
+			const DisplayServerRect r = u & inside;
+			if (r.IsValid())
+				rects->push_back(BRect(r.left, r.top, r.right, r.bottom));
+		}
+	}
 	for (const BView* child : fChildren) {
-		if (child->fHidden > 0)
-			continue;
 		// Children's frames are in this view's (scrolled) coordinates.
-		BRect c = Whole(ConvertToWindow(child->fFrame));
-		cairo_rectangle_int_t cr = {int(c.left), int(c.top), int(c.Width()) + 1,
-			int(c.Height()) + 1};
-		cairo_region_subtract_rectangle(region, &cr);
+		if (child->fHidden == 0)
+			Subtract(rects, Whole(ConvertToWindow(child->fFrame)));
 	}
-	int n = cairo_region_num_rectangles(region);
-	for (int i = 0; i < n; i++) {
-		cairo_rectangle_int_t r;
-		cairo_region_get_rectangle(region, i, &r);
-		rects->push_back(BRect(r.x, r.y, r.x + r.width - 1, r.y + r.height - 1));
-	}
-	cairo_region_destroy(region);
 }
 
 namespace {
@@ -695,19 +726,18 @@ namespace {
 // drawing operation of a view.
 struct DrawScope {
 	cairo_t* cr = nullptr;
-	BRect bounds;	// union of the clip, window coordinates
+	const std::vector<BRect>& clip;	// window coordinates
 
-	DrawScope(cairo_t* target, const std::vector<BRect>& clip, BPoint origin)
+	DrawScope(cairo_t* target, const std::vector<BRect>& clipRects, BPoint origin)
+		: clip(clipRects)
 	{
 		if (clip.empty())
 			return;
 		cr = target;
 		cairo_save(cr);
 		cairo_new_path(cr);
-		for (const BRect& r : clip) {
+		for (const BRect& r : clip)
 			cairo_rectangle(cr, r.left, r.top, r.Width() + 1, r.Height() + 1);
-			bounds = bounds | r;
-		}
 		cairo_clip(cr);
 		cairo_new_path(cr);
 		cairo_translate(cr, origin.x, origin.y);
@@ -717,14 +747,23 @@ struct DrawScope {
 		if (cr != nullptr)
 			cairo_restore(cr);
 	}
+
+	// Tells the window what was drawn (window coordinates), clip by clip
+	// rectangle, so the present copies no more than that.
+	void Touch(BWindow* window, BRect drawn) const
+	{
+		for (const BRect& r : clip)
+			window->_Touch(drawn & r);
+	}
 };
 
 }	// namespace
 
 void BView::_Fill(BRect rect, pattern p, bool stroke, int shape, float rx, float ry)
 {
-	std::vector<BRect> clip;
-	_Clip(&clip);
+	std::vector<BRect>& clip = ClipRects();
+	const BRect drawn = ConvertToWindow(rect.InsetByCopy(-1, -1));
+	_Clip(&clip, &drawn);
 	DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
 	if (scope.cr == nullptr || !rect.IsValid())
 		return;
@@ -770,12 +809,12 @@ void BView::_Fill(BRect rect, pattern p, bool stroke, int shape, float rx, float
 		cairo_stroke(cr);
 	else
 		cairo_fill(cr);
-	fWindow->_Touch(ConvertToWindow(rect.InsetByCopy(-1, -1)) & scope.bounds);
+	scope.Touch(fWindow, ConvertToWindow(rect.InsetByCopy(-1, -1)));
 }
 
 void BView::_FillPath(const std::vector<BPoint>& points, pattern p, bool stroke)
 {
-	std::vector<BRect> clip;
+	std::vector<BRect>& clip = ClipRects();
 	_Clip(&clip);
 	DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
 	if (scope.cr == nullptr || points.empty())
@@ -801,7 +840,7 @@ void BView::_FillPath(const std::vector<BPoint>& points, pattern p, bool stroke)
 		cairo_stroke(cr);
 	}
 	const float grow = fPenSize + 1;
-	fWindow->_Touch(ConvertToWindow(box.InsetByCopy(-grow, -grow)) & scope.bounds);
+	scope.Touch(fWindow, ConvertToWindow(box.InsetByCopy(-grow, -grow)));
 }
 
 void BView::StrokeLine(BPoint to, pattern p)
@@ -888,7 +927,7 @@ void BView::DrawString(const char* string, int32 length, BPoint where)
 	fFont.GetFamilyAndStyle(&family, &style);
 	cairo_scaled_font_t* font = FontLibrary::Get().ScaledFont(family, style, fFont.Size());
 	float advance = fFont.StringWidth(text.c_str());
-	std::vector<BRect> clip;
+	std::vector<BRect>& clip = ClipRects();
 	_Clip(&clip);
 	{
 		DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
@@ -901,7 +940,7 @@ void BView::DrawString(const char* string, int32 length, BPoint where)
 			fFont.GetHeight(&height);
 			BRect box(where.x - 2, where.y - height.ascent - 2, where.x + advance + 2,
 				where.y + height.descent + 2);
-			fWindow->_Touch(ConvertToWindow(box) & scope.bounds);
+			scope.Touch(fWindow, ConvertToWindow(box));
 		}
 	}
 	fPen = BPoint(where.x + advance, where.y);
@@ -976,8 +1015,9 @@ void BView::_DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination)
 {
 	if (bitmap == nullptr || !bitmap->IsValid() || !source.IsValid() || !destination.IsValid())
 		return;
-	std::vector<BRect> clip;
-	_Clip(&clip);
+	std::vector<BRect>& clip = ClipRects();
+	const BRect drawn = ConvertToWindow(destination);
+	_Clip(&clip, &drawn);
 	if (clip.empty())
 		return;
 	const bool sameSize = source.Width() == destination.Width()
@@ -987,20 +1027,30 @@ void BView::_DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination)
 		return;
 	}
 
-	// Scaled or 32-bit pictures go through cairo.
-	const int32 width = bitmap->Bounds().IntegerWidth() + 1;
-	const int32 height = bitmap->Bounds().IntegerHeight() + 1;
+	// Scaled or 32-bit pictures go through cairo; of a palette bitmap only
+	// the part drawn is converted.
 	cairo_surface_t* picture;
 	std::vector<uint32> converted;
+	BPoint origin = B_ORIGIN;	// the picture's top left, in the bitmap
 	if (bitmap->ColorSpace() == B_CMAP8) {
+		const BRect part = Whole(source) & bitmap->Bounds();
+		if (!part.IsValid())
+			return;
+		origin = part.LeftTop();
+		const int32 width = part.IntegerWidth() + 1;
+		const int32 height = part.IntegerHeight() + 1;
 		const uint32* table = PaletteTable();
 		const bool over = fDrawingMode == B_OP_OVER;
 		converted.resize(size_t(width) * height);
 		for (int32 y = 0; y < height; y++) {
-			const uint8* row = static_cast<const uint8*>(bitmap->Bits()) + y * bitmap->BytesPerRow();
-			for (int32 x = 0; x < width; x++) {
-				converted[size_t(y) * width + x] = over && row[x] == B_TRANSPARENT_8_BIT
-					? 0 : table[row[x]];
+			const uint8* row = static_cast<const uint8*>(bitmap->Bits())
+				+ size_t(y + int32(part.top)) * bitmap->BytesPerRow() + int32(part.left);
+			uint32* to = &converted[size_t(y) * width];
+			if (over) {
+				for (int32 x = 0; x < width; x++)
+					to[x] = row[x] == B_TRANSPARENT_8_BIT ? 0 : table[row[x]];
+			} else {
+				CopyRow(row, to, width, table);
 			}
 		}
 		picture = cairo_image_surface_create_for_data(
@@ -1008,7 +1058,8 @@ void BView::_DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination)
 			over ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height, width * 4);
 	} else {
 		picture = cairo_image_surface_create_for_data(
-			static_cast<unsigned char*>(bitmap->Bits()), CAIRO_FORMAT_RGB24, width, height,
+			static_cast<unsigned char*>(bitmap->Bits()), CAIRO_FORMAT_RGB24,
+			bitmap->Bounds().IntegerWidth() + 1, bitmap->Bounds().IntegerHeight() + 1,
 			bitmap->BytesPerRow());
 	}
 	{
@@ -1020,10 +1071,10 @@ void BView::_DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination)
 		cairo_translate(cr, destination.left, destination.top);
 		cairo_scale(cr, (destination.Width() + 1) / (source.Width() + 1),
 			(destination.Height() + 1) / (source.Height() + 1));
-		cairo_set_source_surface(cr, picture, -source.left, -source.top);
+		cairo_set_source_surface(cr, picture, origin.x - source.left, origin.y - source.top);
 		cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
 		cairo_paint(cr);
-		fWindow->_Touch(ConvertToWindow(destination) & scope.bounds);
+		scope.Touch(fWindow, ConvertToWindow(destination));
 	}
 	cairo_surface_destroy(picture);
 }
@@ -1121,18 +1172,25 @@ void BView::GetMouse(BPoint* location, uint32* buttons, bool)
 
 // Updates
 
-void BView::_DrawTree(BRect update)
+void BView::_DrawTree(const DisplayServerRegion& update)
 {
 	if (fHidden > 0)
 		return;
 	BRect visible = ConvertToWindow(Bounds());
 	for (const BView* v = fParent; v != nullptr; v = v->fParent)
 		visible = visible & v->ConvertToWindow(v->Bounds());
-	BRect area = visible & update;
-	if (!area.IsValid())
+	visible = Whole(visible);
+	if (!visible.IsValid())
 		return;
+	const DisplayServerRect inside{int32(visible.left), int32(visible.top),
+		int32(visible.right), int32(visible.bottom)};
+	const DisplayServerRect box = update.Frame() & inside;
+	if (!update.Intersects(inside))
+		return;
+	// Draw() gets the box around the update; drawing is clipped to its rectangles.
+	const BRect area(box.left, box.top, box.right, box.bottom);
 	fInUpdate = true;
-	fUpdateClip = area;
+	fUpdateClip = &update;
 	if (fViewColor.alpha != 0) {
 		rgb_color high = fHighColor;
 		fHighColor = fViewColor;

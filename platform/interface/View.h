@@ -16,6 +16,7 @@ class BPrintJob;
 class BScrollBar;
 class BMessage;
 class BWindow;
+class DisplayServerRegion;
 
 // How a view's frame follows its parent's when the parent is resized.
 enum {
@@ -245,10 +246,11 @@ private:
 	void _FrameChanged(BRect oldFrame);
 	void _Place();
 	void _PlaceTree();
-	void _DrawTree(BRect updateInWindow);
+	void _DrawTree(const DisplayServerRegion& updateInWindow);
 	BView* _ViewAt(BPoint whereInWindow);
 	bool _IsVisibleInWindow() const;
-	void _Clip(std::vector<BRect>* rects) const;
+	// within (window coordinates), when given, is all the operation draws on.
+	void _Clip(std::vector<BRect>* rects, const BRect* within = nullptr) const;
 	void _Fill(BRect rect, pattern p, bool stroke, int shape, float rx = 0, float ry = 0);
 	void _FillPath(const std::vector<BPoint>& points, pattern p, bool stroke);
 	void _DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination);
@@ -283,7 +285,8 @@ private:
 	float fPenSize = 1;
 	drawing_mode fDrawingMode = B_OP_COPY;
 	BPoint fPen;
-	BRect fUpdateClip;	// while drawing an update, in window coordinates
+	// While drawing an update: what it covers, in window coordinates.
+	const DisplayServerRegion* fUpdateClip = nullptr;
 	bool fInUpdate = false;
 	BScrollBar* fScrollBars[2] = {nullptr, nullptr};	// by orientation
 	// Copies for _Placement, guarded by one lock of all views.

@@ -865,7 +865,7 @@ BMenu* BWindow::_OpenedMenu() const
 
 void BWindow::_Invalidate(BRect rect)
 {
-	fInvalid = fInvalid | (rect & Bounds());
+	fInvalid.Include(rect & Bounds());
 	if (!fUpdatePosted && fRunning && !fClosing) {
 		fUpdatePosted = true;
 		PostMessage(kUpdateMessage);
@@ -874,22 +874,24 @@ void BWindow::_Invalidate(BRect rect)
 
 void BWindow::_Touch(BRect rect) const
 {
-	if (rect.IsValid())
-		fDirty = fDirty | rect;
+	// Outside the window nothing shows: kept out, it would only grow merges.
+	fDirty.Include(rect & Bounds());
 }
 
 bool BWindow::NeedsUpdate() const
 {
-	return fInvalid.IsValid() && !IsHidden();
+	return !fInvalid.IsEmpty() && !IsHidden();
 }
 
 void BWindow::_Update()
 {
-	if (!fInvalid.IsValid() || IsHidden())
+	if (fInvalid.IsEmpty() || IsHidden())
 		return;
-	BRect area = fInvalid;
-	fInvalid = BRect();
-	fTop->_DrawTree(area);
+	// Swapped, so both keep their storage from update to update.
+	std::swap(fDrawing, fInvalid);
+	fInvalid.MakeEmpty();
+	fTop->_DrawTree(fDrawing);
+	fDrawing.MakeEmpty();
 }
 
 void BWindow::UpdateIfNeeded()
@@ -902,11 +904,11 @@ void BWindow::UpdateIfNeeded()
 
 void BWindow::_Present() const
 {
-	if (!fDirty.IsValid() || fServerId == 0)
+	if (fDirty.IsEmpty() || fServerId == 0)
 		return;
 	cairo_surface_flush(fSurface);
 	DisplayServer::Get().Present(fServerId, _Pixels(), _BytesPerRow(), fDirty);
-	fDirty = BRect();
+	fDirty.MakeEmpty();
 }
 
 void BWindow::Flush() const

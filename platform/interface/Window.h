@@ -5,6 +5,7 @@
 #include <interface/InterfaceDefs.h>
 #include <interface/Rect.h>
 #include <server/DisplayServerEvent.h>
+#include <server/DisplayServerRegion.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -188,9 +189,10 @@ private:
 	std::atomic<bool> fActive{false};
 	bool fRunning = false;
 	std::atomic<bool> fClosing{false};
-	BRect fInvalid;
+	DisplayServerRegion fInvalid;	// to draw
+	DisplayServerRegion fDrawing;	// being drawn now
 	bool fUpdatePosted = false;
-	mutable BRect fDirty;
+	mutable DisplayServerRegion fDirty;	// drawn, not yet presented
 	cairo_surface_t* fSurface = nullptr;
 	cairo_t* fCairo = nullptr;
 	float fMinWidth = 0, fMaxWidth = 32768, fMinHeight = 0, fMaxHeight = 32768;

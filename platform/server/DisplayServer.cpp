@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,11 +28,6 @@ bool HasDesktop()
 	const char* x = std::getenv("DISPLAY");
 	const char* wayland = std::getenv("WAYLAND_DISPLAY");
 	return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
-int32 Clamp(float v, int32 low, int32 high)
-{
-	return std::clamp(int32(std::floor(v)), low, high);
 }
 
 }	// namespace
@@ -354,70 +350,75 @@ int32 DisplayServer::ScaleOf(int32 id) const
 	return w != nullptr ? w->scale : 1;
 }
 
-void DisplayServer::Present(int32 id, const uint32* pixels, int32 bytesPerRow, BRect dirty)
+void DisplayServer::Present(int32 id, const uint32* pixels, int32 bytesPerRow,
+	const DisplayServerRegion& dirty)
 {
-	BRect area;
 	{
 		std::lock_guard<std::mutex> lock(fLock);
 		DisplayServerWindow* w = Find(id);
 		if (w == nullptr)
 			return;
-		int32 left = Clamp(dirty.left, 0, w->width);
-		int32 top = Clamp(dirty.top, 0, w->height);
-		int32 right = Clamp(dirty.right, -1, w->width - 1);
-		int32 bottom = Clamp(dirty.bottom, -1, w->height - 1);
-		if (right < left || bottom < top)
-			return;
+		const DisplayServerRect whole{0, 0, w->width - 1, w->height - 1};
 		const int32 stride = bytesPerRow / 4;
-		for (int32 y = top; y <= bottom; y++) {
-			const uint32* from = pixels + size_t(y) * stride + left;
-			uint32* to = &w->front[size_t(y) * w->width + left];
-			for (int32 x = 0; x <= right - left; x++)
-				to[x] = from[x] & 0xffffff;
+		for (const DisplayServerRect& changed : dirty) {
+			const DisplayServerRect r = changed & whole;
+			if (!r.IsValid())
+				continue;
+			for (int32 y = r.top; y <= r.bottom; y++) {
+				std::memcpy(&w->front[size_t(y) * w->width + r.left],
+					pixels + size_t(y) * stride + r.left, size_t(r.Width()) * 4);
+			}
+			w->unshown.Include(r);
 		}
 		w->presents++;
-		area = BRect(left, top, right, bottom);
 	}
-	fBackend->WindowPresented(id, area);
+	fBackend->WindowPresented(id);
 }
+
+namespace {
+
+DisplayServerRect PixelsOf(const DisplayServerLayer& layer)
+{
+	const int32 left = int32(std::floor(layer.frame.left));
+	const int32 top = int32(std::floor(layer.frame.top));
+	return {left, top, left + layer.width - 1, top + layer.height - 1};
+}
+
+}	// namespace
 
 void DisplayServer::SetLayer(int32 id, int32 layerId, BRect frame, const uint32* pixels,
 	int32 bytesPerRow)
 {
-	BRect area;
 	{
 		std::lock_guard<std::mutex> lock(fLock);
 		DisplayServerWindow* w = Find(id);
 		if (w == nullptr)
 			return;
-		DisplayServerLayer layer;
-		layer.id = layerId;
-		layer.frame = frame;
-		layer.width = frame.IntegerWidth() + 1;
-		layer.height = frame.IntegerHeight() + 1;
-		layer.pixels.resize(size_t(layer.width) * layer.height);
-		for (int32 y = 0; y < layer.height; y++) {
-			const uint32* from = pixels + size_t(y) * (bytesPerRow / 4);
-			for (int32 x = 0; x < layer.width; x++)
-				layer.pixels[size_t(y) * layer.width + x] = from[x] & 0xffffff;
-		}
-		auto existing = std::find_if(w->layers.begin(), w->layers.end(),
+		auto layer = std::find_if(w->layers.begin(), w->layers.end(),
 			[layerId](const DisplayServerLayer& l) { return l.id == layerId; });
-		if (existing != w->layers.end()) {
-			area = existing->frame | frame;
-			*existing = std::move(layer);
+		if (layer != w->layers.end()) {
+			// What it covered before shows again where it no longer does.
+			w->unshown.Include(PixelsOf(*layer));
 		} else {
-			area = frame;
-			w->layers.push_back(std::move(layer));
+			layer = w->layers.emplace(w->layers.end());
+			layer->id = layerId;
 		}
+		layer->frame = frame;
+		layer->width = std::max<int32>(0, frame.IntegerWidth() + 1);
+		layer->height = std::max<int32>(0, frame.IntegerHeight() + 1);
+		layer->pixels.resize(size_t(layer->width) * layer->height);
+		for (int32 y = 0; y < layer->height; y++) {
+			std::memcpy(&layer->pixels[size_t(y) * layer->width],
+				pixels + size_t(y) * (bytesPerRow / 4), size_t(layer->width) * 4);
+		}
+		w->unshown.Include(PixelsOf(*layer));
 	}
-	fBackend->WindowPresented(id, area);
+	fBackend->WindowPresented(id);
 	fBackend->LayerChanged(id, layerId);
 }
 
 void DisplayServer::RemoveLayer(int32 id, int32 layerId)
 {
-	BRect area;
 	{
 		std::lock_guard<std::mutex> lock(fLock);
 		DisplayServerWindow* w = Find(id);
@@ -427,10 +428,10 @@ void DisplayServer::RemoveLayer(int32 id, int32 layerId)
 			[layerId](const DisplayServerLayer& l) { return l.id == layerId; });
 		if (existing == w->layers.end())
 			return;
-		area = existing->frame;
+		w->unshown.Include(PixelsOf(*existing));
 		w->layers.erase(existing);
 	}
-	fBackend->WindowPresented(id, area);
+	fBackend->WindowPresented(id);
 	fBackend->LayerRemoved(id, layerId);
 }
 
@@ -775,29 +776,101 @@ bool DisplayServer::Composite(int32 id, BRect area, std::vector<uint32>* pixels,
 	const DisplayServerWindow* w = Find(id);
 	if (w == nullptr)
 		return false;
-	int32 left = Clamp(area.left, 0, w->width);
-	int32 top = Clamp(area.top, 0, w->height);
-	int32 right = Clamp(area.right, -1, w->width - 1);
-	int32 bottom = Clamp(area.bottom, -1, w->height - 1);
-	*width = std::max(0, right - left + 1);
-	*height = std::max(0, bottom - top + 1);
+	DisplayServerRegion region;
+	region.Include(area);
+	region.ClipTo(w->width, w->height);
+	const DisplayServerRect r = region.Frame();
+	*width = std::max(0, r.Width());
+	*height = std::max(0, r.Height());
 	pixels->assign(size_t(*width) * *height, 0);
-	for (int32 y = 0; y < *height; y++) {
-		std::copy_n(&w->front[size_t(y + top) * w->width + left], *width,
-			&(*pixels)[size_t(y) * *width]);
+	if (!r.IsValid())
+		return true;
+	DisplayServerCanvas canvas;
+	canvas.pixels = pixels->data();
+	canvas.bytesPerRow = *width * 4;
+	canvas.width = *width;
+	canvas.height = *height;
+	canvas.left = r.left;
+	canvas.top = r.top;
+	ComposeRect(*w, r, canvas);
+	for (uint32& pixel : *pixels)
+		pixel &= 0xffffff;
+	return true;
+}
+
+bool DisplayServer::ComposeChanges(int32 id, const DisplayServerCanvas& canvas, bool whole,
+	DisplayServerRegion* composed)
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	DisplayServerWindow* w = Find(id);
+	if (w == nullptr)
+		return false;
+	composed->MakeEmpty();
+	if (whole)
+		composed->Include(DisplayServerRect{0, 0, w->width - 1, w->height - 1});
+	else
+		composed->Include(w->unshown);
+	w->unshown.MakeEmpty();
+	const int32 scale = std::max<int32>(1, canvas.scale);
+	composed->ClipTo(std::min(w->width, canvas.left + canvas.width / scale),
+		std::min(w->height, canvas.top + canvas.height / scale));
+	for (const DisplayServerRect& r : *composed)
+		ComposeRect(*w, r & DisplayServerRect{canvas.left, canvas.top, w->width - 1, w->height - 1},
+			canvas);
+	return true;
+}
+
+namespace {
+
+// One row of window pixels into the canvas, each pixel scale times.
+void ScaleRow(const uint32* __restrict from, uint32* __restrict to, int32 count, int32 scale)
+{
+	if (scale == 1) {
+		std::memcpy(to, from, size_t(count) * 4);
+		return;
 	}
-	for (const DisplayServerLayer& layer : w->layers) {
-		int32 lx = int32(layer.frame.left), ly = int32(layer.frame.top);
-		for (int32 y = 0; y < layer.height; y++) {
-			int32 row = ly + y - top;
-			if (row < 0 || row >= *height)
-				continue;
-			for (int32 x = 0; x < layer.width; x++) {
-				int32 column = lx + x - left;
-				if (column >= 0 && column < *width)
-					(*pixels)[size_t(row) * *width + column] = layer.pixels[size_t(y) * layer.width + x];
-			}
+	for (int32 x = 0; x < count; x++) {
+		const uint32 pixel = from[x];
+		for (int32 k = 0; k < scale; k++)
+			to[x * scale + k] = pixel;
+	}
+}
+
+uint32* CanvasRow(const DisplayServerCanvas& canvas, int32 x, int32 y)
+{
+	return reinterpret_cast<uint32*>(reinterpret_cast<uint8*>(canvas.pixels)
+		+ size_t(y - canvas.top) * canvas.scale * canvas.bytesPerRow)
+		+ size_t(x - canvas.left) * canvas.scale;
+}
+
+}	// namespace
+
+void DisplayServer::ComposeRect(const DisplayServerWindow& window, const DisplayServerRect& rect,
+	const DisplayServerCanvas& canvas)
+{
+	if (!rect.IsValid())
+		return;
+	const int32 scale = std::max<int32>(1, canvas.scale);
+	for (int32 y = rect.top; y <= rect.bottom; y++) {
+		ScaleRow(&window.front[size_t(y) * window.width + rect.left],
+			CanvasRow(canvas, rect.left, y), rect.Width(), scale);
+	}
+	for (const DisplayServerLayer& layer : window.layers) {
+		const DisplayServerRect frame = PixelsOf(layer);
+		const DisplayServerRect part = frame & rect;
+		if (!part.IsValid())
+			continue;
+		for (int32 y = part.top; y <= part.bottom; y++) {
+			ScaleRow(&layer.pixels[size_t(y - frame.top) * layer.width + part.left - frame.left],
+				CanvasRow(canvas, part.left, y), part.Width(), scale);
 		}
 	}
-	return true;
+	// The copies below a row, for scales above one.
+	for (int32 y = rect.top; y <= rect.bottom && scale > 1; y++) {
+		uint8* row = reinterpret_cast<uint8*>(CanvasRow(canvas, rect.left, y));
+		for (int32 k = 1; k < scale; k++) {
+			std::memcpy(row + size_t(k) * canvas.bytesPerRow, row,
+				size_t(rect.Width()) * scale * 4);
+		}
+	}
 }

@@ -4,6 +4,7 @@
 #include <server/DisplayServerBackend.h>
 #include <server/DisplayServerEvent.h>
 #include <server/DisplayServerPlacement.h>
+#include <server/DisplayServerRegion.h>
 
 #include <functional>
 #include <map>
@@ -20,7 +21,7 @@ struct DisplayServerLayer {
 	BRect frame;			// window coordinates, maybe outside the window
 	int32 width = 0;
 	int32 height = 0;
-	std::vector<uint32> pixels;
+	std::vector<uint32> pixels;	// as given: the top byte means nothing
 };
 
 // The server's record of one window: what it shows and where.
@@ -42,11 +43,28 @@ struct DisplayServerWindow {
 	int32 scale = 1;			// the scale of its own desktop window
 	int32 width = 0;
 	int32 height = 0;
-	std::vector<uint32> front;	// presented pixels, 0x00RRGGBB
+	// Presented pixels, 0x??RRGGBB as the window drew them: the top byte
+	// means nothing, readers mask it.
+	std::vector<uint32> front;
 	std::vector<DisplayServerLayer> layers;
+	DisplayServerRegion unshown;	// changed since the backend last composed
+
 	DisplayServerEventSink* sink = nullptr;
 	BPoint mouse;			// last pointer position, window coordinates
 	uint64 presents = 0;
+};
+
+// Where a backend shows a window: 32-bit pixels (0x??RRGGBB), each window
+// pixel as scale x scale of them. Canvas pixel (0, 0) shows the window's
+// pixel (left, top).
+struct DisplayServerCanvas {
+	uint32* pixels = nullptr;
+	int32 bytesPerRow = 0;
+	int32 width = 0;	// canvas pixels
+	int32 height = 0;
+	int32 scale = 1;
+	int32 left = 0;
+	int32 top = 0;
 };
 
 // The one display server of the process: keeps every window's presented
@@ -82,9 +100,10 @@ public:
 	bool IsFullScreen(int32 id) const;
 	DisplayServerPlacement PlacementOf(int32 id) const;
 
-	// Copies the changed rectangle of a window's back buffer (0x??RRGGBB
+	// Copies the changed rectangles of a window's back buffer (0x??RRGGBB
 	// pixels, bytesPerRow apart) to what the window shows.
-	void Present(int32 id, const uint32* pixels, int32 bytesPerRow, BRect dirty);
+	void Present(int32 id, const uint32* pixels, int32 bytesPerRow,
+		const DisplayServerRegion& dirty);
 	void SetLayer(int32 id, int32 layerId, BRect frame, const uint32* pixels,
 		int32 bytesPerRow);
 	void RemoveLayer(int32 id, int32 layerId);
@@ -155,6 +174,12 @@ public:
 	// The window's pixels with its layers on top, 0x00RRGGBB.
 	bool Composite(int32 id, BRect area, std::vector<uint32>* pixels, int32* width,
 		int32* height) const;
+	// For backends: composes into canvas the window's pixels with its layers
+	// on top, where they changed since the last call (everywhere when whole),
+	// and puts the window rectangles composed in composed. Only the changed
+	// rectangles are touched. False when the window is gone.
+	bool ComposeChanges(int32 id, const DisplayServerCanvas& canvas, bool whole,
+		DisplayServerRegion* composed);
 
 private:
 	DisplayServer();
@@ -176,6 +201,8 @@ private:
 	void FillKeyEvent(DisplayServerEvent& event) const;
 	void ControllersChanged(uint32 before);
 	const DisplayServerWindow* Find(int32 id) const;
+	static void ComposeRect(const DisplayServerWindow& window, const DisplayServerRect& rect,
+		const DisplayServerCanvas& canvas);
 	DisplayServerWindow* Find(int32 id);
 
 	std::unique_ptr<DisplayServerBackend> fBackend;

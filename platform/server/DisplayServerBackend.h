@@ -32,8 +32,9 @@ public:
 	virtual void WindowRemoved(int32 id) = 0;
 	// Title, frame, visibility or activation changed.
 	virtual void WindowChanged(int32 id) = 0;
-	// New pixels in the window's rectangle (window coordinates).
-	virtual void WindowPresented(int32 id, BRect dirty) = 0;
+	// New pixels or layers: the server holds the changed region until the
+	// backend composes it (DisplayServer::ComposeChanges).
+	virtual void WindowPresented(int32 id) = 0;
 	// A layer of the window was set or removed.
 	virtual void LayerChanged(int32 /*id*/, int32 /*layerId*/) {}
 	virtual void LayerRemoved(int32 /*id*/, int32 /*layerId*/) {}

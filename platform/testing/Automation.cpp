@@ -127,7 +127,7 @@ bool Compose(int32 id, BRect area, std::vector<uint32>* pixels, int32* width, in
 			for (int32 x = int32(part.left); x <= int32(part.right); x++) {
 				(*pixels)[size_t(y - area.top) * *width + size_t(x - area.left)]
 					= layer.pixels[size_t(y - layer.frame.top) * layer.width
-						+ size_t(x - layer.frame.left)];
+						+ size_t(x - layer.frame.left)] & 0xffffff;
 			}
 		}
 	}

@@ -80,7 +80,7 @@ TEST_F(FullScreenScenario, KeysToggleAndTheChoiceIsRemembered)
 
 		// Held down, either key toggles once.
 		for (uint32 modifier : { 0u, uint32(B_COMMAND_KEY) }) {
-			const int32 key = modifier != 0 ? automation::KEY_ENTER : B_F11_KEY;
+			const int32 key = modifier != 0 ? int32(automation::KEY_ENTER) : int32(B_F11_KEY);
 			if (modifier != 0)
 				automation::KeyDown(automation::KEY_LEFT_COMMAND);
 			DisplayServer& server = DisplayServer::Get();

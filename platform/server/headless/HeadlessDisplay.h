@@ -23,7 +23,7 @@ public:
 	void WindowAdded(int32) override {}
 	void WindowRemoved(int32) override {}
 	void WindowChanged(int32 id) override;
-	void WindowPresented(int32, BRect) override {}
+	void WindowPresented(int32) override {}
 	void Beep() override {}
 
 	void SetScreen(int32 width, int32 height, color_space space);

@@ -77,7 +77,9 @@ SdlDisplay::~SdlDisplay()
 bool SdlDisplay::Run(std::string* error)
 {
 	IntroduceProgram();
-	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+	// Window surfaces without OpenGL: a desktop without a GPU would rasterise
+	// in software every frame.
+	SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 	SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 	SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 	SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -109,18 +111,12 @@ bool SdlDisplay::Run(std::string* error)
 		FlushPendingKey(nullptr);
 		CheckFocusLeft();
 		RunQueue();
-		for (auto& [id, w] : fWindows) {
-			if (w.dirty.IsValid())
-				PresentWindow(id, w);
-		}
+		PresentWindows();
 	}
 	for (auto& [key, popup] : fPopups)
 		SDL_DestroyWindow(popup.window);
-	for (auto& [id, w] : fWindows) {
-		SDL_DestroyTexture(w.texture);
-		SDL_DestroyRenderer(w.renderer);
-		SDL_DestroyWindow(w.window);
-	}
+	for (auto& [id, w] : fWindows)
+		DestroyWindow(w);
 	if (fBeepDevice != 0)
 		SDL_CloseAudioDevice(fBeepDevice);
 	if (fCursor != nullptr)
@@ -245,9 +241,7 @@ void SdlDisplay::WindowRemoved(int32 id)
 		auto found = fWindows.find(id);
 		if (found == fWindows.end())
 			return;
-		SDL_DestroyTexture(found->second.texture);
-		SDL_DestroyRenderer(found->second.renderer);
-		SDL_DestroyWindow(found->second.window);
+		DestroyWindow(found->second);
 		fWindows.erase(found);
 	});
 }
@@ -257,13 +251,24 @@ void SdlDisplay::WindowChanged(int32 id)
 	Queue([this, id] { UpdateWindow(id); });
 }
 
-void SdlDisplay::WindowPresented(int32 id, BRect dirty)
+void SdlDisplay::WindowPresented(int32 id)
 {
-	Queue([this, id, dirty] {
-		auto found = fWindows.find(id);
-		if (found != fWindows.end())
-			found->second.dirty = found->second.dirty | dirty;
-	});
+	// No queued job: a present in the steady state allocates nothing. Only
+	// the first of a batch wakes the SDL thread.
+	uint32 wake = 0;
+	{
+		std::lock_guard<std::mutex> lock(fQueueLock);
+		if (std::find(fPresentsDue.begin(), fPresentsDue.end(), id) != fPresentsDue.end())
+			return;
+		if (fPresentsDue.empty())
+			wake = fWakeEvent;
+		fPresentsDue.push_back(id);
+	}
+	if (wake != 0 && wake != uint32(-1)) {
+		SDL_Event event{};
+		event.type = wake;
+		SDL_PushEvent(&event);
+	}
 }
 
 void SdlDisplay::SetCursorVisible(bool visible)
@@ -317,14 +322,7 @@ void SdlDisplay::CreateWindow(int32 id)
 	w.position = frame.LeftTop();
 	if (fIcon != nullptr)
 		SDL_SetWindowIcon(w.window, fIcon);
-	w.renderer = SDL_CreateRenderer(w.window, -1, 0);
-	if (w.renderer == nullptr)
-		w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-	if (w.renderer != nullptr) {
-		w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB888,
-			SDL_TEXTUREACCESS_STREAMING, w.width, w.height);
-	}
-	w.dirty = BRect(0, 0, w.width - 1, w.height - 1);
+	w.whole = true;
 	fWindows[id] = w;
 	UpdateWindow(id);
 }
@@ -352,11 +350,7 @@ void SdlDisplay::UpdateWindow(int32 id)
 		w.width = width;
 		w.height = height;
 		SDL_SetWindowSize(w.window, width * w.scale, height * w.scale);
-		if (w.texture != nullptr)
-			SDL_DestroyTexture(w.texture);
-		w.texture = w.renderer != nullptr ? SDL_CreateTexture(w.renderer,
-			SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height) : nullptr;
-		w.dirty = BRect(0, 0, width - 1, height - 1);
+		DropSurface(w);
 	}
 	if (visible && !w.placement.fullScreen)
 		PlaceWindow(w, frame);
@@ -364,7 +358,7 @@ void SdlDisplay::UpdateWindow(int32 id)
 	if (visible && !w.shown) {
 		SetModalParent(id, w);
 		SDL_ShowWindow(w.window);
-		w.dirty = BRect(0, 0, w.width - 1, w.height - 1);
+		w.whole = true;
 	} else if (!visible && w.shown) {
 		SDL_HideWindow(w.window);
 	}
@@ -402,6 +396,29 @@ void SdlDisplay::SetModalParent(int32 id, Window& w)
 		SDL_SetWindowModalFor(w.window, parent->second.window);
 }
 
+void SdlDisplay::TakePresentsDue()
+{
+	{
+		std::lock_guard<std::mutex> lock(fQueueLock);
+		fDue.swap(fPresentsDue);
+	}
+	for (int32 id : fDue) {
+		auto found = fWindows.find(id);
+		if (found != fWindows.end())
+			found->second.changed = true;
+	}
+	fDue.clear();
+}
+
+void SdlDisplay::PresentWindows()
+{
+	TakePresentsDue();
+	for (auto& [id, w] : fWindows) {
+		if (w.changed || w.whole)
+			PresentWindow(id, w);
+	}
+}
+
 // Enters or leaves the whole screen; leaving puts the window back where it
 // was, at its own scale.
 void SdlDisplay::ApplyPlacement(int32 id, Window& w, const DisplayServerPlacement& placement)
@@ -418,28 +435,102 @@ void SdlDisplay::ApplyPlacement(int32 id, Window& w, const DisplayServerPlacemen
 	}
 	w.placement = placement;
 	if (entering || leaving) {
-		w.dirty = BRect(0, 0, w.width - 1, w.height - 1);
+		DropSurface(w);
 		RememberOrigin(id);
 	}
 }
 
+// Composes what changed straight into the window's surface, scaled, and puts
+// only those rectangles on the screen. On the whole screen the picture lies
+// where its placement says, on black.
 void SdlDisplay::PresentWindow(int32 id, Window& w)
 {
-	BRect area = w.dirty & BRect(0, 0, w.width - 1, w.height - 1);
-	w.dirty = BRect();
-	if (!area.IsValid() || w.texture == nullptr || !w.shown)
+	if (!w.shown) {
+		// Shown again, it is composed whole.
+		w.changed = false;
 		return;
-	std::vector<uint32> pixels;
-	int32 width = 0, height = 0;
-	if (!DisplayServer::Get().Composite(id, area, &pixels, &width, &height) || width == 0)
+	}
+	if (!GetSurface(w))
 		return;
-	SDL_Rect rect{int(area.left), int(area.top), width, height};
-	SDL_UpdateTexture(w.texture, &rect, pixels.data(), width * 4);
-	SDL_RenderClear(w.renderer);
-	const SDL_Rect picture{w.placement.left, w.placement.top, w.width * w.placement.scale,
-		w.height * w.placement.scale};
-	SDL_RenderCopy(w.renderer, w.texture, nullptr, &picture);
-	SDL_RenderPresent(w.renderer);
+	SDL_Surface* target = w.staging != nullptr ? w.staging : w.surface;
+	const bool whole = w.whole;
+	const bool fullScreen = w.placement.fullScreen;
+	const int32 scale = fullScreen ? w.placement.scale : w.scale;
+	const int32 left = fullScreen ? std::max<int32>(0, w.placement.left) : 0;
+	const int32 top = fullScreen ? std::max<int32>(0, w.placement.top) : 0;
+	if (whole && fullScreen)
+		SDL_FillRect(target, nullptr, 0);
+	if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)
+		return;
+	DisplayServerCanvas canvas;
+	canvas.pixels = reinterpret_cast<uint32*>(static_cast<uint8*>(target->pixels)
+		+ size_t(top) * target->pitch + size_t(left) * 4);
+	canvas.bytesPerRow = target->pitch;
+	canvas.width = std::max<int32>(0, target->w - left);
+	canvas.height = std::max<int32>(0, target->h - top);
+	canvas.scale = scale;
+	const bool composed = DisplayServer::Get().ComposeChanges(id, canvas, whole, &fComposed);
+	if (SDL_MUSTLOCK(target))
+		SDL_UnlockSurface(target);
+	w.changed = w.whole = false;
+	if (!composed)
+		return;
+	fUpdateRects.clear();
+	if (whole && fullScreen) {
+		fUpdateRects.push_back(SDL_Rect{0, 0, target->w, target->h});
+	} else {
+		for (const DisplayServerRect& r : fComposed) {
+			fUpdateRects.push_back(SDL_Rect{left + r.left * scale, top + r.top * scale,
+				r.Width() * scale, r.Height() * scale});
+		}
+	}
+	for (SDL_Rect& rect : fUpdateRects) {
+		if (w.staging != nullptr) {
+			SDL_Rect to = rect;
+			SDL_BlitSurface(w.staging, &rect, w.surface, &to);
+		}
+	}
+	if (!fUpdateRects.empty())
+		SDL_UpdateWindowSurfaceRects(w.window, fUpdateRects.data(), int(fUpdateRects.size()));
+}
+
+bool SdlDisplay::GetSurface(Window& w)
+{
+	if (w.surface != nullptr)
+		return true;
+	w.surface = SDL_GetWindowSurface(w.window);
+	if (w.surface == nullptr)
+		return false;
+	const SDL_PixelFormat* format = w.surface->format;
+	const bool direct = format->BytesPerPixel == 4 && format->Rmask == 0xff0000
+		&& format->Gmask == 0xff00 && format->Bmask == 0xff;
+	if (!direct) {
+		w.staging = SDL_CreateRGBSurfaceWithFormat(0, w.surface->w, w.surface->h, 32,
+			SDL_PIXELFORMAT_RGB888);
+		if (w.staging == nullptr) {
+			w.surface = nullptr;
+			return false;
+		}
+	}
+	// A new surface holds nothing yet.
+	w.whole = true;
+	return true;
+}
+
+void SdlDisplay::DropSurface(Window& w)
+{
+	// The window's surface belongs to SDL; the staging copy is ours.
+	w.surface = nullptr;
+	SDL_FreeSurface(w.staging);
+	w.staging = nullptr;
+	w.whole = true;
+}
+
+void SdlDisplay::DestroyWindow(Window& w)
+{
+	DropSurface(w);
+	SDL_DestroyWindow(w.window);
+	w.window = nullptr;
 }
 
 void SdlDisplay::HandleEvent(const SDL_Event& event)
@@ -514,11 +605,12 @@ void SdlDisplay::HandleWindowEvent(const SDL_WindowEvent& event)
 				ButtonsFrom(SDL_GetMouseState(nullptr, nullptr)));
 			break;
 		case SDL_WINDOWEVENT_EXPOSED:
-		case SDL_WINDOWEVENT_SHOWN: {
-			Window& w = fWindows[id];
-			w.dirty = BRect(0, 0, w.width - 1, w.height - 1);
+		case SDL_WINDOWEVENT_SHOWN:
+			fWindows[id].whole = true;
 			break;
-		}
+		case SDL_WINDOWEVENT_SIZE_CHANGED:
+			DropSurface(fWindows[id]);
+			break;
 		default:
 			break;
 	}

@@ -4,6 +4,7 @@
 #include <server/DisplayServerBackend.h>
 #include <server/DisplayServerIdentity.h>
 #include <server/DisplayServerPlacement.h>
+#include <server/DisplayServerRegion.h>
 #include <server/sdl/SdlGameControllers.h>
 
 #include <functional>
@@ -32,7 +33,7 @@ public:
 	void WindowAdded(int32 id) override;
 	void WindowRemoved(int32 id) override;
 	void WindowChanged(int32 id) override;
-	void WindowPresented(int32 id, BRect dirty) override;
+	void WindowPresented(int32 id) override;
 	void LayerChanged(int32 id, int32 layerId) override;
 	void LayerRemoved(int32 id, int32 layerId) override;
 	BRect ScreenInWindow(int32 id, BRect frame) const override;
@@ -45,8 +46,11 @@ public:
 private:
 	struct Window {
 		SDL_Window* window = nullptr;
-		SDL_Renderer* renderer = nullptr;
-		SDL_Texture* texture = nullptr;
+		// The window's own surface (no GPU needed); SDL replaces it when the
+		// window is resized, so it is asked for again then.
+		SDL_Surface* surface = nullptr;
+		// A 32-bit copy composed first when the surface has another format.
+		SDL_Surface* staging = nullptr;
 		int32 width = 0;
 		int32 height = 0;
 		int32 scale = 1;
@@ -54,7 +58,8 @@ private:
 		bool active = false;
 		bool placed = false;	// moved to `position` since it was made
 		BPoint position;
-		BRect dirty;
+		bool changed = false;	// the server holds changes to show
+		bool whole = false;	// show everything (shown, exposed, resized)
 		DisplayServerPlacement placement;	// where the picture lies on the window
 		int restoreX = 0;		// the window's place before it filled the screen
 		int restoreY = 0;
@@ -98,8 +103,13 @@ private:
 	void SetModalParent(int32 id, Window& w);
 	void CreateWindow(int32 id);
 	void UpdateWindow(int32 id);
+	void TakePresentsDue();
+	void PresentWindows();
 	void ApplyPlacement(int32 id, Window& w, const DisplayServerPlacement& placement);
 	void PresentWindow(int32 id, Window& w);
+	bool GetSurface(Window& w);
+	void DropSurface(Window& w);
+	void DestroyWindow(Window& w);
 	// Pop-ups (SdlDisplayPopups.cpp).
 	void ShowPopup(int32 id, int32 layerId);
 	void HidePopup(int32 id, int32 layerId);
@@ -115,6 +125,7 @@ private:
 	std::thread fThread;
 	std::mutex fQueueLock;
 	std::vector<std::function<void()>> fQueue;
+	std::vector<int32> fPresentsDue;	// windows with changes to show
 	uint32 fWakeEvent = 0;
 	bool fQuit = false;
 	BRect fScreen;
@@ -125,6 +136,9 @@ private:
 	// SDL thread only:
 	std::map<int32, Window> fWindows;
 	std::map<std::pair<int32, int32>, Popup> fPopups;	// by window and layer
+	std::vector<int32> fDue;	// fPresentsDue taken, storage kept
+	DisplayServerRegion fComposed;
+	std::vector<SDL_Rect> fUpdateRects;
 	int32 fPendingKey = 0;
 	int32 fPendingWindow = 0;
 	bool fPendingRepeat = false;

@@ -125,6 +125,44 @@ TEST_F(DisplayTest, PaletteBitmapIsDrawnThroughTheSystemColours)
 	EXPECT_TRUE(SameColor(automation::PixelAt(view, BPoint(58, 60)), kWhite));
 }
 
+TEST_F(DisplayTest, APartOfAPaletteBitmapDrawnScaledShowsThatPart)
+{
+	BWindow* window = MakeWindow("Scaled part");
+	DrawingView* view = AddCanvas(window);
+	Show(window);
+	BBitmap bitmap(BRect(0, 0, 15, 15), B_CMAP8);
+	uint8* bits = static_cast<uint8*>(bitmap.Bits());
+	for (int32 y = 0; y < 16; y++) {
+		for (int32 x = 0; x < 16; x++)
+			bits[y * bitmap.BytesPerRow() + x] = uint8(y * 16 + x);
+	}
+	bits[5 * bitmap.BytesPerRow() + 6] = B_TRANSPARENT_8_BIT;
+	const rgb_color* palette = system_colors()->color_list;
+	for (drawing_mode mode : {B_OP_COPY, B_OP_OVER}) {
+		ASSERT_TRUE(window->Lock());
+		view->SetHighColor(255, 255, 255);
+		view->FillRect(view->Bounds());
+		view->SetDrawingMode(mode);
+		// Four by two pixels from (4, 4), each drawn two by two at (20, 20).
+		view->DrawBitmapAsync(&bitmap, BRect(4, 4, 7, 5), BRect(20, 20, 27, 23));
+		view->SetDrawingMode(B_OP_COPY);
+		view->Sync();
+		window->Unlock();
+		for (int32 y = 0; y < 4; y++) {
+			for (int32 x = 0; x < 8; x++) {
+				const int32 sx = 4 + x / 2, sy = 4 + y / 2;
+				const uint8 index = bits[sy * bitmap.BytesPerRow() + sx];
+				const rgb_color expected = index == B_TRANSPARENT_8_BIT
+					? (mode == B_OP_OVER ? kWhite : palette[index]) : palette[index];
+				EXPECT_TRUE(SameColor(automation::PixelAt(view, BPoint(20 + x, 20 + y)),
+					expected)) << "mode " << mode << " at " << x << "," << y;
+			}
+		}
+		EXPECT_TRUE(SameColor(automation::PixelAt(view, BPoint(28, 20)), kWhite));
+		EXPECT_TRUE(SameColor(automation::PixelAt(view, BPoint(20, 24)), kWhite));
+	}
+}
+
 TEST_F(DisplayTest, BitmapsAreClippedToTheViewAndTheirOwnBounds)
 {
 	BWindow* window = MakeWindow("Clip", BRect(100, 100, 139, 139));

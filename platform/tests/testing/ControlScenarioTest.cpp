@@ -111,8 +111,9 @@ TEST_F(ScenarioTest, SpaceAndEnterDoWhatAClickDoes)
 		Idle();
 		EXPECT_EQ(control->Value(), c.after);
 		EXPECT_EQ(fWindow->Codes(), c.sends ? std::vector<uint32>{'chos'} : std::vector<uint32>{});
-		if (c.kind == kRadio)
+		if (c.kind == kRadio) {
 			EXPECT_EQ(other->Value(), c.after == B_CONTROL_ON ? B_CONTROL_OFF : B_CONTROL_ON);
+		}
 		TearDown();
 		fWindow = nullptr;
 	}

@@ -1,6 +1,11 @@
-// Saves the X screen as a PNG and prints the colour at a point of it, so the
-// smoke test can wait for what the window shows:
-//   desktop_screenshot <file.png> <x> <y>   prints "rrggbb"
+// Reads the X screen for the smoke test:
+//   desktop_screenshot <file.png> <x> <y>   saves it as a PNG, prints the colour
+//                                           at (x, y) as "rrggbb"
+//   desktop_screenshot --compare <expected.png> <x> <y> <scale>
+//                                           compares the screen from (x, y) with
+//                                           the picture, each of its pixels
+//                                           scale x scale on the screen; prints
+//                                           how many differ, exits 1 when any do
 
 #include <cairo.h>
 #include <X11/Xlib.h>
@@ -9,43 +14,100 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
-int main(int argc, char** argv)
+namespace {
+
+struct ScreenPixels {
+	int width = 0;
+	int height = 0;
+	std::vector<uint32_t> pixels;	// 0x00RRGGBB
+};
+
+bool ReadScreen(ScreenPixels* screen)
 {
-	if (argc != 4) {
-		std::fprintf(stderr, "usage: %s <file.png> <x> <y>\n", argv[0]);
-		return 2;
-	}
 	Display* display = XOpenDisplay(nullptr);
 	if (display == nullptr) {
 		std::fprintf(stderr, "cannot open the display\n");
-		return 1;
+		return false;
 	}
 	Window root = DefaultRootWindow(display);
 	XWindowAttributes attributes;
 	XGetWindowAttributes(display, root, &attributes);
-	const int width = attributes.width, height = attributes.height;
-	XImage* image = XGetImage(display, root, 0, 0, width, height, AllPlanes, ZPixmap);
+	screen->width = attributes.width;
+	screen->height = attributes.height;
+	XImage* image = XGetImage(display, root, 0, 0, screen->width, screen->height, AllPlanes,
+		ZPixmap);
 	if (image == nullptr) {
 		std::fprintf(stderr, "cannot read the screen\n");
-		return 1;
+		XCloseDisplay(display);
+		return false;
 	}
-	std::vector<uint32_t> pixels(size_t(width) * height);
-	for (int y = 0; y < height; y++) {
-		for (int x = 0; x < width; x++)
-			pixels[size_t(y) * width + x] = uint32_t(XGetPixel(image, x, y)) & 0xffffff;
+	screen->pixels.resize(size_t(screen->width) * screen->height);
+	for (int y = 0; y < screen->height; y++) {
+		for (int x = 0; x < screen->width; x++)
+			screen->pixels[size_t(y) * screen->width + x] = uint32_t(XGetPixel(image, x, y)) & 0xffffff;
 	}
 	XDestroyImage(image);
 	XCloseDisplay(display);
+	return true;
+}
 
+int Save(const ScreenPixels& screen, const char* path, int x, int y)
+{
 	cairo_surface_t* surface = cairo_image_surface_create_for_data(
-		reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_RGB24, width, height,
-		width * 4);
-	const bool saved = cairo_surface_write_to_png(surface, argv[1]) == CAIRO_STATUS_SUCCESS;
+		reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(screen.pixels.data())),
+		CAIRO_FORMAT_RGB24, screen.width, screen.height, screen.width * 4);
+	const bool saved = cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
 	cairo_surface_destroy(surface);
-	const int x = std::atoi(argv[2]), y = std::atoi(argv[3]);
-	if (x >= 0 && y >= 0 && x < width && y < height)
-		std::printf("%06x\n", pixels[size_t(y) * width + x]);
+	if (x >= 0 && y >= 0 && x < screen.width && y < screen.height)
+		std::printf("%06x\n", screen.pixels[size_t(y) * screen.width + x]);
 	return saved ? 0 : 1;
+}
+
+int Compare(const ScreenPixels& screen, const char* path, int left, int top, int scale)
+{
+	cairo_surface_t* expected = cairo_image_surface_create_from_png(path);
+	if (cairo_surface_status(expected) != CAIRO_STATUS_SUCCESS) {
+		std::fprintf(stderr, "cannot read %s\n", path);
+		return 2;
+	}
+	cairo_surface_flush(expected);
+	const int width = cairo_image_surface_get_width(expected);
+	const int height = cairo_image_surface_get_height(expected);
+	const int stride = cairo_image_surface_get_stride(expected);
+	const unsigned char* data = cairo_image_surface_get_data(expected);
+	long differ = 0;
+	for (int y = 0; y < height * scale; y++) {
+		for (int x = 0; x < width * scale; x++) {
+			const int sx = left + x, sy = top + y;
+			uint32_t want;
+			std::memcpy(&want, data + size_t(y / scale) * stride + size_t(x / scale) * 4, 4);
+			const bool inside = sx >= 0 && sy >= 0 && sx < screen.width && sy < screen.height;
+			if (!inside || screen.pixels[size_t(sy) * screen.width + sx] != (want & 0xffffff))
+				differ++;
+		}
+	}
+	cairo_surface_destroy(expected);
+	std::printf("%ld\n", differ);
+	return differ == 0 ? 0 : 1;
+}
+
+}	// namespace
+
+int main(int argc, char** argv)
+{
+	const bool compare = argc == 6 && std::strcmp(argv[1], "--compare") == 0;
+	if (argc != 4 && !compare) {
+		std::fprintf(stderr, "usage: %s <file.png> <x> <y>\n"
+			"       %s --compare <expected.png> <x> <y> <scale>\n", argv[0], argv[0]);
+		return 2;
+	}
+	ScreenPixels screen;
+	if (!ReadScreen(&screen))
+		return 2;
+	if (compare)
+		return Compare(screen, argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+	return Save(screen, argv[1], std::atoi(argv[2]), std::atoi(argv[3]));
 }
