@@ -3,8 +3,8 @@
 // (0.0025 is a quarter of a percent). BM_CopyBuffer is the same run's
 // baseline, a plain copy of the same bytes.
 
-#include "app/NomPrefs.h"
 #include "audio/NomSounds.h"
+#include "base/NomPrefs.h"
 
 #include <media/DACStream.h>
 #include <media/Subscriber.h>
@@ -165,7 +165,7 @@ void BM_GameChain(benchmark::State& state)
 	NomPrefs* prefs = DefaultPrefs();
 	gPrefs = prefs;
 	{
-		NomSounds sounds(folder.c_str(), 12);
+		NomSounds sounds(folder.c_str());
 		sounds.SelectMusic(0, true);
 		std::vector<char> buffer(4096);
 		ShareClock clock;

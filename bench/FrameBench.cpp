@@ -14,10 +14,10 @@
 #include <interface/Window.h>
 #include <kernel/OS.h>
 
-#include "app/AppFolder.h"
-#include "app/GameFonts.h"
-#include "app/NomPrefs.h"
-#include "app/ScreenLayout.h"
+#include "base/AppFolder.h"
+#include "base/GameFonts.h"
+#include "base/NomPrefs.h"
+#include "base/ScreenLayout.h"
 #include "data/BitmapGrabber.h"
 #include "data/GameGraphics.h"
 #include "data/LevelList.h"

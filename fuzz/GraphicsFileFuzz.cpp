@@ -2,7 +2,7 @@
 
 #include "FuzzInput.h"
 
-#include "app/ReportFatal.h"
+#include "base/ReportFatal.h"
 #include "data/BitmapGrabber.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // that the content tool made in the game folder.
 
 #include "app/BuyerSettings.h"
-#include "app/NomPrefs.h"
+#include "base/NomPrefs.h"
 
 #include <app/Message.h>
 #include <storage/EntryRef.h>

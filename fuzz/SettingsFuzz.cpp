@@ -2,8 +2,8 @@
 
 #include "FuzzInput.h"
 
-#include "app/NomPrefs.h"
-#include "app/ReportFatal.h"
+#include "base/NomPrefs.h"
+#include "base/ReportFatal.h"
 
 #include <cstring>
 

@@ -1,12 +1,13 @@
 #include "app/NomlyApp.h"
 
-#include "app/AppFolder.h"
-#include "app/FullScreenSetting.h"
-#include "app/GameFonts.h"
-#include "app/NomPrefs.h"
-#include "app/ReportFatal.h"
-#include "app/ScreenLayout.h"
 #include "audio/NomSounds.h"
+#include "base/AppFolder.h"
+#include "base/FullScreenSetting.h"
+#include "base/GameFonts.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
+#include "base/ReportFatal.h"
+#include "base/ScreenLayout.h"
 #include "data/BitmapGrabber.h"
 #include "data/GameGraphics.h"
 #include "dialogs/DialogLook.h"
@@ -33,8 +34,6 @@ const char* const kNomlySignature = "application/x-vnd.Zentrova-Nomly_Deluxe";
 static const char* const kClassName = "NomlyApp";
 static const char* const kFontFamily = "Swis721 BT";
 
-NomWindow* gGameWindow = nullptr;
-
 
 static void
 ReportThroughApplication(const char* message)
@@ -58,7 +57,6 @@ NomlyApp::NomlyApp(const char* appFolder)
 	fWindowThread(-1),
 	fAppFolder(),
 	fFatalMessage(),
-	fGameThread(0),
 	fFatalLock("Nomly_Fatal"),
 	fFirstHelpPage(0),
 	fHelpPageCount(0),
@@ -123,7 +121,7 @@ NomlyApp::StartUp()
 	RemoveStaleTypes();
 
 	// The sound set reports its own load errors; one ends the start-up.
-	fSounds = new(std::nothrow) NomSounds(AppFolder(), 12);
+	fSounds = new(std::nothrow) NomSounds(AppFolder());
 	gSounds = fSounds;
 	if (HasFatalError())
 		return false;
@@ -141,7 +139,6 @@ NomlyApp::StartUp()
 		return false;
 	}
 
-	gGameWindow = fGameWindow;
 	PostMessage(MSG_READY);
 	if (fSounds != nullptr)
 		fSounds->StartLaunchMusic();
@@ -346,7 +343,6 @@ NomlyApp::Quit()
 		gGameState.gameRunning = false;
 		snooze(1000);
 		fGameWindow = nullptr;
-		gGameWindow = nullptr;
 		WritePrefs();
 		delete fGraphicsSource;
 		fGraphicsSource = nullptr;
@@ -364,7 +360,6 @@ NomlyApp::CloseUnshownWindow()
 	if (fGameWindow->Lock())
 		fGameWindow->Quit();
 	fGameWindow = nullptr;
-	gGameWindow = nullptr;
 }
 
 

@@ -10,8 +10,6 @@
 #include <kernel/OS.h>
 #include <support/Locker.h>
 
-#include <atomic>
-
 class BitmapGrabber;
 struct NomPrefs;
 class BWindow;
@@ -21,12 +19,11 @@ class NomWindow;
 extern const char* const kNomlySignature;
 
 enum {
-	MSG_READY = 'rmRe',			// start-up done: scan the levels, show the window
-	MSG_ABOUT_CLOSED = 'rmAw'	// the About window has quit
+	MSG_READY = 'rmRe'			// start-up done: scan the levels, show the window
 };
 
 // The game's application: start-up checks and loading, the fatal-error
-// reporter, the game thread, and the shutdown that saves the settings.
+// reporter, and the shutdown that stops the game and saves the settings.
 class NomlyApp : public BApplication {
 public:
 	// appFolder overrides the folder of the executable as the place of the
@@ -44,12 +41,6 @@ public:
 	bool HasFatalError();
 	// What the process ends with: 0, or 1 once a fatal error was reported.
 	int ExitStatus();
-
-	// Spawns and resumes "Nomly_GameThread" for the game window; false when
-	// it cannot be started. A thread of an earlier game ends at its next
-	// check, since only the latest one keeps running.
-	bool StartGameThread();
-	thread_id GameThread() const { return fGameThread; }
 
 	int16 HelpPageCount() const { return fHelpPageCount; }
 	const char* SettingsPath() const { return fSettingsPath.Path(); }
@@ -72,7 +63,6 @@ private:
 	thread_id fWindowThread;
 	char fAppFolder[1024];
 	char fFatalMessage[2048];
-	std::atomic<thread_id> fGameThread;
 	BLocker fFatalLock;
 	BFile fExecutable;
 	BPath fSettingsPath;
@@ -85,8 +75,5 @@ private:
 // Looks a font up by its exact family and style names; copies the names out.
 bool FindFont(const char* family, const char* style, font_family familyName,
 	font_style styleName);
-
-// The one game window, once start-up has built it.
-extern NomWindow* gGameWindow;
 
 #endif

@@ -46,7 +46,7 @@ bool IsNativeEffect(const StoredSound& stored)
 		&& (stored.samplingRate == 22050 || stored.samplingRate == 11025);
 }
 
-EffectSound* DecodeEffect(const char* frames, int32 frameCount, const StoredSound& stored)
+EffectSoundPtr DecodeEffect(const char* frames, int32 frameCount, const StoredSound& stored)
 {
 	if (stored.channels < 1 || stored.sampleSize < 1 || stored.sampleSize > 4
 			|| stored.samplingRate < 1)
@@ -57,7 +57,7 @@ EffectSound* DecodeEffect(const char* frames, int32 frameCount, const StoredSoun
 		: int64(frameCount) * kConvertedRate / stored.samplingRate;
 	if (count > INT32_MAX / 2)
 		return nullptr;
-	EffectSound* sound = EffectSound::Allocate(int32(count), rate);
+	EffectSoundPtr sound = EffectSound::Allocate(int32(count), rate);
 	if (sound == nullptr)
 		return nullptr;
 	int16* out = sound->Frames();

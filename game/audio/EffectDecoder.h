@@ -1,9 +1,9 @@
 #ifndef GAME_AUDIO_EFFECTDECODER_H
 #define GAME_AUDIO_EFFECTDECODER_H
 
-#include <support/SupportDefs.h>
+#include "audio/EffectSound.h"
 
-struct EffectSound;
+#include <support/SupportDefs.h>
 
 // How the frames of a sound file are stored.
 struct StoredSound {
@@ -19,7 +19,7 @@ struct StoredSound {
 // Other shapes are converted: channels averaged, samples brought to 16 bits
 // (8-bit WAV samples are unsigned), other rates resampled to 22050 Hz.
 // Null when memory is short.
-EffectSound* DecodeEffect(const char* frames, int32 frameCount, const StoredSound& stored);
+EffectSoundPtr DecodeEffect(const char* frames, int32 frameCount, const StoredSound& stored);
 
 // True when DecodeEffect keeps the samples as they are, only putting them in
 // host byte order.

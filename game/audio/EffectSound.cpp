@@ -2,12 +2,17 @@
 
 #include <cstdlib>
 
-EffectSound* EffectSound::Allocate(int32 frameCount, int32 samplingRate)
+void EffectSoundFree::operator()(EffectSound* sound) const
+{
+	free(sound);
+}
+
+EffectSoundPtr EffectSound::Allocate(int32 frameCount, int32 samplingRate)
 {
 	if (frameCount < 0)
 		return nullptr;
 	size_t bytes = sizeof(EffectSound) + size_t(frameCount) * sizeof(int16) + 4;
-	EffectSound* sound = static_cast<EffectSound*>(malloc(bytes));
+	EffectSoundPtr sound(static_cast<EffectSound*>(malloc(bytes)));
 	if (sound == nullptr)
 		return nullptr;
 	sound->frameCount = frameCount;

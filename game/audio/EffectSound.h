@@ -3,6 +3,16 @@
 
 #include <support/SupportDefs.h>
 
+#include <memory>
+
+struct EffectSound;
+
+// Frees a block of EffectSound::Allocate.
+struct EffectSoundFree {
+	void operator()(EffectSound* sound) const;
+};
+using EffectSoundPtr = std::unique_ptr<EffectSound, EffectSoundFree>;
+
 // One loaded effect: a block holding four header fields and then the frames,
 // 16-bit mono in host byte order, at 22050 or 11025 Hz.
 struct EffectSound {
@@ -14,8 +24,9 @@ struct EffectSound {
 	int16* Frames() { return reinterpret_cast<int16*>(this + 1); }
 	const int16* Frames() const { return reinterpret_cast<const int16*>(this + 1); }
 
-	// A block for `frameCount` frames (and 4 spare bytes), freed with free().
-	static EffectSound* Allocate(int32 frameCount, int32 samplingRate);
+	// A block for `frameCount` frames (and 4 spare bytes); null when memory
+	// is short.
+	static EffectSoundPtr Allocate(int32 frameCount, int32 samplingRate);
 };
 
 #endif

@@ -11,24 +11,15 @@
 #include <new>
 #include <vector>
 
-uint32 MusicFormatCode(const char* text)
-{
-	uint32 code = 0;
-	memcpy(&code, text, 4);
-	return code;
-}
-
-const uint32 kMusicFormatMOD = MusicFormatCode("MOD ");
-const uint32 kMusicFormatS3M = MusicFormatCode("S3M ");
-const uint32 kMusicFormatXM = MusicFormatCode("XM  ");
-const uint32 kMusicFormatMADH = MusicFormatCode("MADH");
-
 namespace {
 
-// The importers, in the order they are asked.
+// The importers, in the order they are asked, by their code and the kit's
+// name for them.
 const struct {
+	uint32 code;
 	const char* format;
-} kImporters[] = {{"MOD "}, {"S3M "}, {"XM  "}};
+} kImporters[] = {
+	{kMusicFormatMOD, "MOD "}, {kMusicFormatS3M, "S3M "}, {kMusicFormatXM, "XM  "}};
 
 }  // namespace
 
@@ -109,7 +100,7 @@ bool NomMusicPlayer::Recognise(const entry_ref* ref, uint32* format)
 		MADInfoRec info;
 		if (MADImporter(fLibrary, importer.format, MADOrderTest, path.c_str(), nullptr, &info,
 				&fSettings) == MADNoErr) {
-			*format = MusicFormatCode(importer.format);
+			*format = importer.code;
 			return true;
 		}
 	}
@@ -172,7 +163,7 @@ bool NomMusicPlayer::Import(const entry_ref* ref, uint32 format)
 		Stop(true);
 	const char* code = nullptr;
 	for (const auto& importer : kImporters) {
-		if (MusicFormatCode(importer.format) == format)
+		if (importer.code == format)
 			code = importer.format;
 	}
 	if (code == nullptr)

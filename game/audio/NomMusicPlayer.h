@@ -14,12 +14,12 @@ struct MADDriverRec;
 struct MADLibrary;
 struct MADMusic;
 
-// Four-character music format codes, their bytes in memory in reading order.
-uint32 MusicFormatCode(const char* text);
-extern const uint32 kMusicFormatMOD;
-extern const uint32 kMusicFormatS3M;
-extern const uint32 kMusicFormatXM;
-extern const uint32 kMusicFormatMADH;
+// Four-character music format codes, first character in the most significant
+// byte; the kit names its importers by the same four characters.
+constexpr uint32 kMusicFormatMOD = 'MOD ';
+constexpr uint32 kMusicFormatS3M = 'S3M ';
+constexpr uint32 kMusicFormatXM = 'XM  ';
+constexpr uint32 kMusicFormatMADH = 'MADH';
 
 // The game's one user of the music kit: it owns the kit's library and driver,
 // the loaded music, and the "Nomly_PlayerPRO" subscriber whose hook writes the

@@ -1,12 +1,11 @@
 #include "audio/NomSounds.h"
 
-#include "app/NomPrefs.h"
-#include "app/ReportFatal.h"
 #include "audio/EffectChannel.h"
 #include "audio/EffectDecoder.h"
 #include "audio/EffectSound.h"
-#include "audio/MusicEntry.h"
 #include "audio/NomMusicPlayer.h"
+#include "base/NomPrefs.h"
+#include "base/ReportFatal.h"
 
 #include <media/DACStream.h>
 #include <media/SoundFile.h>
@@ -20,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 NomSounds* gSounds = nullptr;
 
@@ -30,20 +30,15 @@ const char* const kSoundsFolder = "Nom Sounds";
 
 }  // namespace
 
-NomSounds::NomSounds(const char* appFolder, int32 blockSize)
-	: BList(blockSize),
-	  fLastEffect(-1),
+NomSounds::NomSounds(const char* appFolder)
+	: fLastEffect(-1),
 	  fChannel1(nullptr),
 	  fChannel2(nullptr),
 	  fSubscriber(nullptr),
 	  fStream(nullptr),
 	  fReady(false),
 	  fPlayer(nullptr),
-	  fMusicList(nullptr),
-	  fMusicsMenu(nullptr),
-	  fMenuBar(nullptr),
 	  fTitleTarget(nullptr),
-	  fMusicCount(0),
 	  fCurrentMusic(-1)
 {
 	snprintf(fAppFolder, sizeof(fAppFolder), "%s", appFolder != nullptr ? appFolder : "");
@@ -56,19 +51,12 @@ NomSounds::NomSounds(const char* appFolder, int32 blockSize)
 NomSounds::~NomSounds()
 {
 	delete fPlayer;
-	if (fMusicList != nullptr) {
-		for (int32 i = 0; i < fMusicList->CountItems(); i++)
-			delete static_cast<MusicEntry*>(fMusicList->ItemAt(i));
-		delete fMusicList;
-	}
 	if (fSubscriber != nullptr)
 		fSubscriber->ExitStream(false);
 	delete fSubscriber;
 	delete fStream;
 	delete fChannel1;
 	delete fChannel2;
-	for (int32 i = 0; i < CountItems(); i++)
-		free(ItemAt(i));
 }
 
 bool NomSounds::LoadEffects(const char* folder)
@@ -82,6 +70,7 @@ bool NomSounds::LoadEffects(const char* folder)
 		ReportFatalFormat("%s $ Not enough files in sound directory.", kClassName);
 		return false;
 	}
+	fEffects.reserve(SND_EFFECT_COUNT);
 	entry_ref ref;
 	while (directory.GetNextRef(&ref) == B_OK) {
 		if (!LoadEffect(folder, ref))
@@ -134,7 +123,7 @@ bool NomSounds::LoadEffect(const char* folder, const entry_ref& ref)
 	// little-endian), and odd shapes are converted rather than played as noise.
 	StoredSound stored = {file.FileFormat(), file.CountChannels(), file.SampleSize(),
 		file.ByteOrder(), file.SamplingRate()};
-	EffectSound* sound = DecodeEffect(frames, int32(frameCount), stored);
+	EffectSoundPtr sound = DecodeEffect(frames, int32(frameCount), stored);
 	free(frames);
 	if (sound == nullptr) {
 		ReportFatalFormat("%s $ Not enough memory for sound file '%s' in directory '%s'.",
@@ -143,12 +132,7 @@ bool NomSounds::LoadEffect(const char* folder, const entry_ref& ref)
 	}
 	if (!IsNativeEffect(stored))
 		fprintf(stderr, " converted: 16-bit mono at %ld Hz\n", long(sound->samplingRate));
-	if (!AddItem(sound)) {
-		free(sound);
-		ReportFatalFormat("%s $ Cannot add to list sound file '%s' in directory '%s'.",
-			kClassName, ref.name, folder);
-		return false;
-	}
+	fEffects.push_back(std::move(sound));
 	return true;
 }
 
@@ -175,8 +159,7 @@ void NomSounds::SetUpStream()
 	fPlayer = new (std::nothrow) NomMusicPlayer(fSubscriber->ID());
 	if (fPlayer == nullptr)
 		return;
-	fMusicCount = ScanMusics();
-	fReady = fMusicList != nullptr;
+	fReady = ScanMusics();
 }
 
 EffectChannel* NomSounds::Channel(int16 channel) const
@@ -188,9 +171,17 @@ EffectChannel* NomSounds::Channel(int16 channel) const
 	return nullptr;
 }
 
+const EffectSound* NomSounds::EffectAt(SoundEffectId id) const
+{
+	if (id < 0 || id >= CountEffects())
+		return nullptr;
+	return fEffects[size_t(id)].get();
+}
+
 void NomSounds::PlayEffect(SoundEffectId id, int16 channel)
 {
-	if (!fReady || id < 0 || id >= SND_EFFECT_COUNT || id >= CountItems())
+	const EffectSound* effect = fReady ? EffectAt(id) : nullptr;
+	if (effect == nullptr)
 		return;
 	EffectChannel* target = Channel(channel);
 	if (target == nullptr)
@@ -200,7 +191,7 @@ void NomSounds::PlayEffect(SoundEffectId id, int16 channel)
 		if (gPrefs == nullptr || gPrefs->soundsInGame == 0)
 			return;
 	}
-	target->Start(static_cast<const EffectSound*>(ItemAt(id)));
+	target->Start(effect);
 	fLastEffect = id;
 }
 

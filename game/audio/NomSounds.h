@@ -1,19 +1,22 @@
 #ifndef GAME_AUDIO_NOMSOUNDS_H
 #define GAME_AUDIO_NOMSOUNDS_H
 
-#include <atomic>
+#include "audio/EffectSound.h"
+#include "audio/MusicList.h"
+
 #include <media/MediaDefs.h>
-#include <support/List.h>
 #include <support/SupportDefs.h>
 
+#include <atomic>
+#include <functional>
+#include <vector>
+
 class BDACStream;
-class BMenu;
 class BMessage;
 class BSubscriber;
 class MusicTitleTarget;
 class NomMusicPlayer;
 struct EffectChannel;
-struct MusicEntry;
 
 // The twelve effects, numbered by their files' places in "Nom Sounds".
 typedef int16 SoundEffectId;
@@ -35,40 +38,46 @@ enum : SoundEffectId {
 
 // The game's audio: the twelve effects mixed into the output stream on two
 // channels by the "Nomly_DACStream" subscriber, the music player, and the list
-// of musics with the rules that choose which one plays.
-class NomSounds : public BList {
+// of musics with the rules that choose which one plays. Used by the thread that
+// holds the game window's lock (the window's own or the game thread) and by
+// start-up before the window shows; the stream hook runs on the audio thread.
+class NomSounds {
 public:
 	// Loads the effects of appFolder + "Nom Sounds", joins the stream, starts
 	// the music player and scans appFolder + "Nom Musics". A load error is
 	// reported through ReportFatal; a stream that cannot be set up leaves the
 	// set not ready (silent).
-	NomSounds(const char* appFolder, int32 blockSize);
-	virtual ~NomSounds();
+	explicit NomSounds(const char* appFolder);
+	~NomSounds();
 
 	// Effects, the stream, the player and the list are all set up.
 	bool IsReady() const { return fReady; }
 
-	// Effects. Channels are 1 and 2; anything else selects none.
+	// Effects, numbered as SoundEffectId. Channels are 1 and 2; anything
+	// else selects none.
+	int32 CountEffects() const { return int32(fEffects.size()); }
+	const EffectSound* EffectAt(SoundEffectId id) const;
 	void PlayEffect(SoundEffectId id, int16 channel);
 	bool IsEffectPlaying(int16 channel) const;
 	SoundEffectId LastEffect() const { return fLastEffect.load(std::memory_order_relaxed); }
 	// The stream hook; always stays in the stream.
 	static bool MixEffects(void* userData, char* buffer, size_t count, void* header);
 
-	// The music list.
-	int16 CountMusics() const { return fMusicCount; }
-	const MusicEntry* MusicAt(int16 index) const;
+	// The music list, empty unless the set is ready.
+	const MusicList& Musics() const { return fMusics; }
 	int16 CurrentMusic() const { return fCurrentMusic; }
 	NomMusicPlayer* MusicPlayer() const { return fPlayer; }
 	bool IsMusicPlaying() const;
-	// The window hands over its "Musics" submenu (filled here) and its menu
-	// bar (whose option and cycle items the commands mark).
-	void SetMenus(BMenu* musicsMenu, BMenu* menuBar);
-	BMenu* MusicsMenu() const { return fMusicsMenu; }
 	// Told the description of each music selected from now on.
 	void SetTitleTarget(MusicTitleTarget* target) { fTitleTarget = target; }
+	// Called with the index of each music selected from now on, on the
+	// thread that selects it (the window's, or start-up's before the window
+	// shows); an empty hook for none.
+	void SetMusicSelectedHook(std::function<void(int16 index)> hook)
+	{
+		fMusicSelected = std::move(hook);
+	}
 
-	int16 FindMusic(const char* name) const;
 	bool SelectMusic(int16 index, bool play);
 	void PlayNextMusic(bool play);
 	void PlayRandomMusic(bool play);
@@ -77,10 +86,10 @@ public:
 	void SetMusicPosition(float percent);
 	// Length and position of the music in sixtieths of a second.
 	bool GetMusicStatus(int32* fullTime, int32* currentTime) const;
-	// "%s, %ldK %s" of a list entry.
-	static void DescribeMusic(const MusicEntry& entry, char* text, size_t capacity);
 
-	// A music or option menu command; false for any other message.
+	// A music command, or an option of the Options and "Cycle Music" menus
+	// switched in the settings; false for any other message. The window marks
+	// its items from the settings afterwards.
 	bool MusicCommand(BMessage* message, bool gameInProgress);
 
 	// The four context changes.
@@ -93,18 +102,14 @@ private:
 	bool LoadEffects(const char* folder);
 	bool LoadEffect(const char* folder, const struct entry_ref& ref);
 	void SetUpStream();
-	int16 ScanMusics();
-	void FillMusicsMenu();
-	void MarkItem(uint32 command, bool marked);
-	void EnableItem(uint32 command, bool enabled);
-	void MarkCycleItems();
+	bool ScanMusics();
 	void SelectNamedMusic(const char* name);
-	// Marks the current music in the "Musics" submenu and shows it in the bar.
-	void ShowCurrentMusic();
-	void ShowMusicTitle(const MusicEntry& entry);
+	// Tells the title target and the hook which music is now current.
+	void ReportCurrentMusic();
 	EffectChannel* Channel(int16 channel) const;
 
 	char fAppFolder[1024];
+	std::vector<EffectSoundPtr> fEffects;
 	// Written by whichever thread asks for an effect, read by any.
 	std::atomic<SoundEffectId> fLastEffect;
 	EffectChannel* fChannel1;
@@ -113,15 +118,14 @@ private:
 	BDACStream* fStream;
 	bool fReady;
 	NomMusicPlayer* fPlayer;
-	BList* fMusicList;
-	BMenu* fMusicsMenu;
-	BMenu* fMenuBar;
+	MusicList fMusics;
 	MusicTitleTarget* fTitleTarget;
-	int16 fMusicCount;
+	std::function<void(int16 index)> fMusicSelected;
 	int16 fCurrentMusic;
 };
 
-// The one sound set, published by start-up.
+// The one sound set, set by the application's thread at start-up and cleared
+// once the game window's thread has ended; used by the window's threads.
 extern NomSounds* gSounds;
 
 #endif

@@ -1,7 +1,7 @@
 #include "data/BitmapGrabber.h"
 
-#include "app/AppFolder.h"
-#include "app/ReportFatal.h"
+#include "base/AppFolder.h"
+#include "base/ReportFatal.h"
 #include "data/DataFileType.h"
 #include "data/FrameCursor.h"
 #include "data/SpriteFrames.h"

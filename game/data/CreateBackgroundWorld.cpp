@@ -1,6 +1,6 @@
 #include "data/GameGraphics.h"
 
-#include "app/ReportFatal.h"
+#include "base/ReportFatal.h"
 #include "data/NomBitmap.h"
 
 #include <new>

@@ -29,7 +29,9 @@ const int32 kFrameSetCount = 13;
 
 // The game's graphics, made while the game window is built and kept until the
 // process ends: the master sheet's grabber (start-up), the 13 frame sets in
-// cutting order, and the background world.
+// cutting order, and the background world. All are set by the application's
+// thread before the window shows; then only the thread that holds the
+// window's lock reads them and draws into the background world.
 extern BitmapGrabber* gGraphicsSource;
 extern SpriteFrames* gFrameSets[kFrameSetCount];
 extern NomBitmap* gBackgroundWorld;

@@ -64,6 +64,8 @@ private:
 	int16 fStartLevel;
 };
 
+// Filled by the application's thread before the game window shows; then
+// read and written only by the thread that holds the game window's lock.
 extern LevelList gLevelList;
 
 // The game window's scan of "Nom Levels" into gLevelList, with the starting

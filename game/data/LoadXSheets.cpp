@@ -1,7 +1,7 @@
 #include "data/GameGraphics.h"
 
-#include "app/AppFolder.h"
-#include "app/ReportFatal.h"
+#include "base/AppFolder.h"
+#include "base/ReportFatal.h"
 #include "data/DataFileType.h"
 #include "data/XSheet.h"
 

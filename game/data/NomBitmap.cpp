@@ -1,7 +1,7 @@
 #include "data/NomBitmap.h"
 
-#include "app/AppFolder.h"
-#include "app/ReportFatal.h"
+#include "base/AppFolder.h"
+#include "base/ReportFatal.h"
 #include "data/BitmapGrabber.h"
 #include "data/GameGraphics.h"
 #include "data/SpriteFrames.h"

@@ -1,8 +1,8 @@
 #include "data/LevelList.h"
 
-#include "app/AppFolder.h"
-#include "app/NomPrefs.h"
-#include "app/ReportFatal.h"
+#include "base/AppFolder.h"
+#include "base/NomPrefs.h"
+#include "base/ReportFatal.h"
 #include "data/DataFileType.h"
 
 #include <storage/Directory.h>

@@ -45,7 +45,8 @@ struct XSheet {
 const int32 kXSheetCount = 74;
 const int32 kFirstXSheetNumber = 128;
 
-// The sheets, entry i read from the file numbered 128 + i.
+// The sheets, entry i read from the file numbered 128 + i. Read in by the
+// application's thread while the game window is built; read-only after.
 extern XSheet* gXSheets[kXSheetCount];
 
 // Reads one sheet file into entry index of the table (replacing what was

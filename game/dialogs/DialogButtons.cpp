@@ -1,6 +1,6 @@
 #include "dialogs/DialogButtons.h"
 
-#include "app/GameFonts.h"
+#include "base/GameFonts.h"
 #include "dialogs/DialogLook.h"
 
 #include <app/Message.h>

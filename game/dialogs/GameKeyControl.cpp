@@ -1,7 +1,7 @@
 #include "dialogs/GameKeyControl.h"
 
-#include "app/GameFonts.h"
-#include "app/NomPrefs.h"
+#include "base/GameFonts.h"
+#include "base/NomPrefs.h"
 
 #include <app/Message.h>
 #include <interface/Window.h>

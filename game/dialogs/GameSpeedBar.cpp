@@ -1,6 +1,6 @@
 #include "dialogs/GameSpeedBar.h"
 
-#include "app/NomPrefs.h"
+#include "base/NomPrefs.h"
 
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #ifndef GAME_DIALOGS_HIGHSCORETABLE_H
 #define GAME_DIALOGS_HIGHSCORETABLE_H
 
-#include "app/NomPrefs.h"
+#include "base/NomPrefs.h"
 
 // The rules of the hall of fame's ten rows, best first.
 

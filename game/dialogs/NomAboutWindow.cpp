@@ -1,7 +1,7 @@
 #include "dialogs/NomAboutWindow.h"
 
-#include "app/GameFonts.h"
-#include "app/NomlyApp.h"
+#include "base/GameFonts.h"
+#include "base/GameMessages.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/StringControl.h"
 

@@ -1,9 +1,9 @@
 #include "dialogs/NomHOFWindow.h"
 
-#include "app/GameFonts.h"
-#include "app/NomPrefs.h"
+#include "base/GameFonts.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
 #include "dialogs/DialogLook.h"
-#include "window/GameMessages.h"
 
 #include <interface/StringView.h>
 #include <support/Autolock.h>

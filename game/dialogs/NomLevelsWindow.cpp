@@ -1,10 +1,10 @@
 #include "dialogs/NomLevelsWindow.h"
 
-#include "app/GameFonts.h"
+#include "base/GameFonts.h"
+#include "base/GameMessages.h"
 #include "data/LevelList.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogLook.h"
-#include "window/GameMessages.h"
 
 #include <app/Message.h>
 #include <interface/Box.h>

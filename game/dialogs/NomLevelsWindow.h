@@ -1,7 +1,7 @@
 #ifndef GAME_DIALOGS_NOMLEVELSWINDOW_H
 #define GAME_DIALOGS_NOMLEVELSWINDOW_H
 
-#include "app/NomPrefs.h"
+#include "base/NomPrefs.h"
 
 #include <app/Messenger.h>
 #include <interface/Window.h>

@@ -1,11 +1,11 @@
 #include "dialogs/NomPrefsWindow.h"
 
-#include "app/GameFonts.h"
+#include "base/GameFonts.h"
+#include "base/GameMessages.h"
 #include "dialogs/DialogButtons.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/GameKeyControl.h"
 #include "dialogs/GameSpeedBar.h"
-#include "window/GameMessages.h"
 
 #include <app/Message.h>
 #include <interface/Box.h>

@@ -1,7 +1,7 @@
 #ifndef GAME_DIALOGS_NOMPREFSWINDOW_H
 #define GAME_DIALOGS_NOMPREFSWINDOW_H
 
-#include "app/NomPrefs.h"
+#include "base/NomPrefs.h"
 #include "dialogs/MusicChoices.h"
 
 #include <app/Messenger.h>

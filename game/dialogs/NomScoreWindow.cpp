@@ -1,6 +1,6 @@
 #include "dialogs/NomScoreWindow.h"
 
-#include "app/GameFonts.h"
+#include "base/GameFonts.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/HighScoreTable.h"
 

@@ -1,7 +1,7 @@
 #ifndef GAME_DIALOGS_NOMSCOREWINDOW_H
 #define GAME_DIALOGS_NOMSCOREWINDOW_H
 
-#include "app/NomPrefs.h"
+#include "base/NomPrefs.h"
 
 #include <app/Messenger.h>
 #include <interface/Window.h>

@@ -85,10 +85,15 @@ private:
 	bool TakeFirstFreeTurn(const SpriteRecord* ghost, int16* candidate) const;
 	void SettleDirection(SpriteRecord* ghost, int16 current, int16 candidate, bool chosen);
 	int16 BreakLoop(const SpriteRecord* ghost, int16 candidate) const;
-	void ChaseType0(SpriteRecord* ghost, int16 column, int16 row);
-	void ChaseType1(SpriteRecord* ghost, int16 column, int16 row);
-	void ChaseType2(SpriteRecord* ghost, int16 column, int16 row);
-	void ChaseType3(SpriteRecord* ghost);
+	// The chase rules of the four ghost types, toward the Nom at (column, row).
+	// Type 0: on while that leads nearer, else across toward it, else straight on.
+	void ChaseAheadThenAcross(SpriteRecord* ghost, int16 column, int16 row);
+	// Type 1: on while that leads nearer, else any free turn before across.
+	void ChaseAheadThenAnyTurn(SpriteRecord* ghost, int16 column, int16 row);
+	// Type 2: across toward the Nom first, then on along that way.
+	void ChaseAcrossThenAhead(SpriteRecord* ghost, int16 column, int16 row);
+	// Type 3: a random open way, never back unless nothing else is open.
+	void WanderAtRandom(SpriteRecord* ghost);
 
 	GameState& fGame;
 	EngineHost& fHost;

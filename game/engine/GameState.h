@@ -37,7 +37,8 @@ struct GameState {
 	std::atomic<bool> autoPaused;
 };
 
-// The one game of the process.
+// The one game of the process. Written and read by the thread that holds the
+// game window's lock (its own or the game thread); the three flags by any.
 extern GameState gGameState;
 
 #endif

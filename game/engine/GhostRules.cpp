@@ -77,10 +77,10 @@ void GameEngine::ChaseRule(SpriteRecord* ghost)
 {
 	const SpriteRecord* nom = fGame.sprites[kNomSprite];
 	switch (ghost->type) {
-		case 0: ChaseType0(ghost, nom->column, nom->row); break;
-		case 1: ChaseType1(ghost, nom->column, nom->row); break;
-		case 2: ChaseType2(ghost, nom->column, nom->row); break;
-		default: ChaseType3(ghost); break;
+		case 0: ChaseAheadThenAcross(ghost, nom->column, nom->row); break;
+		case 1: ChaseAheadThenAnyTurn(ghost, nom->column, nom->row); break;
+		case 2: ChaseAcrossThenAhead(ghost, nom->column, nom->row); break;
+		default: WanderAtRandom(ghost); break;
 	}
 }
 
@@ -107,7 +107,7 @@ void GameEngine::SettleDirection(SpriteRecord* ghost, int16 current, int16 candi
 		SetGhostDirection(ghost, candidate);
 }
 
-void GameEngine::ChaseType0(SpriteRecord* ghost, int16 column, int16 row)
+void GameEngine::ChaseAheadThenAcross(SpriteRecord* ghost, int16 column, int16 row)
 {
 	int16 current = ghost->direction;
 	int16 candidate = current;
@@ -131,7 +131,7 @@ void GameEngine::ChaseType0(SpriteRecord* ghost, int16 column, int16 row)
 	SettleDirection(ghost, current, candidate, chosen);
 }
 
-void GameEngine::ChaseType1(SpriteRecord* ghost, int16 column, int16 row)
+void GameEngine::ChaseAheadThenAnyTurn(SpriteRecord* ghost, int16 column, int16 row)
 {
 	int16 current = ghost->direction;
 	int16 candidate = current;
@@ -150,7 +150,7 @@ void GameEngine::ChaseType1(SpriteRecord* ghost, int16 column, int16 row)
 	SettleDirection(ghost, current, candidate, chosen);
 }
 
-void GameEngine::ChaseType2(SpriteRecord* ghost, int16 column, int16 row)
+void GameEngine::ChaseAcrossThenAhead(SpriteRecord* ghost, int16 column, int16 row)
 {
 	int16 current = ghost->direction;
 	int16 candidate = current;
@@ -167,7 +167,7 @@ void GameEngine::ChaseType2(SpriteRecord* ghost, int16 column, int16 row)
 	SettleDirection(ghost, current, candidate, chosen);
 }
 
-void GameEngine::ChaseType3(SpriteRecord* ghost)
+void GameEngine::WanderAtRandom(SpriteRecord* ghost)
 {
 	int16 current = ghost->direction;
 	int16 reverse = ReverseDirection(current);

@@ -3,20 +3,14 @@
 
 #include <support/SupportDefs.h>
 
-// Four-character codes, first character in the most significant byte.
-constexpr uint32 FourCharCode(const char (&code)[5])
-{
-	return (uint32(uint8(code[0])) << 24) | (uint32(uint8(code[1])) << 16)
-		| (uint32(uint8(code[2])) << 8) | uint32(uint8(code[3]));
-}
-
-// Kinds of sprites and of the frame sets a sheet names.
-constexpr uint32 kKindNom = FourCharCode("nomb");
-constexpr uint32 kKindGhost = FourCharCode("ghsb");
-constexpr uint32 kKindFruit = FourCharCode("frub");
-constexpr uint32 kKindEyes = FourCharCode("eyeb");
-constexpr uint32 kKindPoints = FourCharCode("pntb");
+// Kinds of sprites and of the frame sets a sheet names; as four-character
+// codes, first character in the most significant byte.
+constexpr uint32 kKindNom = 'nomb';
+constexpr uint32 kKindGhost = 'ghsb';
+constexpr uint32 kKindFruit = 'frub';
+constexpr uint32 kKindEyes = 'eyeb';
+constexpr uint32 kKindPoints = 'pntb';
 // The empty fruit slot: neither drawn nor tested for collisions.
-constexpr uint32 kKindFake = FourCharCode("fake");
+constexpr uint32 kKindFake = 'fake';
 
 #endif

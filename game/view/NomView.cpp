@@ -10,10 +10,11 @@
 #include <interface/Window.h>
 #include <kernel/OS.h>
 
-#include "app/GameFonts.h"
-#include "app/NomPrefs.h"
-#include "app/ScreenLayout.h"
 #include "audio/NomSounds.h"
+#include "base/GameFonts.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
+#include "base/ScreenLayout.h"
 #include "data/GameGraphics.h"
 #include "data/NomBitmap.h"
 #include "data/XSheet.h"
@@ -23,7 +24,6 @@
 #include "engine/GameState.h"
 #include "engine/SpriteRecord.h"
 #include "view/MusicBar.h"
-#include "window/GameMessages.h"
 
 namespace {
 
@@ -285,7 +285,7 @@ void NomView::KeyDown(const char* bytes, int32 numBytes)
 	}
 	if (fGetReady) {
 		fGetReady = false;
-		GetReadyStep(3);
+		ClearGetReadyBanner();
 	}
 	int16 binding = -1;
 	if (gPrefs != nullptr) {

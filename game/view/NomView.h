@@ -18,8 +18,8 @@ struct SpriteRecord;
 
 // View states.
 enum : uint32 {
-	NOM_VIEW_MAIN_SCREEN = 0x6e6f6e65,	// 'none'
-	NOM_VIEW_GAME_SCREEN = 0x75536372	// 'uScr'
+	NOM_VIEW_MAIN_SCREEN = 'none',
+	NOM_VIEW_GAME_SCREEN = 'uScr'
 };
 
 // Status-line numbers drawn into the world but not yet on the screen.
@@ -79,8 +79,12 @@ public:
 	void AddScore(int32 points);
 	void StartLevelDisplay();
 	BRect DrawTitle(BBitmap* banner);
+	// The wait before a level: the banner shows, the sprites animate under
+	// it once a frame (the game thread), and the first key clears it.
 	void EnterGetReady();
-	void GetReadyStep(int32 phase);
+	void ShowGetReadyBanner();
+	void AnimateUnderBanner();
+	void ClearGetReadyBanner();
 	void FlushRect(int16 x, int16 y, int16 width, int16 height);
 	// One frame of play; the game thread calls it once a frame period.
 	void RunFrame();

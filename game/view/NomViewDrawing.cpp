@@ -3,7 +3,7 @@
 #include <interface/Bitmap.h>
 #include <interface/Window.h>
 
-#include "app/ScreenLayout.h"
+#include "base/ScreenLayout.h"
 #include "data/GameGraphics.h"
 #include "data/NomBitmap.h"
 #include "data/SpriteFrames.h"

@@ -8,7 +8,7 @@
 #include <interface/Window.h>
 #include <kernel/OS.h>
 
-#include "app/ScreenLayout.h"
+#include "base/ScreenLayout.h"
 #include "data/GameGraphics.h"
 #include "data/NomBitmap.h"
 #include "engine/GameEngine.h"
@@ -78,7 +78,7 @@ void NomView::FlushSprite(const SpriteRecord* sprite)
 void NomView::EnterGetReady()
 {
 	fGetReady = true;
-	GetReadyStep(1);
+	ShowGetReadyBanner();
 	snooze(10000);
 	BWindow* window = Window();
 	if (window == nullptr)
@@ -94,58 +94,64 @@ void NomView::EnterGetReady()
 	queue->Unlock();
 }
 
-void NomView::GetReadyStep(int32 phase)
+void NomView::ShowGetReadyBanner()
 {
 	if (gBackgroundWorld == nullptr)
 		return;
+	BRect covered = DrawTitle(GetReadyBanner());
 	BWindow* window = Window();
+	if (window != nullptr && window->Lock()) {
+		Draw(covered);
+		window->Unlock();
+	}
+}
+
+// The sprites take their next animation frame where they stand, and the
+// banner is drawn again over them.
+void NomView::AnimateUnderBanner()
+{
+	if (gBackgroundWorld == nullptr)
+		return;
 	BRect field = Playfield();
-	switch (phase) {
-		case 1: {
-			BRect covered = DrawTitle(GetReadyBanner());
-			if (window != nullptr && window->Lock()) {
-				Draw(covered);
-				window->Unlock();
-			}
-			break;
-		}
-		case 2: {
-			int16 cell = gLayout.cellSize;
-			for (int32 i = 0; i <= kLastGhost; i++) {
-				SpriteRecord* sprite = gGameState.sprites[i];
-				gBackgroundWorld->RestoreBlock(sprite->x, sprite->y, gLayout.spriteMargin, cell,
-					sprite->background);
-			}
-			BRect box(field.right, field.bottom, field.left, field.top);
-			for (int32 i = 0; i <= kLastGhost; i++) {
-				SpriteRecord* sprite = gGameState.sprites[i];
-				fEngine->AnimateSprite(sprite);
-				BRect rect;
-				DrawSprite(sprite, &rect);
-				box.left = std::min(box.left, rect.left);
-				box.top = std::min(box.top, rect.top);
-				box.right = std::max(box.right, rect.right);
-				box.bottom = std::max(box.bottom, rect.bottom);
-			}
-			DrawTitle(GetReadyBanner());
-			fSpriteBox = box;
-			if (window != nullptr && window->Lock()) {
-				Draw(fSpriteBox);
-				window->Unlock();
-			}
-			break;
-		}
-		case 3:
-			for (SpriteRecord* sprite : gGameState.sprites)
-				sprite->frame = 0;
-			ClearArea(field);
-			DrawMaze();
-			if (window != nullptr && window->Lock()) {
-				Draw(field);
-				window->Unlock();
-			}
-			break;
-		default:
-			break;
+	int16 cell = gLayout.cellSize;
+	for (int32 i = 0; i <= kLastGhost; i++) {
+		SpriteRecord* sprite = gGameState.sprites[i];
+		gBackgroundWorld->RestoreBlock(sprite->x, sprite->y, gLayout.spriteMargin, cell,
+			sprite->background);
+	}
+	BRect box(field.right, field.bottom, field.left, field.top);
+	for (int32 i = 0; i <= kLastGhost; i++) {
+		SpriteRecord* sprite = gGameState.sprites[i];
+		fEngine->AnimateSprite(sprite);
+		BRect rect;
+		DrawSprite(sprite, &rect);
+		box.left = std::min(box.left, rect.left);
+		box.top = std::min(box.top, rect.top);
+		box.right = std::max(box.right, rect.right);
+		box.bottom = std::max(box.bottom, rect.bottom);
+	}
+	DrawTitle(GetReadyBanner());
+	fSpriteBox = box;
+	BWindow* window = Window();
+	if (window != nullptr && window->Lock()) {
+		Draw(fSpriteBox);
+		window->Unlock();
+	}
+}
+
+// The sprites back to their first frames and the maze without the banner.
+void NomView::ClearGetReadyBanner()
+{
+	if (gBackgroundWorld == nullptr)
+		return;
+	BRect field = Playfield();
+	for (SpriteRecord* sprite : gGameState.sprites)
+		sprite->frame = 0;
+	ClearArea(field);
+	DrawMaze();
+	BWindow* window = Window();
+	if (window != nullptr && window->Lock()) {
+		Draw(field);
+		window->Unlock();
 	}
 }

@@ -5,10 +5,10 @@
 
 #include <kernel/OS.h>
 
-#include "app/NomPrefs.h"
 #include "audio/NomSounds.h"
-#include "app/ReportFatal.h"
-#include "app/ScreenLayout.h"
+#include "base/NomPrefs.h"
+#include "base/ReportFatal.h"
+#include "base/ScreenLayout.h"
 #include "data/GameGraphics.h"
 #include "data/LevelList.h"
 #include "data/NomBitmap.h"

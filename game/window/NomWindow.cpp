@@ -1,14 +1,14 @@
 #include "window/NomWindow.h"
 
-#include "app/NomPrefs.h"
-#include "app/ScreenLayout.h"
 #include "audio/NomSounds.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
+#include "base/ScreenLayout.h"
 #include "data/GameGraphics.h"
 #include "data/LevelList.h"
+#include "dialogs/NomScoreWindow.h"
 #include "engine/GameState.h"
 #include "view/NomView.h"
-#include "window/GameMessages.h"
-#include "dialogs/NomScoreWindow.h"
 
 #include <app/Application.h>
 #include <app/Message.h>
@@ -64,6 +64,8 @@ NomWindow::NomWindow()
 
 NomWindow::~NomWindow()
 {
+	if (gSounds != nullptr)
+		gSounds->SetMusicSelectedHook(nullptr);
 }
 
 
@@ -98,8 +100,8 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case MSG_CYCLE_NEVER:
 		case MSG_CYCLE_IN_MENUS:
 		case MSG_CYCLE_IN_GAME:
-			if (gSounds != nullptr)
-				gSounds->MusicCommand(message, fView->IsGameShown());
+			if (gSounds != nullptr && gSounds->MusicCommand(message, fView->IsGameShown()))
+				MarkSoundOptions();
 			break;
 		case MSG_PREFERENCES:
 			OpenPreferences();

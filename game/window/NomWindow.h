@@ -45,10 +45,15 @@ public:
 
 	NomView* View() const { return fView; }
 	BMenuBar* MenuBar() const { return fMenuBar; }
-	BMenu* MusicsMenu() const { return fMusicsMenu; }
 
 private:
 	void BuildMenuBar();
+	// Marks the sound options of the Options and "Cycle Music" menus as the
+	// settings hold them.
+	void MarkSoundOptions();
+	void FillMusicsMenu();
+	// Marks the music the sound set has selected in the "Musics" submenu.
+	void MarkMusic(int16 index);
 	// F11 or Alt+Return: the whole screen or the window, remembered for the
 	// next start.
 	static bool IsFullScreenKey(BMessage* message);

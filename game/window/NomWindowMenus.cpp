@@ -1,8 +1,8 @@
 #include "window/NomWindow.h"
 
-#include "app/NomPrefs.h"
 #include "audio/NomSounds.h"
-#include "window/GameMessages.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
 
 #include <app/Application.h>
 #include <app/Message.h>
@@ -55,16 +55,9 @@ NomWindow::BuildMenuBar()
 	BMenu* options = new BMenu("Options");
 	AddCommand(options, "Preferences\xE2\x80\xA6", MSG_PREFERENCES, 'P');
 	options->AddSeparatorItem();
-	BMenuItem* musicInGame = AddCommand(options, "Music In Game", MSG_MUSIC_IN_GAME);
-	musicInGame->SetMarked(prefs.musicInGame != 0);
-	musicInGame->SetEnabled(soundReady);
-	BMenuItem* soundsInGame = AddCommand(options, "Sounds In Game",
-		MSG_SOUNDS_IN_GAME);
-	soundsInGame->SetMarked(prefs.soundsInGame != 0);
-	soundsInGame->SetEnabled(soundReady);
-	BMenuItem* waka = AddCommand(options, "Waka Waka", MSG_WAKA_WAKA);
-	waka->SetMarked(prefs.wakaWaka != 0);
-	waka->SetEnabled(soundReady && prefs.soundsInGame != 0);
+	AddCommand(options, "Music In Game", MSG_MUSIC_IN_GAME)->SetEnabled(soundReady);
+	AddCommand(options, "Sounds In Game", MSG_SOUNDS_IN_GAME)->SetEnabled(soundReady);
+	AddCommand(options, "Waka Waka", MSG_WAKA_WAKA);
 	options->AddSeparatorItem();
 	fLinearPlayItem = AddCommand(options, "Linear Play\xE2\x80\xA6", MSG_LINEAR_PLAY,
 		'L');
@@ -76,11 +69,9 @@ NomWindow::BuildMenuBar()
 	AddCommand(music, "Play Next Music", MSG_PLAY_NEXT_MUSIC, 'K');
 	AddCommand(music, "Music On/Off", MSG_MUSIC_ON_OFF, 'M');
 	BMenu* cycle = new BMenu("Cycle Music");
-	AddCommand(cycle, "Never", MSG_CYCLE_NEVER)->SetMarked(prefs.musicCycle == 0);
-	AddCommand(cycle, "In Menus", MSG_CYCLE_IN_MENUS)
-		->SetMarked((prefs.musicCycle & MUSIC_CYCLE_IN_MENUS) != 0);
-	AddCommand(cycle, "In Game", MSG_CYCLE_IN_GAME)
-		->SetMarked((prefs.musicCycle & MUSIC_CYCLE_IN_GAME) != 0);
+	AddCommand(cycle, "Never", MSG_CYCLE_NEVER);
+	AddCommand(cycle, "In Menus", MSG_CYCLE_IN_MENUS);
+	AddCommand(cycle, "In Game", MSG_CYCLE_IN_GAME);
 	music->AddItem(cycle);
 	music->AddSeparatorItem();
 	fMusicsMenu = new BMenu("Musics");
@@ -90,8 +81,59 @@ NomWindow::BuildMenuBar()
 	fMenuBar->AddItem(music);
 
 	AddChild(fMenuBar);
-	if (gSounds != nullptr)
-		gSounds->SetMenus(fMusicsMenu, fMenuBar);
+	MarkSoundOptions();
+	FillMusicsMenu();
+}
+
+
+// The sound options as the settings hold them; "Waka Waka" only while the
+// sounds are on.
+void
+NomWindow::MarkSoundOptions()
+{
+	NomPrefs prefs;
+	{
+		BAutolock lock(PrefsLock());
+		prefs = *gPrefs;
+	}
+	const bool soundReady = gSounds != nullptr && gSounds->IsReady();
+	auto mark = [this](uint32 command, bool marked) {
+		if (BMenuItem* item = fMenuBar->FindItem(command))
+			item->SetMarked(marked);
+	};
+	mark(MSG_MUSIC_IN_GAME, prefs.musicInGame != 0);
+	mark(MSG_SOUNDS_IN_GAME, prefs.soundsInGame != 0);
+	mark(MSG_WAKA_WAKA, prefs.wakaWaka != 0);
+	if (BMenuItem* waka = fMenuBar->FindItem(MSG_WAKA_WAKA))
+		waka->SetEnabled(soundReady && prefs.soundsInGame != 0);
+	mark(MSG_CYCLE_NEVER, prefs.musicCycle == 0);
+	mark(MSG_CYCLE_IN_MENUS, (prefs.musicCycle & MUSIC_CYCLE_IN_MENUS) != 0);
+	mark(MSG_CYCLE_IN_GAME, (prefs.musicCycle & MUSIC_CYCLE_IN_GAME) != 0);
+}
+
+
+// One item per music, in list order, so an item's place is its list index;
+// the sound set then tells which one to mark.
+void
+NomWindow::FillMusicsMenu()
+{
+	if (gSounds == nullptr)
+		return;
+	const MusicList& musics = gSounds->Musics();
+	for (int16 i = 0; i < musics.Count(); i++) {
+		fMusicsMenu->AddItem(new BMenuItem(musics.At(i)->ref.name,
+			new BMessage(MSG_SELECT_MUSIC)));
+	}
+	MarkMusic(gSounds->CurrentMusic());
+	gSounds->SetMusicSelectedHook([this](int16 index) { MarkMusic(index); });
+}
+
+
+void
+NomWindow::MarkMusic(int16 index)
+{
+	if (BMenuItem* item = fMusicsMenu->ItemAt(index))
+		item->SetMarked(true);
 }
 
 

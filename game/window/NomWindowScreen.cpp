@@ -1,7 +1,7 @@
 // The game window on the whole screen or in its own window.
 #include "window/NomWindow.h"
 
-#include "app/FullScreenSetting.h"
+#include "base/FullScreenSetting.h"
 
 #include <app/Message.h>
 #include <interface/InterfaceDefs.h>

@@ -3,8 +3,8 @@
 // program.
 
 #include "app/NomlyApp.h"
-#include "app/NomPrefs.h"
-#include "app/ScreenLayout.h"
+#include "base/NomPrefs.h"
+#include "base/ScreenLayout.h"
 #include "tests/app/AppRunner.h"
 
 #include <interface/View.h>

@@ -1,8 +1,8 @@
 #ifndef GAME_TESTS_AUDIO_AUDIOTESTFOLDER_H
 #define GAME_TESTS_AUDIO_AUDIOTESTFOLDER_H
 
-#include "app/NomPrefs.h"
-#include "app/ReportFatal.h"
+#include "base/NomPrefs.h"
+#include "base/ReportFatal.h"
 
 #include "../../../platform/tests/media/SoundFileBytes.h"
 #include "../../../platform/tests/modkit/TinyMod.h"

@@ -15,13 +15,15 @@ TEST_F(EffectLoadingTest, TwelveEffectsLoadInNameOrderAndTheSetIsReady)
 {
 	WriteEffects();
 	testing::internal::CaptureStderr();
-	NomSounds sounds(AppFolder().c_str(), 12);
+	NomSounds sounds(AppFolder().c_str());
 	std::string diagnostics = testing::internal::GetCapturedStderr();
 	EXPECT_TRUE(sFatal.empty());
 	ASSERT_TRUE(sounds.IsReady());
-	ASSERT_EQ(sounds.CountItems(), 12);
-	for (int n = 0; n < 12; n++) {
-		const EffectSound* sound = static_cast<const EffectSound*>(sounds.ItemAt(n));
+	ASSERT_EQ(sounds.CountEffects(), 12);
+	EXPECT_EQ(sounds.EffectAt(12), nullptr);
+	EXPECT_EQ(sounds.EffectAt(-1), nullptr);
+	for (int16 n = 0; n < 12; n++) {
+		const EffectSound* sound = sounds.EffectAt(n);
 		EXPECT_EQ(sound->frameCount, kEffectFrames) << n;
 		EXPECT_EQ(sound->frameSize, 2) << n;
 		EXPECT_EQ(sound->samplingRate, n == 7 || n == 8 ? 11025 : 22050) << n;
@@ -71,7 +73,7 @@ TEST_F(EffectLoadingTest, LoadErrorsAreReportedWithTheirMessages)
 		SetUp();
 		c.prepare(*this);
 		testing::internal::CaptureStderr();
-		NomSounds sounds(AppFolder().c_str(), 12);
+		NomSounds sounds(AppFolder().c_str());
 		testing::internal::GetCapturedStderr();
 		char expected[1024];
 		snprintf(expected, sizeof(expected), c.message.c_str(), AppFolder().c_str());
@@ -100,10 +102,10 @@ TEST_F(EffectLoadingTest, OtherShapesAreConvertedAndWavSamplesAreNotSwapped)
 		Big16(fast, uint16_t(i * 1000));
 	WriteFile(root / "Nom Sounds" / "04 effect", Aiff({1, 16, 44100}, 8, fast));
 	testing::internal::CaptureStderr();
-	NomSounds sounds(AppFolder().c_str(), 12);
+	NomSounds sounds(AppFolder().c_str());
 	testing::internal::GetCapturedStderr();
 	ASSERT_TRUE(sounds.IsReady());
-	auto effect = [&](int n) { return static_cast<const EffectSound*>(sounds.ItemAt(n)); };
+	auto effect = [&](int16 n) { return sounds.EffectAt(n); };
 
 	EXPECT_EQ(effect(1)->Frames()[0], 0x1234) << "little-endian WAV samples";
 	EXPECT_EQ(effect(2)->frameCount, 4);
@@ -125,14 +127,14 @@ TEST_F(EffectLoadingTest, WithoutAnOutputTheSetStaysSilentAndNotReady)
 	WriteEffects();
 	WriteModule("a.mod");
 	testing::internal::CaptureStderr();
-	NomSounds sounds(AppFolder().c_str(), 12);
+	NomSounds sounds(AppFolder().c_str());
 	testing::internal::GetCapturedStderr();
 	EXPECT_TRUE(sFatal.empty());
 	EXPECT_FALSE(sounds.IsReady());
 	sounds.PlayEffect(SND_LEVEL_START, 2);
 	EXPECT_FALSE(sounds.IsEffectPlaying(2));
 	EXPECT_EQ(sounds.LastEffect(), -1);
-	EXPECT_EQ(sounds.FindMusic("a.mod"), -1);
+	EXPECT_EQ(sounds.Musics().Find("a.mod"), -1);
 	EXPECT_FALSE(sounds.SelectMusic(0, true));
 }
 
@@ -141,7 +143,7 @@ TEST_F(EffectLoadingTest, AStreamAtAnotherRateIsSetBackTo44100)
 	WriteEffects();
 	ASSERT_EQ(server->SetSamplingRate(22050), B_OK);
 	testing::internal::CaptureStderr();
-	NomSounds sounds(AppFolder().c_str(), 12);
+	NomSounds sounds(AppFolder().c_str());
 	std::string diagnostics = testing::internal::GetCapturedStderr();
 	EXPECT_NE(diagnostics.find("Resetting stream rate to 44100Hz.\n"), std::string::npos);
 	EXPECT_EQ(server->SamplingRate(), 44100);

@@ -4,19 +4,13 @@
 #include "audio/EffectSound.h"
 #include "audio/NomSounds.h"
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
-struct FreeSound {
-	void operator()(EffectSound* sound) const { free(sound); }
-};
-using SoundPtr = std::unique_ptr<EffectSound, FreeSound>;
-
-SoundPtr MakeSound(std::vector<int16> frames, int32 rate)
+EffectSoundPtr MakeSound(std::vector<int16> frames, int32 rate)
 {
-	SoundPtr sound(EffectSound::Allocate(int32(frames.size()), rate));
+	EffectSoundPtr sound = EffectSound::Allocate(int32(frames.size()), rate);
 	std::copy(frames.begin(), frames.end(), sound->Frames());
 	return sound;
 }
@@ -45,7 +39,7 @@ TEST(EffectChannelTest, EachSourceFrameFillsStepValuesAddedToTheGroupsFirstValue
 			-32768, -32768}},
 	};
 	for (const Case& c : cases) {
-		SoundPtr sound = MakeSound(c.frames, c.rate);
+		EffectSoundPtr sound = MakeSound(c.frames, c.rate);
 		EffectChannel channel;
 		channel.Start(sound.get());
 		std::vector<int16> buffer = c.before;
@@ -62,7 +56,7 @@ TEST(EffectChannelTest, ASoundOfNFramesFillsN8OrN16BytesAndEndsAtTheBufferItRuns
 	} cases[] = {{22050, 8}, {11025, 16}};
 	for (const auto& c : cases) {
 		const int32 frames = 1000;
-		SoundPtr sound = MakeSound(std::vector<int16>(frames, 1), c.rate);
+		EffectSoundPtr sound = MakeSound(std::vector<int16>(frames, 1), c.rate);
 		EffectChannel channel;
 		channel.Start(sound.get());
 		size_t filled = 0;
@@ -81,7 +75,7 @@ TEST(EffectChannelTest, ASoundOfNFramesFillsN8OrN16BytesAndEndsAtTheBufferItRuns
 
 TEST(EffectChannelTest, ASoundEndingAtABufferBoundaryStaysActiveForOneEmptyBuffer)
 {
-	SoundPtr sound = MakeSound(std::vector<int16>(512, 3), 22050);    // exactly 4096 bytes
+	EffectSoundPtr sound = MakeSound(std::vector<int16>(512, 3), 22050);    // exactly 4096 bytes
 	EffectChannel channel;
 	channel.Start(sound.get());
 	std::vector<int16> buffer(2048, 0);
@@ -101,7 +95,7 @@ protected:
 		AudioTestFolder::SetUp();
 		WriteEffects();
 		testing::internal::CaptureStderr();
-		sounds = std::make_unique<NomSounds>(AppFolder().c_str(), 12);
+		sounds = std::make_unique<NomSounds>(AppFolder().c_str());
 		testing::internal::GetCapturedStderr();
 		ASSERT_TRUE(sounds->IsReady());
 	}

@@ -4,7 +4,7 @@
 
 #include "app/NomlyApp.h"
 #include "audio/NomSounds.h"
-#include "window/GameMessages.h"
+#include "base/GameMessages.h"
 
 #include "../data/TestFiles.h"
 
@@ -91,7 +91,7 @@ TEST_F(GameAudioScenario, TheLevelStartEffectIsInTheOutputOfANewGame)
 		ASSERT_TRUE(automation::WaitUntil([] {
 			return gSounds != nullptr && gSounds->IsMusicPlaying();
 		}));
-		EXPECT_EQ(gSounds->CurrentMusic(), gSounds->FindMusic("Maze Parade.xm"));
+		EXPECT_EQ(gSounds->CurrentMusic(), gSounds->Musics().Find("Maze Parade.xm"));
 		bool heard = false;
 		for (int i = 0; i < 20 && !heard; i++) {
 			for (int16 s : Pull())

@@ -62,7 +62,7 @@ protected:
 		WriteEffects();
 		WriteModule("long.mod", 35);
 		testing::internal::CaptureStderr();
-		sounds = std::make_unique<NomSounds>(AppFolder().c_str(), 12);
+		sounds = std::make_unique<NomSounds>(AppFolder().c_str());
 		testing::internal::GetCapturedStderr();
 		ASSERT_TRUE(sounds->IsReady());
 		gSounds = sounds.get();

@@ -4,11 +4,9 @@
 #include "audio/MusicTitleTarget.h"
 #include "audio/NomMusicPlayer.h"
 #include "audio/NomSounds.h"
-#include "window/GameMessages.h"
+#include "base/GameMessages.h"
 
 #include <app/Message.h>
-#include <interface/Menu.h>
-#include <interface/MenuItem.h>
 #include <modkit/MADDriver.h>
 
 #include <cstring>
@@ -40,7 +38,7 @@ protected:
 	void Start()
 	{
 		testing::internal::CaptureStderr();
-		sounds = std::make_unique<NomSounds>(AppFolder().c_str(), 12);
+		sounds = std::make_unique<NomSounds>(AppFolder().c_str());
 		startErrors = testing::internal::GetCapturedStderr();
 		ASSERT_TRUE(sounds->IsReady());
 		sounds->SetTitleTarget(&recorder);
@@ -87,18 +85,18 @@ TEST_F(MusicListTest, TheScanKeepsModulesInNameOrderAndListsTheRest)
 	cut.resize(cut.size() / 2);
 	WriteFile(root / "Nom Musics" / "cut.mod", soundbytes::Bytes(cut.begin(), cut.end()));
 	Start();
-	ASSERT_EQ(sounds->CountMusics(), 2);
-	EXPECT_STREQ(sounds->MusicAt(0)->ref.name, "a.mod");
-	EXPECT_STREQ(sounds->MusicAt(1)->ref.name, "b.mod");
-	EXPECT_EQ(sounds->MusicAt(0)->format, kMusicFormatMOD);
-	EXPECT_EQ(sounds->MusicAt(0)->size, int64(tinymod::Make().size()));
+	ASSERT_EQ(sounds->Musics().Count(), 2);
+	EXPECT_STREQ(sounds->Musics().At(0)->ref.name, "a.mod");
+	EXPECT_STREQ(sounds->Musics().At(1)->ref.name, "b.mod");
+	EXPECT_EQ(sounds->Musics().At(0)->format, kMusicFormatMOD);
+	EXPECT_EQ(sounds->Musics().At(0)->size, int64(tinymod::Make().size()));
 	EXPECT_EQ(Read(root / "Unrecognized Musics"), "cut.mod\nempty\nnotes.txt\n");
 	for (const char* name : {"cut.mod", "empty", "notes.txt"}) {
 		EXPECT_NE(startErrors.find(std::string("NomSounds $ Unrecognized music file '") + name
 			+ "' in directory '" + AppFolder() + "Nom Musics'.\n"), std::string::npos) << name;
 	}
-	EXPECT_EQ(sounds->FindMusic("b.mod"), 1);
-	EXPECT_EQ(sounds->FindMusic("B.mod"), -1) << "names match exactly";
+	EXPECT_EQ(sounds->Musics().Find("b.mod"), 1);
+	EXPECT_EQ(sounds->Musics().Find("B.mod"), -1) << "names match exactly";
 	EXPECT_EQ(sounds->CurrentMusic(), -1);
 }
 
@@ -113,7 +111,7 @@ TEST_F(MusicListTest, AnOlderListOfUnrecognisedFilesStaysWhenNoneAreFound)
 TEST_F(MusicListTest, AnEmptyFolderGivesAnEmptyListAndQuietFailures)
 {
 	Start();
-	EXPECT_EQ(sounds->CountMusics(), 0);
+	EXPECT_EQ(sounds->Musics().Count(), 0);
 	sounds->PlayNextMusic(true);
 	sounds->PlayRandomMusic(true);
 	sounds->StartLaunchMusic();
@@ -126,7 +124,7 @@ TEST_F(MusicListTest, AMissingFolderIsFatal)
 {
 	std::filesystem::remove_all(root / "Nom Musics");
 	testing::internal::CaptureStderr();
-	NomSounds broken(AppFolder().c_str(), 12);
+	NomSounds broken(AppFolder().c_str());
 	testing::internal::GetCapturedStderr();
 	ASSERT_EQ(sFatal.size(), 1u);
 	EXPECT_EQ(sFatal[0], "NomSounds $ Cannot access musics directory '" + AppFolder()
@@ -149,9 +147,9 @@ TEST_F(MusicListTest, SelectingPlaysTheMusicAndDescribesIt)
 	std::vector<int16> buffer = Pull();
 	EXPECT_NE(buffer, std::vector<int16>(2048, 0)) << "the music is in the output";
 
-	MusicEntry entry{sounds->MusicAt(0)->ref, kMusicFormatXM, 10239};
+	MusicEntry entry{sounds->Musics().At(0)->ref, kMusicFormatXM, 10239};
 	char text[300];
-	NomSounds::DescribeMusic(entry, text, sizeof(text));
+	MusicList::Describe(entry, text, sizeof(text));
 	EXPECT_STREQ(text, "a.mod, 9K XM  ") << "one byte short of 10 KiB";
 }
 
@@ -366,7 +364,9 @@ TEST_F(MusicListTest, TheHallOfFameBringsItsOwnMusic)
 	EXPECT_EQ(sounds->CurrentMusic(), 0) << "only in mode Selected";
 }
 
-class MusicMenuTest : public MusicListTest {
+// The commands of the Music menu and the sound options: what they do to the
+// music and the settings, and the selections the window is told about.
+class MusicCommandTest : public MusicListTest {
 protected:
 	void SetUp() override
 	{
@@ -374,97 +374,78 @@ protected:
 		WriteModule("a.mod");
 		WriteModule("b.mod");
 		Start();
-		bar = std::make_unique<BMenu>("bar");
-		BMenu* options = new BMenu("Options");
-		for (uint32 command : {MSG_MUSIC_IN_GAME, MSG_SOUNDS_IN_GAME, MSG_WAKA_WAKA})
-			options->AddItem(new BMenuItem("option", new BMessage(command)));
-		bar->AddItem(options);
-		BMenu* cycle = new BMenu("Cycle Music");
-		for (uint32 command : {MSG_CYCLE_NEVER, MSG_CYCLE_IN_MENUS, MSG_CYCLE_IN_GAME})
-			cycle->AddItem(new BMenuItem("cycle", new BMessage(command)));
-		bar->AddItem(cycle);
-		musics = new BMenu("Musics");
-		musics->SetRadioMode(true);
-		bar->AddItem(musics);
-		sounds->SetMenus(musics, bar.get());
+		sounds->SetMusicSelectedHook([this](int16 index) { selected.push_back(index); });
 	}
 
-	void TearDown() override
-	{
-		sounds.reset();
-		bar.reset();
-		MusicListTest::TearDown();
-	}
-
-	bool Marked(uint32 command) { return bar->FindItem(command)->IsMarked(); }
-
-	void Choose(uint32 command, int32 index = -1)
+	void Choose(uint32 command, int32 index = -1, bool gameInProgress = false)
 	{
 		BMessage message(command);
 		if (index >= 0)
 			message.AddInt32("index", index);
-		EXPECT_TRUE(sounds->MusicCommand(&message, false));
+		EXPECT_TRUE(sounds->MusicCommand(&message, gameInProgress));
 	}
 
-	std::unique_ptr<BMenu> bar;
-	BMenu* musics = nullptr;
+	std::vector<int16> selected;	// what the hook was told, in order
 };
 
-TEST_F(MusicMenuTest, TheMusicsSubmenuListsTheMusicsAndMarksTheCurrentOne)
+TEST_F(MusicCommandTest, EverySelectionIsReportedWithItsIndex)
 {
-	ASSERT_EQ(musics->CountItems(), 2);
-	EXPECT_STREQ(musics->ItemAt(1)->Label(), "b.mod");
 	Choose(MSG_SELECT_MUSIC, 1);
 	EXPECT_EQ(sounds->CurrentMusic(), 1);
-	EXPECT_TRUE(musics->ItemAt(1)->IsMarked());
-	EXPECT_FALSE(musics->ItemAt(0)->IsMarked());
 	Choose(MSG_PLAY_NEXT_MUSIC);
 	EXPECT_EQ(sounds->CurrentMusic(), 0) << "next after the last wraps to the first";
-	EXPECT_TRUE(musics->ItemAt(0)->IsMarked());
+	Choose(MSG_SELECT_MUSIC, 5);
+	EXPECT_EQ(sounds->CurrentMusic(), 0) << "an index past the list selects nothing";
+	strcpy(gPrefs->scoresMusic, "b.mod");
+	sounds->HallOfFameOpened();
+	PlayToTheEnd();
+	gPrefs->musicCycle = MUSIC_CYCLE_IN_MENUS;
+	sounds->CheckMusicCycle(false);
+	EXPECT_EQ(selected, (std::vector<int16>{1, 0, 1, 0}))
+		<< "the menu commands, a context change and the cycle all report";
 	BMessage other('zzzz');
 	EXPECT_FALSE(sounds->MusicCommand(&other, false));
+
+	sounds->SetMusicSelectedHook(nullptr);
+	Choose(MSG_SELECT_MUSIC, 1);
+	EXPECT_EQ(selected.size(), 4u) << "an emptied hook is not called";
 }
 
-TEST_F(MusicMenuTest, CycleChoicesKeepNeverExclusive)
+TEST_F(MusicCommandTest, CycleChoicesKeepNeverExclusive)
 {
+	const struct {
+		uint32 command;
+		int16 cycle;	// the setting afterwards
+	} steps[] = {
+		{MSG_CYCLE_IN_MENUS, MUSIC_CYCLE_IN_MENUS},
+		{MSG_CYCLE_IN_GAME, MUSIC_CYCLE_IN_MENUS | MUSIC_CYCLE_IN_GAME},
+		{MSG_CYCLE_NEVER, 0},
+		{MSG_CYCLE_IN_MENUS, MUSIC_CYCLE_IN_MENUS},
+		{MSG_CYCLE_IN_MENUS, 0},
+	};
 	gPrefs->musicCycle = 0;
-	Choose(MSG_CYCLE_IN_MENUS);
-	EXPECT_EQ(gPrefs->musicCycle, MUSIC_CYCLE_IN_MENUS);
-	EXPECT_TRUE(Marked(MSG_CYCLE_IN_MENUS));
-	EXPECT_FALSE(Marked(MSG_CYCLE_NEVER));
-	Choose(MSG_CYCLE_IN_GAME);
-	EXPECT_TRUE(Marked(MSG_CYCLE_IN_MENUS));
-	EXPECT_TRUE(Marked(MSG_CYCLE_IN_GAME));
-	Choose(MSG_CYCLE_NEVER);
-	EXPECT_EQ(gPrefs->musicCycle, 0);
-	EXPECT_TRUE(Marked(MSG_CYCLE_NEVER));
-	EXPECT_FALSE(Marked(MSG_CYCLE_IN_MENUS));
-	EXPECT_FALSE(Marked(MSG_CYCLE_IN_GAME));
-	Choose(MSG_CYCLE_IN_MENUS);
-	Choose(MSG_CYCLE_IN_MENUS);
-	EXPECT_TRUE(Marked(MSG_CYCLE_NEVER)) << "the last bit off: Never again";
-	EXPECT_FALSE(Marked(MSG_CYCLE_IN_MENUS));
+	int step = 0;
+	for (const auto& s : steps) {
+		Choose(s.command);
+		EXPECT_EQ(gPrefs->musicCycle, s.cycle) << "step " << step++;
+	}
 }
 
-TEST_F(MusicMenuTest, SwitchesFlipTheirSettingAndMark)
+TEST_F(MusicCommandTest, SwitchesFlipTheirSetting)
 {
 	Choose(MSG_SOUNDS_IN_GAME);
 	EXPECT_EQ(gPrefs->soundsInGame, 0);
-	EXPECT_FALSE(Marked(MSG_SOUNDS_IN_GAME));
-	EXPECT_FALSE(bar->FindItem(MSG_WAKA_WAKA)->IsEnabled());
 	Choose(MSG_SOUNDS_IN_GAME);
-	EXPECT_TRUE(bar->FindItem(MSG_WAKA_WAKA)->IsEnabled());
+	EXPECT_EQ(gPrefs->soundsInGame, 1);
 	Choose(MSG_WAKA_WAKA);
 	EXPECT_EQ(gPrefs->wakaWaka, 0);
-	EXPECT_FALSE(Marked(MSG_WAKA_WAKA));
 
 	ASSERT_TRUE(sounds->SelectMusic(0, false));
-	BMessage musicInGame(MSG_MUSIC_IN_GAME);
-	EXPECT_TRUE(sounds->MusicCommand(&musicInGame, true));
+	Choose(MSG_MUSIC_IN_GAME, -1, true);
 	EXPECT_EQ(gPrefs->musicInGame, 1);
-	EXPECT_TRUE(Marked(MSG_MUSIC_IN_GAME));
 	EXPECT_TRUE(sounds->IsMusicPlaying()) << "switched on during a game it starts";
-	EXPECT_TRUE(sounds->MusicCommand(&musicInGame, true));
+	Choose(MSG_MUSIC_IN_GAME, -1, true);
+	EXPECT_EQ(gPrefs->musicInGame, 0);
 	EXPECT_TRUE(sounds->IsMusicPlaying()) << "switched off it plays on";
 }
 

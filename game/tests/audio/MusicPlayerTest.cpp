@@ -7,7 +7,6 @@
 #include <modkit/MADKit.h>
 #include <storage/Entry.h>
 
-#include <cstring>
 
 namespace {
 
@@ -78,9 +77,8 @@ TEST_F(MusicPlayerTest, RecognisesModulesAndTheKitsContainer)
 		EXPECT_EQ(player.Recognise(&ref, &format), c.recognised) << c.name;
 		EXPECT_EQ(format, c.format) << c.name;
 	}
-	char text[5] = {};
-	memcpy(text, &kMusicFormatXM, 4);
-	EXPECT_STREQ(text, "XM  ");
+	EXPECT_EQ(kMusicFormatXM >> 24, uint32('X')) << "the first character in the top byte";
+	EXPECT_EQ(kMusicFormatXM & 0xFF, uint32(' '));
 }
 
 TEST_F(MusicPlayerTest, TheHookWritesWholeChunksAndCarriesTheRest)
@@ -174,7 +172,7 @@ TEST_F(MusicPlayerTest, AFailedLoadOfAModuleLeavesNothingPlaying)
 
 	EXPECT_FALSE(player.Load(&badModule, kMusicFormatMOD, true));
 	EXPECT_FALSE(player.IsPlaying()) << "a module that fails leaves silence";
-	EXPECT_FALSE(player.Load(&good, MusicFormatCode("WAVE"), true));
+	EXPECT_FALSE(player.Load(&good, 'WAVE', true));
 }
 
 TEST_F(MusicPlayerTest, SitsDirectlyBeforeTheEffectsInTheChain)

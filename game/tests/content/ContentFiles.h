@@ -64,12 +64,6 @@ inline float BeFloat(const Bytes& b, size_t at)
 	return value;
 }
 
-inline uint32_t Code(const char* four)
-{
-	return uint32_t(uint8_t(four[0])) << 24 | uint32_t(uint8_t(four[1])) << 16
-		| uint32_t(uint8_t(four[2])) << 8 | uint8_t(four[3]);
-}
-
 // A graphics data file: bounds, then rows padded to 4 bytes.
 struct Picture {
 	float left = 0, top = 0, right = -1, bottom = -1;

@@ -11,7 +11,7 @@ namespace {
 
 struct LevelCase {
 	const char* file;
-	const char* kind;
+	uint32_t kind;
 	int atLeast;
 };
 
@@ -32,7 +32,7 @@ protected:
 
 TEST_P(LevelTest, HoldsEnoughDistinctPlayableMazes)
 {
-	EXPECT_EQ(fLevels.kind, Code(GetParam().kind));
+	EXPECT_EQ(fLevels.kind, GetParam().kind);
 	EXPECT_GE(fLevels.count, GetParam().atLeast);
 	EXPECT_EQ(fLevels.fileSize, 48 + 300 * size_t(fLevels.count));
 	std::set<Maze> distinct(fLevels.mazes.begin(), fLevels.mazes.end());
@@ -67,8 +67,12 @@ TEST_P(LevelTest, WallsAreTiledByTheirNeighbours)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFiles, LevelTest,
-	testing::Values(LevelCase{"Nom Levels", "Defa", 24}, LevelCase{"Tricky Mazes", "Cust", 4}),
-	[](const testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.kind); });
+	testing::Values(LevelCase{"Nom Levels", 'Defa', 24}, LevelCase{"Tricky Mazes", 'Cust', 4}),
+	[](const testing::TestParamInfo<LevelCase>& info) {
+		std::string name = info.param.file;
+		std::erase(name, ' ');
+		return name;
+	});
 
 TEST(LevelSetTest, MazesUseTunnelsRewardsAndSeveralLooks)
 {

@@ -30,22 +30,22 @@ protected:
 // What the game expects of each sheet number: its kind and frame set.
 struct Role {
 	int first, last;
-	const char* kind;
+	uint32_t kind;
 	int32_t identifier;	// 0: not checked
 };
 
 constexpr Role kRoles[] = {
-	{0, 1, "frub", 12000}, {2, 12, "ghsb", 1100}, {13, 16, "eyeb", 0}, {17, 24, "pntb", 0},
-	{25, 26, "frub", 10000}, {27, 37, "ghsb", 1200}, {38, 39, "frub", 11000},
-	{40, 49, "nomb", 0}, {50, 60, "ghsb", 1300}, {61, 62, "frub", 13000},
-	{63, 73, "ghsb", 1000},
+	{0, 1, 'frub', 12000}, {2, 12, 'ghsb', 1100}, {13, 16, 'eyeb', 0}, {17, 24, 'pntb', 0},
+	{25, 26, 'frub', 10000}, {27, 37, 'ghsb', 1200}, {38, 39, 'frub', 11000},
+	{40, 49, 'nomb', 0}, {50, 60, 'ghsb', 1300}, {61, 62, 'frub', 13000},
+	{63, 73, 'ghsb', 1000},
 };
 
 int32_t SetOf(uint32_t kind, int32_t identifier)
 {
-	if (kind == Code("pntb")) return 128;
-	if (kind == Code("eyeb")) return 2000;
-	if (kind == Code("nomb")) return 3000;
+	if (kind == 'pntb') return 128;
+	if (kind == 'eyeb') return 2000;
+	if (kind == 'nomb') return 3000;
 	return identifier;
 }
 
@@ -55,7 +55,7 @@ TEST_F(SheetTest, EverySheetCarriesItsRole)
 		for (int i = role.first; i <= role.last; i++) {
 			SCOPED_TRACE("XSheet " + std::to_string(128 + i));
 			const Sheet& sheet = fSheets[i];
-			EXPECT_EQ(sheet.mainKind, Code(role.kind));
+			EXPECT_EQ(sheet.mainKind, role.kind);
 			if (role.identifier != 0) {
 				EXPECT_EQ(sheet.mainId, role.identifier);
 			}
@@ -84,7 +84,7 @@ TEST_F(SheetTest, GhostsLookWhereTheyGoAndFrightenedOnesHaveNoEyes)
 		std::set<int16_t> eyes;
 		for (int role : {0, 3, 5, 9}) {	// down, left, right, up
 			const Sheet& sheet = fSheets[base + role];
-			EXPECT_EQ(sheet.imposeKind, Code("eyeb"));
+			EXPECT_EQ(sheet.imposeKind, uint32_t('eyeb'));
 			eyes.insert(sheet.steps[0][1]);
 		}
 		EXPECT_EQ(eyes.size(), 4u);

@@ -79,7 +79,7 @@ TEST_F(ToolTest, AGoodMazeCompiles)
 	LevelFileContents levels;
 	ASSERT_TRUE(ReadLevels((fRoot / "out/Nom Levels/Test Mazes").string(), &levels));
 	EXPECT_EQ(levels.count, 1);
-	EXPECT_EQ(levels.kind, Code("Cust"));
+	EXPECT_EQ(levels.kind, uint32_t('Cust'));
 	EXPECT_EQ(levels.mazes[0][7 * 20 + 11], 45) << "the door";
 	EXPECT_EQ(levels.mazes[0][1 * 20 + 1], 46) << "a pill";
 	EXPECT_EQ(levels.mazes[0][1 * 20 + 2], 47) << "a dot";

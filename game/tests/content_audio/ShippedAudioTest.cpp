@@ -42,29 +42,29 @@ protected:
 TEST_F(ShippedAudio, LoadsTheTwelveEffectsAndEveryModule)
 {
 	testing::internal::CaptureStderr();
-	NomSounds sounds(GameFolder().c_str(), 12);
+	NomSounds sounds(GameFolder().c_str());
 	testing::internal::GetCapturedStderr();
 	EXPECT_TRUE(sFatal.empty()) << sFatal.front();
 	ASSERT_TRUE(sounds.IsReady());
-	ASSERT_EQ(sounds.CountItems(), SND_EFFECT_COUNT);
-	for (int n = 0; n < SND_EFFECT_COUNT; n++) {
-		const EffectSound* sound = static_cast<const EffectSound*>(sounds.ItemAt(n));
+	ASSERT_EQ(sounds.CountEffects(), SND_EFFECT_COUNT);
+	for (int16 n = 0; n < SND_EFFECT_COUNT; n++) {
+		const EffectSound* sound = sounds.EffectAt(n);
 		EXPECT_EQ(sound->frameSize, 2) << n;
 		EXPECT_EQ(sound->samplingRate, 22050) << n;
 		EXPECT_GT(sound->frameCount, 0) << n;
 	}
-	EXPECT_EQ(sounds.CountMusics(), 5);
+	EXPECT_EQ(sounds.Musics().Count(), 5);
 	EXPECT_FALSE(fs::exists(GameFolder() + "Unrecognized Musics"));
 }
 
 TEST_F(ShippedAudio, TheDefaultMusicsAreFoundAndPlayForAMinuteAtLeast)
 {
 	testing::internal::CaptureStderr();
-	NomSounds sounds(GameFolder().c_str(), 12);
+	NomSounds sounds(GameFolder().c_str());
 	testing::internal::GetCapturedStderr();
 	ASSERT_TRUE(sounds.IsReady());
 	for (const char* name : {prefs->menuMusic, prefs->gameMusic, prefs->scoresMusic}) {
-		const int16 index = sounds.FindMusic(name);
+		const int16 index = sounds.Musics().Find(name);
 		ASSERT_GE(index, 0) << name;
 		ASSERT_TRUE(sounds.SelectMusic(index, true)) << name;
 		EXPECT_GT(OutputLevel(20), 300.0) << name << " is silent";
@@ -78,7 +78,7 @@ TEST_F(ShippedAudio, TheDefaultMusicsAreFoundAndPlayForAMinuteAtLeast)
 TEST_F(ShippedAudio, TheLevelStartJingleIsHeardAndEndsOnItsOwn)
 {
 	testing::internal::CaptureStderr();
-	NomSounds sounds(GameFolder().c_str(), 12);
+	NomSounds sounds(GameFolder().c_str());
 	testing::internal::GetCapturedStderr();
 	ASSERT_TRUE(sounds.IsReady());
 	sounds.PlayEffect(SND_LEVEL_START, 2);

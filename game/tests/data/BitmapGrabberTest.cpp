@@ -1,6 +1,6 @@
 #include "data/BitmapGrabber.h"
 
-#include "app/AppFolder.h"
+#include "base/AppFolder.h"
 #include "data/SpriteFrames.h"
 #include "tests/data/TestFiles.h"
 

@@ -1,6 +1,6 @@
 #include "data/GameGraphics.h"
 
-#include "app/AppFolder.h"
+#include "base/AppFolder.h"
 #include "data/BitmapGrabber.h"
 #include "data/NomBitmap.h"
 #include "data/SpriteFrames.h"

@@ -1,7 +1,7 @@
 #include "data/LevelList.h"
 
-#include "app/AppFolder.h"
-#include "app/NomPrefs.h"
+#include "base/AppFolder.h"
+#include "base/NomPrefs.h"
 #include "tests/data/TestFiles.h"
 
 #include <support/MallocIO.h>

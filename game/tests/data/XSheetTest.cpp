@@ -1,6 +1,6 @@
 #include "data/XSheet.h"
 
-#include "app/AppFolder.h"
+#include "base/AppFolder.h"
 #include "data/GameGraphics.h"
 #include "tests/data/TestFiles.h"
 

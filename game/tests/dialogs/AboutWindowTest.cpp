@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
 
+#include "base/GameMessages.h"
 #include "dialogs/NomAboutWindow.h"
-#include "app/NomlyApp.h"
 #include "tests/data/TestFiles.h"
 
 #include <interface/StringView.h>

@@ -5,8 +5,8 @@
 // an owner window that records what the dialogs tell it, and every window
 // closed again at the end.
 
-#include "app/NomPrefs.h"
-#include "window/GameMessages.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
 
 #include <app/Message.h>
 #include <app/Messenger.h>

@@ -66,8 +66,8 @@ TEST_F(SpriteTest, UnknownFrameSetsAreFatal)
 	} cases[] = {
 		{kKindFruit, 10500, 0, 0, "SetSheet: Unknow fruit type."},
 		{kKindGhost, 1050, 0, 0, "SetSheet: Unknown ghost type."},
-		{FourCharCode("abcd"), 0, 0, 0, "SetSheet: Unknow main sprite type."},
-		{kKindNom, 3000, FourCharCode("abcd"), 0, "SetSheet: Unknow impose sprite type."},
+		{'abcd', 0, 0, 0, "SetSheet: Unknow main sprite type."},
+		{kKindNom, 3000, 'abcd', 0, "SetSheet: Unknow impose sprite type."},
 		{kKindNom, 3000, kKindGhost, 7, "SetSheet: Unknown ghost type."},
 	};
 	for (const Case& c : cases) {

@@ -11,9 +11,9 @@
 // written there for bench/run: start-up time, CPU share, peak memory.
 
 #include "app/NomlyApp.h"
-#include "app/NomPrefs.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
 #include "tests/data/TestFiles.h"
-#include "window/GameMessages.h"
 
 #include <app/Message.h>
 #include <app/Messenger.h>

@@ -11,10 +11,11 @@
 #include <kernel/OS.h>
 #include <testing/Automation.h>
 
-#include "app/AppFolder.h"
-#include "app/GameFonts.h"
-#include "app/NomPrefs.h"
-#include "app/ScreenLayout.h"
+#include "base/AppFolder.h"
+#include "base/GameFonts.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
+#include "base/ScreenLayout.h"
 #include "data/BitmapGrabber.h"
 #include "data/GameGraphics.h"
 #include "data/LevelList.h"
@@ -25,7 +26,6 @@
 #include "engine/MazeCells.h"
 #include "engine/SpriteRecord.h"
 #include "view/NomView.h"
-#include "window/GameMessages.h"
 
 PlayWindow* PlayTest::sWindow = nullptr;
 

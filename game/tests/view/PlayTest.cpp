@@ -5,8 +5,8 @@
 #include <kernel/OS.h>
 #include <testing/Automation.h>
 
-#include "app/NomPrefs.h"
-#include "app/ScreenLayout.h"
+#include "base/NomPrefs.h"
+#include "base/ScreenLayout.h"
 #include "data/GameGraphics.h"
 #include "data/NomBitmap.h"
 #include "engine/Directions.h"
@@ -241,7 +241,7 @@ TEST_F(PlayTest, GetReadyShowsTheBannerOverTheSpritesUntilAKey)
 	bool animated = false;
 	for (int32 step = 0; step < 20 && !animated; step++) {
 		snooze(60000);
-		fView->GetReadyStep(2);
+		fView->AnimateUnderBanner();
 		ASSERT_TRUE(automation::WaitForIdle(sWindow));
 		for (int32 i = 0; i <= kLastGhost; i++)
 			animated = animated || gGameState.sprites[i]->frame != firstFrames[i];

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint32 kClicked = 0x636c6b64;	// 'clkd'
+constexpr uint32 kClicked = 'clkd';
 
 class LabelWindow : public BWindow {
 public:

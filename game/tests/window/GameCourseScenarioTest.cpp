@@ -4,9 +4,9 @@
 #include "WindowScenario.h"
 
 #include "audio/NomSounds.h"
+#include "base/GameMessages.h"
 #include "data/LevelFile.h"
 #include "data/LevelList.h"
-#include "window/GameMessages.h"
 
 #include <app/Messenger.h>
 

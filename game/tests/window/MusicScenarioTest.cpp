@@ -4,9 +4,10 @@
 #include "WindowScenario.h"
 
 #include "audio/NomSounds.h"
+#include "base/GameMessages.h"
 #include "view/MusicBar.h"
-#include "window/GameMessages.h"
 
+#include <app/Message.h>
 #include <app/Messenger.h>
 #include <server/AudioServer.h>
 
@@ -51,6 +52,13 @@ protected:
 	{
 		BAutolock lock(window);
 		return gSounds->CurrentMusic();
+	}
+
+	static bool Marked(NomWindow* window, const char* label)
+	{
+		BMenuItem* item = Item(window, label);
+		BAutolock lock(window);
+		return item != nullptr && item->IsMarked();
 	}
 
 	static bool MusicPlaying(NomWindow* window)
@@ -115,8 +123,8 @@ TEST_F(MusicScenario, DraggingTheMusicBarSeeksWhileTheGameRuns)
 TEST_F(MusicScenario, TheScreenOfAnEndedGameKeepsTheGamesMusicRules)
 {
 	Play(BuiltAppFolder(), [&](NomWindow* window) {
-		const int16 gameMusic = gSounds->FindMusic("Corridor Chase.s3m");
-		const int16 scoresMusic = gSounds->FindMusic("Hall Of Fame.mod");
+		const int16 gameMusic = gSounds->Musics().Find("Corridor Chase.s3m");
+		const int16 scoresMusic = gSounds->Musics().Find("Hall Of Fame.mod");
 		ASSERT_GE(gameMusic, 0);
 		ASSERT_GE(scoresMusic, 0);
 		StartPlaying(window, automation::KEY_LEFT);
@@ -146,5 +154,60 @@ TEST_F(MusicScenario, TheScreenOfAnEndedGameKeepsTheGamesMusicRules)
 		automation::Click(Bar(window), StripPoint(Bar(window), 1.0f));
 		EXPECT_TRUE(PlayUntil([&] { return CurrentMusic(window) == gameMusic + 1; }))
 			<< "\"In Game\" cycling at the end of the music";
+	});
+}
+
+// The window marks its own items: the options from the settings the sound set
+// switches, the "Musics" item of each music the sound set reports selected.
+TEST_F(MusicScenario, TheMusicMenusShowTheSettingsAndTheSelectedMusic)
+{
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
+		{
+			BAutolock lock(window);
+			BMenu* musics = Item(window, "Musics")->Submenu();
+			const MusicList& list = gSounds->Musics();
+			ASSERT_EQ(musics->CountItems(), 5);
+			for (int16 i = 0; i < list.Count(); i++)
+				EXPECT_STREQ(musics->ItemAt(i)->Label(), list.At(i)->ref.name) << i;
+		}
+		EXPECT_TRUE(Marked(window, "Maze Parade.xm")) << "the launch music";
+
+		const struct {
+			const char* what;
+			uint32 command;
+			int32 index;
+			std::vector<const char*> marked;
+			std::vector<const char*> unmarked;
+			bool wakaEnabled;
+		} steps[] = {
+			{"the defaults", 0, -1, {"Sounds In Game", "Waka Waka", "In Menus"},
+				{"Music In Game", "Never", "In Game"}, true},
+			{"Music In Game on", MSG_MUSIC_IN_GAME, -1, {"Music In Game"}, {}, true},
+			{"Sounds In Game off", MSG_SOUNDS_IN_GAME, -1, {"Waka Waka"},
+				{"Sounds In Game"}, false},
+			{"Waka Waka off", MSG_WAKA_WAKA, -1, {}, {"Waka Waka"}, false},
+			{"Sounds In Game on", MSG_SOUNDS_IN_GAME, -1, {"Sounds In Game"}, {}, true},
+			{"In Game", MSG_CYCLE_IN_GAME, -1, {"In Menus", "In Game"}, {"Never"}, true},
+			{"Never", MSG_CYCLE_NEVER, -1, {"Never"}, {"In Menus", "In Game"}, true},
+			{"In Menus", MSG_CYCLE_IN_MENUS, -1, {"In Menus"}, {"Never"}, true},
+			{"a pick from Musics", MSG_SELECT_MUSIC, 0, {"Corridor Chase.s3m"},
+				{"Maze Parade.xm"}, true},
+			{"Play Next Music", MSG_PLAY_NEXT_MUSIC, -1, {"Hall Of Fame.mod"},
+				{"Corridor Chase.s3m"}, true},
+		};
+		for (const auto& step : steps) {
+			if (step.command != 0) {
+				BMessage message(step.command);
+				if (step.index >= 0)
+					message.AddInt32("index", step.index);
+				BMessenger(window).SendMessage(&message);
+				ASSERT_TRUE(automation::WaitForIdle(window));
+			}
+			for (const char* label : step.marked)
+				EXPECT_TRUE(Marked(window, label)) << step.what << ": " << label;
+			for (const char* label : step.unmarked)
+				EXPECT_FALSE(Marked(window, label)) << step.what << ": " << label;
+			EXPECT_EQ(Enabled(window, "Waka Waka"), step.wakaEnabled) << step.what;
+		}
 	});
 }

@@ -3,8 +3,8 @@
 
 // The real game run headless, its window driven as a player would drive it.
 
-#include "app/NomPrefs.h"
-#include "app/ScreenLayout.h"
+#include "base/NomPrefs.h"
+#include "base/ScreenLayout.h"
 #include "data/GameGraphics.h"
 #include "data/NomBitmap.h"
 #include "engine/EngineConstants.h"

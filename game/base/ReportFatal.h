@@ -1,5 +1,5 @@
-#ifndef GAME_APP_REPORTFATAL_H
-#define GAME_APP_REPORTFATAL_H
+#ifndef GAME_BASE_REPORTFATAL_H
+#define GAME_BASE_REPORTFATAL_H
 
 // The game's one fatal-error path, callable from any thread. The running
 // application installs the reporter that writes the message to standard
@@ -14,6 +14,7 @@ void ReportFatalFormat(const char* format, ...)
 	__attribute__((format(printf, 1, 2)));
 
 typedef void (*fatal_reporter)(const char* message);
+// Installed and removed by the application's thread; any thread reports.
 void SetFatalReporter(fatal_reporter reporter);
 
 #endif

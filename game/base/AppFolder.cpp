@@ -1,7 +1,8 @@
-#include "app/AppFolder.h"
+#include "base/AppFolder.h"
 
 #include <cstdio>
 
+// Written by SetAppFolder only (see AppFolder.h).
 static char sAppFolder[1024];
 
 

@@ -2,17 +2,17 @@
 
 #include "dialogs/NomScoreWindow.h"
 
-#include "app/NomlyApp.h"
-#include "app/NomPrefs.h"
-#include "app/ReportFatal.h"
-#include "app/ScreenLayout.h"
 #include "audio/NomSounds.h"
+#include "base/NomPrefs.h"
+#include "base/ReportFatal.h"
+#include "base/ScreenLayout.h"
 #include "data/GameGraphics.h"
 #include "data/LevelList.h"
 #include "data/NomBitmap.h"
 #include "engine/EngineConstants.h"
 #include "engine/GameState.h"
 #include "view/NomView.h"
+#include "window/GameThread.h"
 #include "window/LevelSequence.h"
 
 #include <interface/MenuItem.h>
@@ -74,8 +74,7 @@ NomWindow::StartGame()
 	UpdateIfNeeded();
 	fView->EnterGetReady();
 
-	NomlyApp* app = dynamic_cast<NomlyApp*>(be_app);
-	if (app == nullptr || !app->StartGameThread())
+	if (!GameThread::Start(this))
 		ReportFatalFormat("%s $ Cannot start game thread,", "NomWindow");
 }
 

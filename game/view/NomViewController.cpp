@@ -1,11 +1,11 @@
 // Game controllers in the game view: a press does what the key it stands for
 // does, so speed, pause and focus rules are those of the keyboard. The held
-// directions are polled with the keys (KeyPolling.cpp).
+// directions are polled with the keys (NomViewKeys.cpp).
 #include "view/NomView.h"
 
-#include "app/NomPrefs.h"
+#include "base/GameMessages.h"
+#include "base/NomPrefs.h"
 #include "engine/GameState.h"
-#include "window/GameMessages.h"
 
 #include <interface/InterfaceDefs.h>
 #include <interface/Window.h>

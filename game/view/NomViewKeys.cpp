@@ -6,7 +6,7 @@
 #include <kernel/OS.h>
 #include <support/Autolock.h>
 
-#include "app/NomPrefs.h"
+#include "base/NomPrefs.h"
 
 bool IsKeyDown(const uint8* states, int32 key)
 {

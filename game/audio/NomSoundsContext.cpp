@@ -1,7 +1,7 @@
 #include "audio/NomSounds.h"
 
-#include "app/NomPrefs.h"
 #include "audio/NomMusicPlayer.h"
+#include "base/NomPrefs.h"
 
 #include <support/Autolock.h>
 
@@ -44,7 +44,7 @@ void NomSounds::SelectNamedMusic(const char* name)
 		selected = gPrefs->musicMode == MUSIC_MODE_SELECTED;
 	}
 	if (IsMusicPlaying() && selected)
-		SelectMusic(FindMusic(name), true);
+		SelectMusic(fMusics.Find(name), true);
 }
 
 void NomSounds::GameStarting()

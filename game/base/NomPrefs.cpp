@@ -1,4 +1,4 @@
-#include "app/NomPrefs.h"
+#include "base/NomPrefs.h"
 
 #include <storage/File.h>
 #include <storage/ReplaceFile.h>

@@ -1,5 +1,5 @@
-#ifndef GAME_APP_NOMPREFS_H
-#define GAME_APP_NOMPREFS_H
+#ifndef GAME_BASE_NOMPREFS_H
+#define GAME_BASE_NOMPREFS_H
 
 #include <support/SupportDefs.h>
 
@@ -91,8 +91,9 @@ static_assert(offsetof(NomPrefs, startFile) == 56);
 static_assert(offsetof(NomPrefs, highScores) == 1080);
 static_assert(offsetof(NomPrefs, flags) == 1588);
 
-// The one process-wide record, set at start-up and kept until the process
-// ends. Threads that read or write it hold PrefsLock() meanwhile.
+// The one process-wide record, set by the application's thread at start-up
+// and kept until the process ends. Any thread may read or write its fields
+// while it holds PrefsLock().
 extern NomPrefs* gPrefs;
 BLocker& PrefsLock();
 

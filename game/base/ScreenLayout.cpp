@@ -1,4 +1,4 @@
-#include "app/ScreenLayout.h"
+#include "base/ScreenLayout.h"
 
 // The maze, in cells.
 static const int32 kColumns = 20;

@@ -2,15 +2,15 @@
 // that is open brings it to the front.
 #include "window/NomWindow.h"
 
-#include "audio/MusicEntry.h"
+#include "audio/MusicList.h"
 #include "audio/NomSounds.h"
+#include "base/NomPrefs.h"
 #include "data/LevelList.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/MusicChoices.h"
 #include "dialogs/NomHOFWindow.h"
 #include "dialogs/NomLevelsWindow.h"
 #include "dialogs/NomPrefsWindow.h"
-#include "app/NomPrefs.h"
 #include "view/NomView.h"
 
 #include <app/Message.h>
@@ -23,8 +23,9 @@ MusicChoices CurrentMusicChoices()
 	choices.soundReady = gSounds != nullptr && gSounds->IsReady();
 	if (!choices.soundReady)
 		return choices;
-	for (int16 i = 0; i < gSounds->CountMusics(); i++) {
-		const MusicEntry* entry = gSounds->MusicAt(i);
+	const MusicList& musics = gSounds->Musics();
+	for (int16 i = 0; i < musics.Count(); i++) {
+		const MusicEntry* entry = musics.At(i);
 		choices.names.push_back(entry != nullptr && entry->ref.name != nullptr ? entry->ref.name : "");
 	}
 	return choices;

@@ -1,4 +1,4 @@
-#include "app/ReportFatal.h"
+#include "base/ReportFatal.h"
 
 #include <atomic>
 #include <cstdarg>

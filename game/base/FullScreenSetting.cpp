@@ -1,4 +1,4 @@
-#include "app/FullScreenSetting.h"
+#include "base/FullScreenSetting.h"
 
 #include <storage/FindDirectory.h>
 #include <storage/Path.h>

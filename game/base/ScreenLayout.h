@@ -1,5 +1,5 @@
-#ifndef GAME_APP_SCREENLAYOUT_H
-#define GAME_APP_SCREENLAYOUT_H
+#ifndef GAME_BASE_SCREENLAYOUT_H
+#define GAME_BASE_SCREENLAYOUT_H
 
 #include <interface/Rect.h>
 #include <support/SupportDefs.h>
@@ -20,6 +20,8 @@ struct ScreenLayout {
 	static ScreenLayout ForScreenWidth(int32 screenWidth);
 };
 
+// Chosen by the application's thread at start-up, before any window; read-only
+// after, by any thread.
 extern ScreenLayout gLayout;
 
 #endif

@@ -1,4 +1,4 @@
-#include "app/ScreenLayout.h"
+#include "base/ScreenLayout.h"
 
 #include <gtest/gtest.h>
 

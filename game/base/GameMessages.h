@@ -1,5 +1,5 @@
-#ifndef GAME_WINDOW_GAMEMESSAGES_H
-#define GAME_WINDOW_GAMEMESSAGES_H
+#ifndef GAME_BASE_GAMEMESSAGES_H
+#define GAME_BASE_GAMEMESSAGES_H
 
 // Commands of the game window, sent by its menus, the main-screen buttons,
 // the view and the dialogs.
@@ -24,6 +24,11 @@ enum {
 	MSG_CYCLE_IN_MENUS = 'cycM',
 	MSG_CYCLE_IN_GAME = 'cycG',
 	MSG_SELECT_MUSIC = 'pSMu'		// "index": the chosen item's position
+};
+
+// Messages to the application.
+enum {
+	MSG_ABOUT_CLOSED = 'rmAw'	// the About window has quit
 };
 
 #endif

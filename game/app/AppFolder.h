@@ -1,9 +1,0 @@
-#ifndef GAME_APP_APPFOLDER_H
-#define GAME_APP_APPFOLDER_H
-
-// The folder that holds the executable, always ending in "/": every data
-// folder of the game lies in it. Empty until start-up has located it.
-const char* AppFolder();
-void SetAppFolder(const char* path);
-
-#endif

@@ -1,0 +1,78 @@
+#include "window/GameThread.h"
+
+#include "base/NomPrefs.h"
+#include "data/GameGraphics.h"
+#include "data/NomBitmap.h"
+#include "engine/GameState.h"
+#include "view/NomView.h"
+#include "window/NomWindow.h"
+
+#include <memory>
+#include <new>
+
+std::atomic<thread_id> GameThread::sLatest(0);
+
+
+GameThread::GameThread(NomWindow* window)
+	:
+	fTarget(window),
+	fWindow(window),
+	fSelf(-1)
+{
+}
+
+
+bool
+GameThread::Start(NomWindow* window)
+{
+	auto* thread = new(std::nothrow) GameThread(window);
+	if (thread == nullptr)
+		return false;
+	const thread_id id = spawn_thread(Main, "Nomly_GameThread", 20, thread);
+	if (id <= 0) {
+		delete thread;
+		return false;
+	}
+	sLatest = id;
+	return resume_thread(id) == B_OK;
+}
+
+
+int32
+GameThread::Main(void* data)
+{
+	std::unique_ptr<GameThread> thread(static_cast<GameThread*>(data));
+	thread->fSelf = find_thread(nullptr);
+	thread->Run();
+	return 0;
+}
+
+
+bool
+GameThread::IsLatest() const
+{
+	return sLatest == fSelf;
+}
+
+
+// The sleep is not shortened by the time a frame takes.
+void
+GameThread::Run()
+{
+	while (gGameState.gameRunning && IsLatest()) {
+		snooze(PrefsFramePeriod());
+		if (!gGameState.gameRunning || !IsLatest())
+			break;
+		if (!fTarget.LockTarget())
+			break;
+		NomView* view = fWindow->View();
+		if (gGameState.gameRunning && IsLatest()) {
+			if (view->IsGetReady()) {
+				if (gBackgroundWorld != nullptr && gBackgroundWorld->IsValid())
+					view->AnimateUnderBanner();
+			} else if (!gGameState.paused)
+				view->RunFrame();
+		}
+		fWindow->Unlock();
+	}
+}
