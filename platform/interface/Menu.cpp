@@ -15,16 +15,45 @@
 #include <cstdint>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
 
 std::atomic<int32> sNextLayer{1};
 
-constexpr float kSeparatorHeight = 8;
+// Metrics of a menu open as a layer, in pixels. An item's line is the
+// font's height and a padding; a separator is a line of its own height.
+constexpr float kFrameWidth = 1;		// the frame around the items; every line is this wide
 constexpr float kItemPadding = 6;
-// The strips with the scroll arrows of a menu taller than the screen.
+constexpr float kSeparatorHeight = 8;
+constexpr float kMinWidth = 60;
+constexpr float kMinHeight = 8;		// of a menu without items
+// Across an item, left to right: the mark, the label, the shortcut, the
+// arrow of a submenu. The layout widens an item by the room each one takes.
+constexpr float kLabelLeft = 17;		// from the item's left edge, past the mark
+constexpr float kLabelRoom = 32;		// the label's width and this
+constexpr float kShortcutRoom = 16;	// the shortcut's width and this
+constexpr float kShortcutRight = 8;	// from the item's right edge to the shortcut's end
+constexpr float kArrowRoom = 14;
+constexpr float kArrowColumn = 12;	// the shortcut ends this much further left beside an arrow
+// The mark: a tick through these points, from the item's left edge and its
+// text's baseline.
+constexpr BPoint kMarkTick[] = {{4, -4}, {7, -1}, {12, -8}};
+// A submenu's arrow points right, its tip this far in from the item's right
+// edge, on the item's middle.
+constexpr float kArrowTipRight = 6;
+constexpr float kArrowLength = 4;
+constexpr float kArrowHalfHeight = 4;
+// A separator is a shadow line over a light one, inset from the item's sides.
+constexpr float kSeparatorInset = 4;
+constexpr float kSeparatorLine = 3;	// the shadow line's row in the separator
+// The strips with the scroll arrows of a menu taller than the screen; their
+// arrows point away from the items.
 constexpr float kScrollerHeight = 14;
+constexpr float kScrollArrowTipInset = 3;		// from the strip's outer edge
+constexpr float kScrollArrowBaseInset = 4;	// from the strip's inner edge
+constexpr float kScrollArrowHalfWidth = 6;
 
 float LineHeight()
 {
@@ -49,6 +78,115 @@ std::string ShortcutText(const BMenuItem* item)
 void SetColor(cairo_t* cr, rgb_color c)
 {
 	cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0);
+}
+
+// The plain font, as the items' texts are drawn with it; font is nullptr
+// when the font library has none, and the texts are left out.
+struct MenuFont {
+	cairo_scaled_font_t* font;
+	font_height height;
+};
+
+MenuFont PlainMenuFont()
+{
+	font_family family;
+	font_style style;
+	be_plain_font->GetFamilyAndStyle(&family, &style);
+	MenuFont menuFont;
+	menuFont.font = FontLibrary::Get().ScaledFont(family, style, be_plain_font->Size());
+	be_plain_font->GetHeight(&menuFont.height);
+	return menuFont;
+}
+
+// The steps of drawing a menu. f is an item's frame in the layer.
+
+void DrawBackgroundAndFrame(cairo_t* cr, int width, int height)
+{
+	SetColor(cr, control_look::kFace);
+	cairo_paint(cr);
+	SetColor(cr, control_look::kMenuFrame);
+	const double half = kFrameWidth / 2;
+	cairo_rectangle(cr, half, half, width - kFrameWidth, height - kFrameWidth);
+	cairo_stroke(cr);
+}
+
+void DrawSeparator(cairo_t* cr, BRect f)
+{
+	const rgb_color lines[] = {control_look::kMenuShadow, control_look::kLight};
+	double y = f.top + kSeparatorLine + kFrameWidth / 2;
+	for (rgb_color color : lines) {
+		SetColor(cr, color);
+		cairo_move_to(cr, f.left + kSeparatorInset, y);
+		cairo_line_to(cr, f.right - kSeparatorInset, y);
+		cairo_stroke(cr);
+		y += kFrameWidth;
+	}
+}
+
+void DrawHighlight(cairo_t* cr, BRect f)
+{
+	SetColor(cr, control_look::kMenuHighlight);
+	cairo_rectangle(cr, f.left, f.top, f.Width() + 1, f.Height() + 1);
+	cairo_fill(cr);
+}
+
+void DrawMark(cairo_t* cr, BRect f, double baseline)
+{
+	cairo_move_to(cr, f.left + kMarkTick[0].x, baseline + kMarkTick[0].y);
+	for (size_t i = 1; i < std::size(kMarkTick); i++)
+		cairo_line_to(cr, f.left + kMarkTick[i].x, baseline + kMarkTick[i].y);
+	cairo_stroke(cr);
+}
+
+void DrawLabel(cairo_t* cr, const MenuFont& font, const BMenuItem* item, BRect f,
+	double baseline)
+{
+	cairo_set_scaled_font(cr, font.font);
+	cairo_move_to(cr, f.left + kLabelLeft, baseline);
+	cairo_show_text(cr, FontLibrary::Printable(item->Label(), SIZE_MAX).c_str());
+}
+
+void DrawShortcut(cairo_t* cr, const MenuFont& font, const BMenuItem* item, BRect f,
+	double baseline)
+{
+	const std::string shortcut = ShortcutText(item);
+	if (shortcut.empty())
+		return;
+	const float width = be_plain_font->StringWidth(shortcut.c_str());
+	const float arrow = item->Submenu() != nullptr ? kArrowColumn : 0;
+	cairo_set_scaled_font(cr, font.font);
+	cairo_move_to(cr, f.right - kShortcutRight - width - arrow, baseline);
+	cairo_show_text(cr, shortcut.c_str());
+}
+
+void DrawSubmenuArrow(cairo_t* cr, BRect f)
+{
+	const double middle = f.top + (f.Height() + 1) / 2;
+	const double tip = f.right - kArrowTipRight;
+	cairo_move_to(cr, tip - kArrowLength, middle - kArrowHalfHeight);
+	cairo_line_to(cr, tip, middle);
+	cairo_line_to(cr, tip - kArrowLength, middle + kArrowHalfHeight);
+	cairo_close_path(cr);
+	cairo_fill(cr);
+}
+
+// An item other than a separator: the mark, the label, the shortcut and the
+// arrow are drawn in the text's colour, grey when the item is disabled.
+void DrawItem(cairo_t* cr, const MenuFont& font, const BMenuItem* item, BRect f, bool lit)
+{
+	if (lit)
+		DrawHighlight(cr, f);
+	SetColor(cr, item->IsEnabled() ? control_look::kText : control_look::kDisabled);
+	const double baseline = f.top
+		+ std::floor((f.Height() + 1 + font.height.ascent - font.height.descent) / 2);
+	if (item->IsMarked())
+		DrawMark(cr, f, baseline);
+	if (font.font != nullptr) {
+		DrawLabel(cr, font, item, f, baseline);
+		DrawShortcut(cr, font, item, f, baseline);
+	}
+	if (item->Submenu() != nullptr)
+		DrawSubmenuArrow(cr, f);
 }
 
 }	// namespace
@@ -332,25 +470,25 @@ BMenuItem* BMenu::_FindShortcut(char key, bool shift) const
 void BMenu::_LayoutItems()
 {
 	const float line = LineHeight();
-	float width = 60;
+	float width = kMinWidth;
 	for (BMenuItem* item : fItems) {
-		float w = be_plain_font->StringWidth(item->Label()) + 32;
+		float w = be_plain_font->StringWidth(item->Label()) + kLabelRoom;
 		std::string shortcut = ShortcutText(item);
 		if (!shortcut.empty())
-			w += be_plain_font->StringWidth(shortcut.c_str()) + 16;
+			w += be_plain_font->StringWidth(shortcut.c_str()) + kShortcutRoom;
 		if (item->Submenu() != nullptr)
-			w += 14;
+			w += kArrowRoom;
 		width = std::max(width, std::ceil(w));
 	}
-	float y = 1;
+	float y = kFrameWidth;
 	for (BMenuItem* item : fItems) {
 		float h = item->IsSeparator() ? kSeparatorHeight : line;
-		item->fFrame = BRect(1, y, width, y + h - 1);
+		item->fFrame = BRect(kFrameWidth, y, width, y + h - 1);
 		y += h;
 	}
 	fContentBottom = y - 1;
-	fLayerFrame.right = fLayerFrame.left + width + 1;
-	fLayerFrame.bottom = fLayerFrame.top + std::max(y, 8.0f);
+	fLayerFrame.right = fLayerFrame.left + width + kFrameWidth;
+	fLayerFrame.bottom = fLayerFrame.top + std::max(y, kMinHeight);
 }
 
 void BMenu::_FitOnScreen()
@@ -445,74 +583,9 @@ void BMenu::_Render()
 	const int height = fLayerFrame.IntegerHeight() + 1;
 	cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
 	cairo_t* cr = cairo_create(surface);
-	SetColor(cr, control_look::kFace);
-	cairo_paint(cr);
-	SetColor(cr, control_look::kMenuFrame);
-	cairo_set_line_width(cr, 1);
-	cairo_rectangle(cr, 0.5, 0.5, width - 1, height - 1);
-	cairo_stroke(cr);
-
-	font_family family;
-	font_style style;
-	be_plain_font->GetFamilyAndStyle(&family, &style);
-	cairo_scaled_font_t* font = FontLibrary::Get().ScaledFont(family, style,
-		be_plain_font->Size());
-	font_height fh;
-	be_plain_font->GetHeight(&fh);
-	cairo_save(cr);
-	cairo_rectangle(cr, 1, 1 + _ScrollerHeight(), width - 2, height - 2 - 2 * _ScrollerHeight());
-	cairo_clip(cr);
-	for (BMenuItem* item : fItems) {
-		const BRect f = _ItemInLayer(item);
-		if (item->IsSeparator()) {
-			SetColor(cr, control_look::kMenuShadow);
-			cairo_move_to(cr, f.left + 4, f.top + 3.5);
-			cairo_line_to(cr, f.right - 4, f.top + 3.5);
-			cairo_stroke(cr);
-			SetColor(cr, control_look::kLight);
-			cairo_move_to(cr, f.left + 4, f.top + 4.5);
-			cairo_line_to(cr, f.right - 4, f.top + 4.5);
-			cairo_stroke(cr);
-			continue;
-		}
-		const bool lit = item == fHighlighted && item->IsEnabled();
-		if (lit) {
-			SetColor(cr, control_look::kMenuHighlight);
-			cairo_rectangle(cr, f.left, f.top, f.Width() + 1, f.Height() + 1);
-			cairo_fill(cr);
-		}
-		if (item->IsEnabled())
-			SetColor(cr, control_look::kText);
-		else
-			SetColor(cr, control_look::kDisabled);
-		const double baseline = f.top + std::floor((f.Height() + 1 + fh.ascent - fh.descent) / 2);
-		if (item->IsMarked()) {
-			cairo_move_to(cr, f.left + 4, baseline - 4);
-			cairo_line_to(cr, f.left + 7, baseline - 1);
-			cairo_line_to(cr, f.left + 12, baseline - 8);
-			cairo_stroke(cr);
-		}
-		if (font != nullptr) {
-			cairo_set_scaled_font(cr, font);
-			cairo_move_to(cr, f.left + 17, baseline);
-			cairo_show_text(cr, FontLibrary::Printable(item->Label(), SIZE_MAX).c_str());
-			std::string shortcut = ShortcutText(item);
-			if (!shortcut.empty()) {
-				float w = be_plain_font->StringWidth(shortcut.c_str());
-				cairo_move_to(cr, f.right - 8 - w - (item->Submenu() ? 12 : 0), baseline);
-				cairo_show_text(cr, shortcut.c_str());
-			}
-		}
-		if (item->Submenu() != nullptr) {
-			const double mid = f.top + (f.Height() + 1) / 2;
-			cairo_move_to(cr, f.right - 10, mid - 4);
-			cairo_line_to(cr, f.right - 6, mid);
-			cairo_line_to(cr, f.right - 10, mid + 4);
-			cairo_close_path(cr);
-			cairo_fill(cr);
-		}
-	}
-	cairo_restore(cr);
+	cairo_set_line_width(cr, kFrameWidth);
+	DrawBackgroundAndFrame(cr, width, height);
+	_RenderItems(cr, width, height);
 	if (fScrolls)
 		_RenderScrollers(cr, width, height);
 	cairo_destroy(cr);
@@ -523,27 +596,49 @@ void BMenu::_Render()
 		cairo_image_surface_get_stride(surface));
 	cairo_surface_destroy(surface);
 	// Items reach from between the arrows to the screen's edges, no further.
-	BRect visible = fLayerFrame.InsetByCopy(1, 1);
+	BRect visible = fLayerFrame.InsetByCopy(kFrameWidth, kFrameWidth);
 	visible.top += _ScrollerHeight();
 	visible.bottom -= _ScrollerHeight();
 	_PublishItems(window, visible & fLayerScreen);
+}
+
+void BMenu::_RenderItems(cairo_t* cr, float width, float height)
+{
+	// Scrolled items end inside the frame, between the arrow strips.
+	const float scroller = _ScrollerHeight();
+	cairo_save(cr);
+	cairo_rectangle(cr, kFrameWidth, kFrameWidth + scroller, width - 2 * kFrameWidth,
+		height - 2 * kFrameWidth - 2 * scroller);
+	cairo_clip(cr);
+	const MenuFont font = PlainMenuFont();
+	for (BMenuItem* item : fItems) {
+		const BRect f = _ItemInLayer(item);
+		if (item->IsSeparator())
+			DrawSeparator(cr, f);
+		else
+			DrawItem(cr, font, item, f, item == fHighlighted && item->IsEnabled());
+	}
+	cairo_restore(cr);
 }
 
 void BMenu::_RenderScrollers(cairo_t* cr, float width, float height)
 {
 	const double middle = width / 2.0;
 	for (int direction : {-1, 1}) {
-		const double top = direction < 0 ? 1 : height - 1 - kScrollerHeight;
+		const double top = direction < 0 ? kFrameWidth : height - kFrameWidth - kScrollerHeight;
+		const double bottom = top + kScrollerHeight;
 		SetColor(cr, control_look::kMenuScroller);
-		cairo_rectangle(cr, 1, top, width - 2, kScrollerHeight);
+		cairo_rectangle(cr, kFrameWidth, top, width - 2 * kFrameWidth, kScrollerHeight);
 		cairo_fill(cr);
 		const bool more = direction < 0 ? fScroll > 0 : fScroll < _MaxScroll();
 		SetColor(cr, more ? control_look::kText : control_look::kDisabled);
-		const double tip = direction < 0 ? top + 3 : top + kScrollerHeight - 3;
-		const double base = direction < 0 ? top + kScrollerHeight - 4 : top + 4;
+		const double tip = direction < 0 ? top + kScrollArrowTipInset
+			: bottom - kScrollArrowTipInset;
+		const double base = direction < 0 ? bottom - kScrollArrowBaseInset
+			: top + kScrollArrowBaseInset;
 		cairo_move_to(cr, middle, tip);
-		cairo_line_to(cr, middle - 6, base);
-		cairo_line_to(cr, middle + 6, base);
+		cairo_line_to(cr, middle - kScrollArrowHalfWidth, base);
+		cairo_line_to(cr, middle + kScrollArrowHalfWidth, base);
 		cairo_close_path(cr);
 		cairo_fill(cr);
 	}

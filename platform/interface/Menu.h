@@ -97,6 +97,7 @@ private:
 	friend class BMenuItem;
 
 	void _Render();
+	void _RenderItems(cairo_t* cr, float width, float height);
 	void _RenderScrollers(cairo_t* cr, float width, float height);
 	void _FitOnScreen();
 	// Scrolling of a layer taller than the screen.

@@ -8,11 +8,17 @@
 
 namespace {
 
+// Metrics of the bar, in pixels: its height is the font's and a padding;
+// its items stand in a row from the left, each label between two margins.
+constexpr float kBarPadding = 8;
+constexpr float kFirstItemLeft = 2;
+constexpr float kLabelMargin = 8;
+
 float BarHeight()
 {
 	font_height h;
 	be_plain_font->GetHeight(&h);
-	return std::ceil(h.ascent + h.descent) + 8;
+	return std::ceil(h.ascent + h.descent) + kBarPadding;
 }
 
 }	// namespace
@@ -46,11 +52,11 @@ void BMenuBar::DetachedFromWindow()
 
 void BMenuBar::_LayoutItems()
 {
-	float x = 2;
+	float x = kFirstItemLeft;
 	const float bottom = Bounds().Height();
 	for (int32 i = 0; i < CountItems(); i++) {
 		BMenuItem* item = ItemAt(i);
-		float w = std::ceil(StringWidth(item->Label())) + 16;
+		float w = std::ceil(StringWidth(item->Label())) + 2 * kLabelMargin;
 		item->fFrame = BRect(x, 0, x + w - 1, bottom - 1);
 		x += w;
 	}
@@ -95,7 +101,7 @@ void BMenuBar::Draw(BRect)
 			FillRect(f);
 		}
 		SetHighColor(item->IsEnabled() ? control_look::kText : control_look::kDisabled);
-		DrawString(item->Label(), BPoint(f.left + 8,
+		DrawString(item->Label(), BPoint(f.left + kLabelMargin,
 			std::floor(f.top + (f.Height() + 1 + h.ascent - h.descent) / 2)));
 	}
 }

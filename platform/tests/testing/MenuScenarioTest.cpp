@@ -1,5 +1,6 @@
 #include "ScenarioFixture.h"
 
+#include <interface/ControlLook.h>
 #include <interface/Menu.h>
 #include <interface/MenuBar.h>
 #include <interface/MenuField.h>
@@ -17,6 +18,17 @@ int32 IndexField(const BMessage& message)
 	int32 index = -1;
 	message.FindInt32("index", &index);
 	return index;
+}
+
+// Where a user can click an item now, in its window's coordinates; invalid
+// when nowhere.
+BRect PlaceOf(const BMenuItem* item)
+{
+	int32 window = 0;
+	BRect frame;
+	if (!MenuItemPlaces::Find(item, &window, &frame))
+		return BRect();
+	return frame;
 }
 
 }	// namespace
@@ -100,6 +112,42 @@ TEST_F(MenuScenarioTest, ClickingOutsideClosesTheMenuAndKeysNavigateIt)
 	automation::PressKey(automation::KEY_ENTER);
 	Idle();
 	EXPECT_EQ(fWindow->Codes(), std::vector<uint32>{'quit'});
+}
+
+TEST_F(MenuScenarioTest, TheItemUnderThePointerIsLitUnlessDisabled)
+{
+	ASSERT_TRUE(fWindow->Lock());
+	fQuit->SetEnabled(false);
+	fWindow->Unlock();
+	ASSERT_TRUE(automation::ClickMenuItem(fBar->ItemAt(0)));
+	Idle();
+	const BRect items[] = {PlaceOf(fNew), PlaceOf(fQuit)};
+	ASSERT_TRUE(items[0].IsValid() && items[1].IsValid());
+	// The bar lies at the window's origin: its coordinates are the window's.
+	// A lit item is mostly the highlight; an unlit one has it only where
+	// the edges of its text happen to be that grey.
+	auto lit = [&](int i) {
+		const BRect& item = items[i];
+		const int32 area = (item.IntegerWidth() + 1) * (item.IntegerHeight() + 1);
+		const int32 n = automation::CountPixels(fBar, item, control_look::kMenuHighlight);
+		EXPECT_TRUE(n > area / 2 || n < area / 10) << n << " of " << area;
+		return n > area / 2;
+	};
+	EXPECT_FALSE(lit(0));
+	EXPECT_FALSE(lit(1));
+
+	const struct {
+		int pointed;
+		bool newLit;
+	} cases[] = {{0, true}, {1, false}};
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.pointed);
+		const BRect item = items[c.pointed];
+		automation::MoveMouse(fBar, BPoint(item.left + 20, item.top + item.Height() / 2));
+		Idle();
+		EXPECT_EQ(lit(0), c.newLit);
+		EXPECT_FALSE(lit(1));	// disabled: never lit
+	}
 }
 
 TEST_F(ScenarioTest, PickingAPopUpItemMarksItAndRelabelsTheField)
@@ -209,11 +257,7 @@ protected:
 	// Where a user can click an item now; invalid when nowhere.
 	BRect ItemFrame(int32 index)
 	{
-		int32 window = 0;
-		BRect frame;
-		if (!MenuItemPlaces::Find(fMenu->ItemAt(index), &window, &frame))
-			return BRect();
-		return frame;
+		return PlaceOf(fMenu->ItemAt(index));
 	}
 
 	BPopUpMenu* fMenu = nullptr;
@@ -351,4 +395,45 @@ TEST_F(MenuScenarioTest, ASubmenuWithNoRoomOnTheRightOpensToTheLeft)
 	ASSERT_TRUE(automation::ClickMenuItem(music->ItemAt(0)));
 	Idle();
 	EXPECT_EQ(fWindow->Codes(), std::vector<uint32>{'mus0'});
+}
+
+TEST_F(LevelsPopUpTest, TheScrollArrowsShowWhichWayMoreItemsLie)
+{
+	automation::SetScreen(1024, 300, B_RGB32);
+	Open(BRect(100, 50, 399, 229));
+	OpenMenu();
+	// The strips lie just outside the items a user can reach; an arrow is in
+	// the text's colour where more items lie, grey where none do.
+	auto arrowDark = [&](bool upper) {
+		const std::vector<int32> shown = Clickable();
+		const BRect edge = ItemFrame(upper ? shown.front() : shown.back());
+		const float strip = 14;
+		BRect area(edge.left, edge.top - strip, edge.right, edge.top - 1);
+		if (!upper)
+			area = BRect(edge.left, edge.bottom + 1, edge.right, edge.bottom + strip);
+		area.OffsetBy(-16, -40);	// the field's coordinates
+		const int32 dark = automation::CountPixels(fField, area, control_look::kText);
+		const int32 grey = automation::CountPixels(fField, area, control_look::kDisabled);
+		EXPECT_GT(dark + grey, 10) << "no arrow in the strip";
+		return dark > 10 && grey == 0;
+	};
+	const struct {
+		float lines;	// turned since opening
+		bool upper;
+		bool lower;
+	} cases[] = {{0, false, true}, {3, true, true}, {30, true, false}};
+	float turned = 0;
+	for (const auto& c : cases) {
+		SCOPED_TRACE(c.lines);
+		if (c.lines > turned)
+			automation::ScrollWheel(fField, BPoint(fField->Divider() + 20, 100), c.lines - turned);
+		turned = c.lines;
+		Idle();
+		ASSERT_FALSE(Clickable().empty());
+		EXPECT_EQ(arrowDark(true), c.upper);
+		EXPECT_EQ(arrowDark(false), c.lower);
+	}
+	automation::PressKey(automation::KEY_ESCAPE);
+	Idle();
+	automation::SetScreen(1024, 768, B_RGB32);
 }
