@@ -94,6 +94,11 @@ void GameKeyControl::MakeFocus(bool focused)
 	Invalidate();
 }
 
+bool GameKeyControl::WantsKey(const char*, int32) const
+{
+	return true;
+}
+
 void GameKeyControl::KeyDown(const char* bytes, int32 numBytes)
 {
 	// Every key that makes one byte is a binding, Tab and Return included.

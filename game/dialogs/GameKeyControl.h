@@ -21,6 +21,8 @@ public:
 	void Draw(BRect updateRect) override;
 	void MouseDown(BPoint where) override;
 	void KeyDown(const char* bytes, int32 numBytes) override;
+	// Every key is a binding, Return and Escape included.
+	bool WantsKey(const char* bytes, int32 numBytes) const override;
 	void MakeFocus(bool focused = true) override;
 
 	const char* KeyName() const { return fKeyName; }

@@ -4,6 +4,8 @@
 #include "dialogs/DialogLook.h"
 #include "dialogs/HighScoreTable.h"
 
+#include <app/AppDefs.h>
+#include <app/Application.h>
 #include <app/Message.h>
 #include <interface/Button.h>
 #include <interface/StringView.h>
@@ -92,6 +94,8 @@ bool NomScoreWindow::QuitRequested()
 		named.AddInt16("row", row);
 		fOwner.SendMessage(&named);
 	}
+	if (be_app != nullptr)
+		be_app->SetCursor(B_HAND_CURSOR);
 	return true;
 }
 

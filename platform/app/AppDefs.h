@@ -5,6 +5,10 @@
 
 #include <support/SupportDefs.h>
 
+// The standard cursors, for BApplication::SetCursor.
+extern const unsigned char B_HAND_CURSOR[];
+extern const unsigned char B_CURSOR_SYSTEM_DEFAULT[];
+
 enum : uint32 {
 	// System messages.
 	B_ABOUT_REQUESTED = '_ABR',

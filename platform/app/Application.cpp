@@ -23,7 +23,7 @@ struct WindowRecord {
 // Never destroyed: window threads may still end while the process exits.
 std::mutex& sWindowsLock = *new std::mutex;
 std::vector<WindowRecord>& sWindows = *new std::vector<WindowRecord>;
-void (*sCursorHook)(bool visible) = nullptr;
+void (*sCursorHook)(bool visible, const void* cursor) = nullptr;
 
 std::vector<BMessenger> window_messengers()
 {
@@ -280,18 +280,30 @@ int32 BApplication::_PulseTask(void* data)
 	return 0;
 }
 
+// The desktop draws the standard cursors itself; their data (size 16,
+// depth 1, hot spot) only names them.
+const unsigned char B_HAND_CURSOR[] = {16, 1, 2, 2};
+const unsigned char B_CURSOR_SYSTEM_DEFAULT[] = {16, 1, 0, 0};
+
 void BApplication::ShowCursor()
 {
 	fCursorHidden = false;
 	if (sCursorHook != nullptr)
-		sCursorHook(true);
+		sCursorHook(true, fCursor);
 }
 
 void BApplication::HideCursor()
 {
 	fCursorHidden = true;
 	if (sCursorHook != nullptr)
-		sCursorHook(false);
+		sCursorHook(false, fCursor);
+}
+
+void BApplication::SetCursor(const void* cursor)
+{
+	fCursor = cursor;
+	if (sCursorHook != nullptr)
+		sCursorHook(!fCursorHidden, fCursor);
 }
 
 bool BApplication::IsCursorHidden() const
@@ -299,7 +311,9 @@ bool BApplication::IsCursorHidden() const
 	return fCursorHidden;
 }
 
-void BApplication::_SetCursorHook(void (*hook)(bool visible))
+void BApplication::_SetCursorHook(void (*hook)(bool visible, const void* cursor))
 {
 	sCursorHook = hook;
+	if (hook != nullptr && be_app != nullptr)
+		hook(!be_app->fCursorHidden, be_app->fCursor);
 }

@@ -52,15 +52,18 @@ public:
 	void ShowCursor();
 	void HideCursor();
 	bool IsCursorHidden() const;
+	// B_HAND_CURSOR or B_CURSOR_SYSTEM_DEFAULT (the desktop's arrow); any
+	// other cursor data shows the arrow.
+	void SetCursor(const void* cursor);
 
 	// Platform-internal, for BWindow: a window joins the list when it is
 	// made and leaves when it is deleted. `looper` is the same object seen
 	// as a BLooper, so this kit needs no window header.
 	static void _RegisterWindow(BWindow* window, BLooper* looper);
 	static void _UnregisterWindow(BWindow* window);
-	// Platform-internal, for the display server: called when the cursor is
-	// to be shown (true) or hidden (false).
-	static void _SetCursorHook(void (*hook)(bool visible));
+	// Platform-internal, for the interface kit: called with the cursor's
+	// visibility and data whenever either changes, and at once.
+	static void _SetCursorHook(void (*hook)(bool visible, const void* cursor));
 
 private:
 	void _QuitRemainingWindows();
@@ -70,6 +73,7 @@ private:
 	status_t fInitStatus = B_OK;
 	bool fReadyToRunDone = false;
 	bool fCursorHidden = false;
+	const void* fCursor = nullptr;
 	bigtime_t fPulseRate = 0;
 	thread_id fPulseThread = -1;
 	std::atomic<bool> fPulseStop{false};

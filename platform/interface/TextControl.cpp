@@ -20,6 +20,12 @@ public:
 		SetWordWrap(false);
 	}
 
+	// One line: Enter is the window's (its default button) and the control's.
+	bool WantsKey(const char*, int32) const override
+	{
+		return false;
+	}
+
 	void KeyDown(const char* bytes, int32 numBytes) override
 	{
 		if (numBytes == 1 && bytes[0] == B_ENTER) {

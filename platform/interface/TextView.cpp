@@ -632,6 +632,11 @@ void BTextView::_TypeText(const char* bytes, int32 numBytes)
 	ScrollToSelection();
 }
 
+bool BTextView::WantsKey(const char* bytes, int32 numBytes) const
+{
+	return fEditable && numBytes == 1 && bytes[0] == B_ENTER;
+}
+
 void BTextView::KeyDown(const char* bytes, int32 numBytes)
 {
 	if (numBytes <= 0)

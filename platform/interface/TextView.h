@@ -27,6 +27,8 @@ public:
 	void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage) override;
 	void MouseUp(BPoint where) override;
 	void KeyDown(const char* bytes, int32 numBytes) override;
+	// An editable text view takes Enter as a new line.
+	bool WantsKey(const char* bytes, int32 numBytes) const override;
 	void MakeFocus(bool focus = true) override;
 	void FrameResized(float width, float height) override;
 	void MessageReceived(BMessage* message) override;

@@ -158,6 +158,11 @@ void BView::KeyDown(const char* bytes, int32 numBytes)
 		fWindow->_Navigate((held & B_SHIFT_KEY) != 0);
 }
 
+bool BView::WantsKey(const char*, int32) const
+{
+	return false;
+}
+
 void BView::MakeFocus(bool focus)
 {
 	if (fWindow == nullptr)

@@ -97,6 +97,10 @@ public:
 	virtual void MouseMoved(BPoint where, uint32 transit, const BMessage* dragMessage);
 	virtual void KeyDown(const char* bytes, int32 numBytes);
 	virtual void KeyUp(const char* bytes, int32 numBytes);
+	// Whether the focus view takes this key itself before the window uses it
+	// (Enter for the default button, Alt or Ctrl with a character). Menu and
+	// window shortcuts come first all the same. Default: no.
+	virtual bool WantsKey(const char* bytes, int32 numBytes) const;
 	virtual void Pulse();
 	virtual void FrameMoved(BPoint newPosition);
 	virtual void FrameResized(float newWidth, float newHeight);

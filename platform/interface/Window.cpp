@@ -20,6 +20,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -35,6 +36,9 @@ std::string KeyBytes(const BMessage* message)
 		return std::string(1, char(byte));
 	return "";
 }
+
+// In a mouse-moved message: the pointer left the window.
+constexpr const char* kExitedField = "_exited";
 
 // Private message codes of the window.
 enum : uint32 {
@@ -57,6 +61,19 @@ BRect WindowBounds(BRect frame)
 	return BRect(0, 0, frame.IntegerWidth(), frame.IntegerHeight());
 }
 
+void ShowCursorOnDesktop(bool visible, const void* cursor)
+{
+	DisplayServer::Get().SetCursor(visible,
+		cursor == B_HAND_CURSOR ? DisplayCursor::kHand : DisplayCursor::kArrow);
+}
+
+// The application's cursor is shown once it has a window to show it over.
+void ConnectCursor()
+{
+	static std::once_flag connected;
+	std::call_once(connected, [] { BApplication::_SetCursorHook(ShowCursorOnDesktop); });
+}
+
 }	// namespace
 
 BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32)
@@ -73,6 +90,7 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 	fServerId = DisplayServer::Get().AddWindow(this, fFrame, fTitle.c_str(), type, flags);
 	fTop->_SetWindow(this);
 	BApplication::_RegisterWindow(this, this);
+	ConnectCursor();
 }
 
 BWindow::~BWindow()
@@ -161,8 +179,12 @@ void BWindow::DisplayEventArrived(const DisplayServerEvent& event)
 		case DisplayServerEvent::MOUSE_DOWN:
 		case DisplayServerEvent::MOUSE_UP:
 		case DisplayServerEvent::MOUSE_MOVED:
+		case DisplayServerEvent::MOUSE_EXITED:
 			message.what = event.kind == DisplayServerEvent::MOUSE_DOWN ? B_MOUSE_DOWN
 				: event.kind == DisplayServerEvent::MOUSE_UP ? B_MOUSE_UP : B_MOUSE_MOVED;
+			// The pointer left the window: no view is under it any more.
+			if (event.kind == DisplayServerEvent::MOUSE_EXITED)
+				message.AddBool(kExitedField, true);
 			message.AddInt64("when", event.when);
 			message.AddData("where", B_POINT_TYPE, &event.where, sizeof(BPoint));
 			message.AddInt32("buttons", int32(event.buttons));
@@ -285,14 +307,19 @@ void BWindow::_HandleKeyDown(BMessage* message)
 		fMenus.front()->_TrackKey(numBytes > 0 ? bytes[0] : 0);
 		return;
 	}
-	if ((modifierKeys & (B_COMMAND_KEY | B_CONTROL_KEY)) != 0 && rawChar != 0
-		&& _HandleShortcut(uint32(rawChar), uint32(modifierKeys)))
+	const bool command = (modifierKeys & (B_COMMAND_KEY | B_CONTROL_KEY)) != 0;
+	if (command && rawChar != 0 && _HandleShortcut(uint32(rawChar), uint32(modifierKeys)))
 		return;
-	if (numBytes == 1 && bytes[0] == B_ENTER && fDefaultButton != nullptr
+	const bool wanted = fFocus != nullptr && fFocus->WantsKey(bytes, numBytes);
+	if (!wanted && numBytes == 1 && bytes[0] == B_ENTER && fDefaultButton != nullptr
 		&& fDefaultButton->IsEnabled() && !fDefaultButton->IsHidden()) {
 		fDefaultButton->KeyDown(bytes, numBytes);
 		return;
 	}
+	// Alt or Ctrl with a character is a command, even one that does nothing:
+	// it never types.
+	if (!wanted && command && numBytes > 0 && uint8(bytes[0]) >= 0x20)
+		return;
 	BView* target = fFocus != nullptr ? fFocus : fTop;
 	target->KeyDown(bytes, numBytes);
 }
@@ -344,7 +371,9 @@ void BWindow::_HandleMouse(BMessage* message)
 		fMenus.front()->_TrackMouse(message->what, where, uint32(buttons));
 		return;
 	}
-	BView* view = fTop->_ViewAt(where);
+	bool exited = false;
+	message->FindBool(kExitedField, &exited);
+	BView* view = exited ? nullptr : fTop->_ViewAt(where);
 	switch (message->what) {
 		case B_MOUSE_DOWN:
 			fMouseView = view;

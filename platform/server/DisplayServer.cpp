@@ -1,7 +1,7 @@
 #include "server/DisplayServer.h"
 
-#include "app/Application.h"
 #include "graphics/InputDefs.h"
+#include "interface/Window.h"
 #include "kernel/OS.h"
 #include "server/DisplayServerKeymap.h"
 #include "server/headless/HeadlessDisplay.h"
@@ -65,10 +65,6 @@ DisplayServer& DisplayServer::Get()
 		DisplayServer* s = new DisplayServer();
 		s->fBackend = MakeBackend();
 		sServer = s;
-		// The application shows and hides the pointer through us.
-		BApplication::_SetCursorHook([](bool visible) {
-			DisplayServer::Get().fBackend->SetCursorVisible(visible);
-		});
 		return s;
 	}();
 	return *server;
@@ -128,6 +124,7 @@ int32 DisplayServer::AddWindow(DisplayServerEventSink* sink, BRect frame, const 
 		w.frame = frame;
 		w.type = type;
 		w.flags = flags;
+		w.modal = type == B_MODAL_WINDOW;
 		w.width = std::max<int32>(1, frame.IntegerWidth() + 1);
 		w.height = std::max<int32>(1, frame.IntegerHeight() + 1);
 		w.front.assign(size_t(w.width) * w.height, 0xffffff);
@@ -146,18 +143,19 @@ void DisplayServer::RemoveWindow(int32 id)
 		if (fWindows.erase(id) == 0)
 			return;
 		fOrder.erase(std::remove(fOrder.begin(), fOrder.end(), id), fOrder.end());
+		if (fPressWindow == id)
+			fPressWindow = 0;
 		if (fActive == id) {
 			fActive = 0;
-			// The next visible window takes over, as on a desktop.
-			for (int32 other : fOrder) {
-				if (Find(other)->visible) {
-					ActivateLocked(other, &changed);
-					break;
-				}
-			}
+			ActivateNextLocked(&changed);
 		}
 	}
 	fBackend->WindowRemoved(id);
+	NotifyChanged(changed);
+}
+
+void DisplayServer::NotifyChanged(const std::vector<int32>& changed)
+{
 	for (int32 c : changed)
 		fBackend->WindowChanged(c);
 }
@@ -207,22 +205,23 @@ void DisplayServer::SetVisible(int32 id, bool visible)
 		if (w == nullptr || w->visible == visible)
 			return;
 		w->visible = visible;
+		if (visible && w->modal) {
+			w->blocksBefore = fNextId;
+			w->modalSerial = ++fModalShows;
+			w->shownOver = fActive != id ? fActive : 0;
+		}
 		if (visible) {
 			fOrder.erase(std::remove(fOrder.begin(), fOrder.end(), id), fOrder.end());
 			fOrder.insert(fOrder.begin(), id);
-			ActivateLocked(id, &changed);
+			// A window a modal one blocks shows behind it, never active.
+			const int32 modal = ModalBlockingLocked(id);
+			RaiseLocked(modal != 0 ? modal : id, &changed);
 		} else if (fActive == id) {
 			ActivateLocked(0, &changed);
-			for (int32 other : fOrder) {
-				if (Find(other)->visible) {
-					ActivateLocked(other, &changed);
-					break;
-				}
-			}
+			ActivateNextLocked(&changed);
 		}
 	}
-	for (int32 c : changed)
-		fBackend->WindowChanged(c);
+	NotifyChanged(changed);
 }
 
 void DisplayServer::Activate(int32 id)
@@ -233,32 +232,109 @@ void DisplayServer::Activate(int32 id)
 		const DisplayServerWindow* w = Find(id);
 		if (w == nullptr || !w->visible)
 			return;
-		fOrder.erase(std::remove(fOrder.begin(), fOrder.end(), id), fOrder.end());
-		fOrder.insert(fOrder.begin(), id);
-		ActivateLocked(id, &changed);
+		// A blocked window cannot take over: its modal window comes forward.
+		const int32 modal = ModalBlockingLocked(id);
+		RaiseLocked(modal != 0 ? modal : id, &changed);
 	}
-	for (int32 c : changed)
-		fBackend->WindowChanged(c);
+	NotifyChanged(changed);
+}
+
+void DisplayServer::RaiseLocked(int32 id, std::vector<int32>* changed)
+{
+	fOrder.erase(std::remove(fOrder.begin(), fOrder.end(), id), fOrder.end());
+	fOrder.insert(fOrder.begin(), id);
+	ActivateLocked(id, changed);
+	// Even when it was active already: the desktop may have put another
+	// window in front, and the backend brings this one back.
+	if (std::find(changed->begin(), changed->end(), id) == changed->end())
+		changed->push_back(id);
+}
+
+void DisplayServer::ActivateNextLocked(std::vector<int32>* changed)
+{
+	// The frontmost window that may take input takes over, as on a desktop.
+	for (int32 other : fOrder) {
+		if (Find(other)->visible && ModalBlockingLocked(other) == 0) {
+			ActivateLocked(other, changed);
+			return;
+		}
+	}
 }
 
 void DisplayServer::ActivateLocked(int32 id, std::vector<int32>* changed)
 {
-	if (fActive == id)
+	if (fActive == id && (fFocused || id == 0))
 		return;
 	DisplayServerEvent event;
 	event.kind = DisplayServerEvent::ACTIVATED;
 	event.when = Now();
-	if (DisplayServerWindow* old = Find(fActive)) {
-		event.active = false;
-		Send(*old, event);
+	DisplayServerWindow* old = fActive != id ? Find(fActive) : nullptr;
+	if (old != nullptr) {
+		// A program without the desktop's focus told it already.
+		if (fFocused) {
+			event.active = false;
+			Send(*old, event);
+		}
 		changed->push_back(old->id);
 	}
 	fActive = id;
 	if (DisplayServerWindow* w = Find(id)) {
+		fFocused = true;
 		event.active = true;
 		Send(*w, event);
 		changed->push_back(id);
 	}
+}
+
+void DisplayServer::DesktopFocusLeft()
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	if (!fFocused)
+		return;
+	fFocused = false;
+	if (DisplayServerWindow* w = Find(fActive)) {
+		DisplayServerEvent event;
+		event.kind = DisplayServerEvent::ACTIVATED;
+		event.when = Now();
+		event.active = false;
+		Send(*w, event);
+	}
+}
+
+bool DisplayServer::Blocks(const DisplayServerWindow& modal, const DisplayServerWindow& w) const
+{
+	if (!modal.visible || !modal.modal || modal.id == w.id || w.id >= modal.blocksBefore)
+		return false;
+	// Of two shown modal windows, the later one blocks the earlier.
+	return !(w.visible && w.modal && w.modalSerial > modal.modalSerial);
+}
+
+int32 DisplayServer::ModalBlockingLocked(int32 id) const
+{
+	const DisplayServerWindow* w = Find(id);
+	if (w == nullptr)
+		return 0;
+	// The blocker that nothing blocks in turn: the one that takes input.
+	int32 found = 0;
+	for (size_t steps = 0; steps <= fWindows.size(); steps++) {
+		const DisplayServerWindow* blocker = nullptr;
+		for (const auto& [otherId, other] : fWindows) {
+			if (Blocks(other, *w) && (blocker == nullptr
+					|| other.modalSerial > blocker->modalSerial))
+				blocker = &other;
+		}
+		if (blocker == nullptr)
+			break;
+		found = blocker->id;
+		w = blocker;
+	}
+	return found;
+}
+
+int32 DisplayServer::ModalBlocking(int32 id) const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	return ModalBlockingLocked(id);
 }
 
 int32 DisplayServer::ActiveWindow() const
@@ -410,11 +486,38 @@ void DisplayServer::FillKeyEvent(DisplayServerEvent& event) const
 	std::memcpy(event.states, fKeyStates, sizeof(fKeyStates));
 }
 
-void DisplayServer::KeyEvent(int32 key, bool down, bool repeat, const char* bytes)
+void DisplayServer::KeyEvent(int32 id, int32 key, bool down, bool repeat, const char* bytes)
 {
 	if (key < 0 || key > 127)
 		return;
-	std::lock_guard<std::mutex> lock(fLock);
+	std::vector<int32> changed;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		DisplayServerEvent event;
+		if (MakeKeyEvent(key, down, repeat, bytes, &event))
+			DeliverKey(id, event, &changed);
+	}
+	NotifyChanged(changed);
+}
+
+void DisplayServer::DeliverKey(int32 id, const DisplayServerEvent& event,
+	std::vector<int32>* changed)
+{
+	DisplayServerWindow* w = Find(id);
+	if (w == nullptr)
+		return;
+	if (int32 modal = ModalBlockingLocked(id)) {
+		// The keyboard is on a blocked window: the modal one comes forward.
+		if (event.kind == DisplayServerEvent::KEY_DOWN)
+			RaiseLocked(modal, changed);
+		return;
+	}
+	Send(*w, event);
+}
+
+bool DisplayServer::MakeKeyEvent(int32 key, bool down, bool repeat, const char* bytes,
+	DisplayServerEvent* made)
+{
 	// Key 0 is text that no key of the map typed: it has no state.
 	const uint8 bit = uint8(0x80 >> (key % 8));
 	if (key != 0 && down)
@@ -441,10 +544,7 @@ void DisplayServer::KeyEvent(int32 key, bool down, bool repeat, const char* byte
 		bytes = nullptr;
 	}
 
-	DisplayServerWindow* w = Find(fActive);
-	if (w == nullptr)
-		return;
-	DisplayServerEvent event;
+	DisplayServerEvent& event = *made;
 	event.kind = down ? DisplayServerEvent::KEY_DOWN : DisplayServerEvent::KEY_UP;
 	FillKeyEvent(event);
 	event.key = key;
@@ -463,13 +563,11 @@ void DisplayServer::KeyEvent(int32 key, bool down, bool repeat, const char* byte
 	}
 	if (event.bytes[0] == '\0' && DisplayServerKeymap::ModifierForKey(key) != 0) {
 		// Modifier keys alone make no key messages, only state.
-		return;
+		return false;
 	}
 	if (event.bytes[0] == '\0' && key >= 0x02 && key <= 0x10)
 		event.bytes[0] = B_FUNCTION_KEY;
-	if (event.bytes[0] == '\0')
-		return;
-	Send(*w, event);
+	return event.bytes[0] != '\0';
 }
 
 void DisplayServer::MouseEvent(int32 id, DisplayServerEvent::Kind kind, BPoint where,
@@ -481,31 +579,49 @@ void DisplayServer::MouseEvent(int32 id, DisplayServerEvent::Kind kind, BPoint w
 		DisplayServerWindow* w = Find(id);
 		if (w == nullptr)
 			return;
-		if (kind == DisplayServerEvent::MOUSE_DOWN && fActive != id && w->visible) {
-			fOrder.erase(std::remove(fOrder.begin(), fOrder.end(), id), fOrder.end());
-			fOrder.insert(fOrder.begin(), id);
-			ActivateLocked(id, &changed);
-		}
 		fButtons = buttons;
-		w->mouse = where;
-		DisplayServerEvent event;
-		event.kind = kind;
-		event.when = Now();
-		event.modifiers = fModifiers;
-		event.where = where;
-		event.buttons = buttons;
-		event.clicks = clicks;
-		Send(*w, event);
+		const bool press = kind == DisplayServerEvent::MOUSE_DOWN;
+		const bool release = kind == DisplayServerEvent::MOUSE_UP;
+		// A press that began before the modal window showed still ends.
+		const int32 modal = ModalBlockingLocked(id);
+		if (modal != 0 && !(release && fPressWindow == id)) {
+			if (press)
+				RaiseLocked(modal, &changed);
+		} else {
+			if (press && (fActive != id || !fFocused) && w->visible)
+				RaiseLocked(id, &changed);
+			if (press)
+				fPressWindow = id;
+			else if (release)
+				fPressWindow = 0;
+			SendMouse(*w, kind, where, buttons, clicks);
+		}
 	}
-	for (int32 c : changed)
-		fBackend->WindowChanged(c);
+	NotifyChanged(changed);
+}
+
+void DisplayServer::SendMouse(DisplayServerWindow& w, DisplayServerEvent::Kind kind,
+	BPoint where, uint32 buttons, int32 clicks)
+{
+	// Leaving keeps the last position: the pointer is nowhere in the window.
+	if (kind == DisplayServerEvent::MOUSE_EXITED)
+		where = w.mouse;
+	w.mouse = where;
+	DisplayServerEvent event;
+	event.kind = kind;
+	event.when = Now();
+	event.modifiers = fModifiers;
+	event.where = where;
+	event.buttons = buttons;
+	event.clicks = clicks;
+	Send(w, event);
 }
 
 void DisplayServer::WheelEvent(int32 id, float lines)
 {
 	std::lock_guard<std::mutex> lock(fLock);
 	DisplayServerWindow* w = Find(id);
-	if (w == nullptr)
+	if (w == nullptr || ModalBlockingLocked(id) != 0)
 		return;
 	DisplayServerEvent event;
 	event.kind = DisplayServerEvent::MOUSE_WHEEL;
@@ -518,14 +634,41 @@ void DisplayServer::WheelEvent(int32 id, float lines)
 
 void DisplayServer::RequestClose(int32 id)
 {
+	std::vector<int32> changed;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		DisplayServerWindow* w = Find(id);
+		if (w == nullptr)
+			return;
+		// A blocked window is still asked (a window waiting on its alert
+		// hears it once the alert is answered); its modal window comes forward.
+		if (int32 modal = ModalBlockingLocked(id))
+			RaiseLocked(modal, &changed);
+		DisplayServerEvent event;
+		event.kind = DisplayServerEvent::CLOSE_REQUESTED;
+		event.when = Now();
+		Send(*w, event);
+	}
+	NotifyChanged(changed);
+}
+
+void DisplayServer::SetCursor(bool visible, DisplayCursor shape)
+{
+	bool changed;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		changed = fCursor != shape;
+		fCursor = shape;
+	}
+	if (changed)
+		fBackend->SetCursorShape(shape);
+	fBackend->SetCursorVisible(visible);
+}
+
+DisplayCursor DisplayServer::CursorShape() const
+{
 	std::lock_guard<std::mutex> lock(fLock);
-	DisplayServerWindow* w = Find(id);
-	if (w == nullptr)
-		return;
-	DisplayServerEvent event;
-	event.kind = DisplayServerEvent::CLOSE_REQUESTED;
-	event.when = Now();
-	Send(*w, event);
+	return fCursor;
 }
 
 void DisplayServer::ReleaseAllKeys()

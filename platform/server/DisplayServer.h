@@ -33,6 +33,12 @@ struct DisplayServerWindow {
 	uint32 flags = 0;
 	bool visible = false;
 	bool modal = false;
+	// A shown modal window keeps input from every window made before it
+	// showed (later ones, such as its own alerts, are its own), and from
+	// the modal windows shown before it.
+	int32 blocksBefore = 0;
+	uint64 modalSerial = 0;		// the order modal windows showed in
+	int32 shownOver = 0;	// the window that was active when it showed
 	bool fullScreen = false;	// shown on the whole screen (see DisplayServerPlacement)
 	int32 scale = 1;			// the scale of its own desktop window
 	int32 width = 0;
@@ -106,8 +112,13 @@ public:
 	// Whether any of the layer lies outside its window.
 	static bool SticksOut(const DisplayServerWindow& window, const DisplayServerLayer& layer);
 
-	// Input, from a backend or a test. Keys go to the active window.
-	void KeyEvent(int32 key, bool down, bool repeat, const char* bytes = nullptr);
+	// Input, from a backend or a test, each event for the window it was
+	// meant for (keys: the window with the desktop's keyboard focus; a test
+	// names the active one). A window that a shown modal window blocks gets
+	// none of it: a press brings the modal window to the front instead (a
+	// close request does so too, and still reaches the window). The key
+	// state follows every key, wherever it goes.
+	void KeyEvent(int32 id, int32 key, bool down, bool repeat, const char* bytes = nullptr);
 	void MouseEvent(int32 id, DisplayServerEvent::Kind kind, BPoint where,
 		uint32 buttons, int32 clicks = 1);
 	// A pointer event at a position of the window's output (device pixels),
@@ -121,6 +132,15 @@ public:
 		uint32 buttons, int32 clicks = 1);
 	void RequestClose(int32 id);
 	void ReleaseAllKeys();
+	// The program lost the desktop's focus to another one: its active window
+	// is told so. Activate() gives the focus back.
+	void DesktopFocusLeft();
+	// The shown modal window that keeps input from window id, or 0.
+	int32 ModalBlocking(int32 id) const;
+
+	// The pointer's look, as the application sets it.
+	void SetCursor(bool visible, DisplayCursor shape);
+	DisplayCursor CursorShape() const;
 
 	// Game controllers, by the backend's number for each: the controller_button
 	// bits it holds now. A button that goes down on any of them goes to the
@@ -168,6 +188,16 @@ private:
 	static std::unique_ptr<DisplayServerBackend> MakeBackend();
 	void Send(DisplayServerWindow& window, const DisplayServerEvent& event);
 	void ActivateLocked(int32 id, std::vector<int32>* changed);
+	void ActivateNextLocked(std::vector<int32>* changed);
+	void RaiseLocked(int32 id, std::vector<int32>* changed);
+	bool Blocks(const DisplayServerWindow& modal, const DisplayServerWindow& w) const;
+	int32 ModalBlockingLocked(int32 id) const;
+	bool MakeKeyEvent(int32 key, bool down, bool repeat, const char* bytes,
+		DisplayServerEvent* event);
+	void DeliverKey(int32 id, const DisplayServerEvent& event, std::vector<int32>* changed);
+	void SendMouse(DisplayServerWindow& w, DisplayServerEvent::Kind kind, BPoint where,
+		uint32 buttons, int32 clicks);
+	void NotifyChanged(const std::vector<int32>& changed);
 	void FillKeyEvent(DisplayServerEvent& event) const;
 	void ControllersChanged(uint32 before);
 	const DisplayServerWindow* Find(int32 id) const;
@@ -181,6 +211,10 @@ private:
 	std::vector<int32> fOrder;	// front to back
 	int32 fNextId = 1;
 	int32 fActive = 0;
+	bool fFocused = true;		// the program has the desktop's focus
+	int32 fPressWindow = 0;		// the window holding a mouse press
+	uint64 fModalShows = 0;
+	DisplayCursor fCursor = DisplayCursor::kArrow;
 	uint8 fKeyStates[16] = {};
 	uint32 fModifiers = 0;
 	uint32 fButtons = 0;

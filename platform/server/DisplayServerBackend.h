@@ -9,6 +9,12 @@
 
 class DisplayServer;
 
+// The pointer shapes the programs ask for.
+enum class DisplayCursor {
+	kArrow,
+	kHand
+};
+
 // Where the server's windows are shown: a real desktop or memory only.
 // Every call is made with the server's lock released; a backend reads the
 // window records back through the server.
@@ -40,6 +46,7 @@ public:
 	}
 	virtual void Beep() = 0;
 	virtual void SetCursorVisible(bool) {}
+	virtual void SetCursorShape(DisplayCursor) {}
 
 	// The desktop's clipboard text. False when there is no desktop
 	// clipboard (then the platform keeps clips in memory).

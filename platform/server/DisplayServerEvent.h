@@ -13,6 +13,7 @@ struct DisplayServerEvent {
 		MOUSE_DOWN,
 		MOUSE_UP,
 		MOUSE_MOVED,
+		MOUSE_EXITED,		// the pointer left the window
 		MOUSE_WHEEL,
 		ACTIVATED,
 		CLOSE_REQUESTED,

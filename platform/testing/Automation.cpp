@@ -248,14 +248,20 @@ void CloseWindow(const BMessenger& window)
 		Server().RequestClose(id);
 }
 
+void MovePointerOut(const BMessenger& window)
+{
+	if (int32 id = ServerIdOf(window))
+		Server().MouseEvent(id, DisplayServerEvent::MOUSE_EXITED, BPoint(), 0);
+}
+
 void KeyDown(int32 key)
 {
-	Server().KeyEvent(key, true, false);
+	Server().KeyEvent(Server().ActiveWindow(), key, true, false);
 }
 
 void KeyUp(int32 key)
 {
-	Server().KeyEvent(key, false, false);
+	Server().KeyEvent(Server().ActiveWindow(), key, false, false);
 }
 
 void PressKey(int32 key, uint32 modifiers)
@@ -518,7 +524,10 @@ bool PressAlertButton(const char* label, bigtime_t timeout)
 		return false;
 	Server().MouseEvent(windowId, DisplayServerEvent::MOUSE_DOWN, where, B_PRIMARY_MOUSE_BUTTON);
 	Server().MouseEvent(windowId, DisplayServerEvent::MOUSE_UP, where, 0);
-	return true;
+	// Answered, the alert stops blocking its windows: wait for that, so
+	// input that follows reaches them.
+	return WaitUntil([windowId] { return !Server().WithWindow(windowId, [](auto&) {}); },
+		timeout);
 }
 
 int32 BeepCount()

@@ -119,6 +119,8 @@ void Click(BView* view, BPoint where);
 // Turns the wheel by lines (positive: down) with the pointer at where.
 void ScrollWheel(BView* view, BPoint where, float lines);
 void ClickWindow(const BMessenger& window, BPoint where);
+// The pointer leaves the window, as onto the desktop.
+void MovePointerOut(const BMessenger& window);
 // Clicks a menu item: an item of a menu bar, or of a menu that is open.
 // False when a user could not click it: not shown, outside the screen or
 // scrolled out of its menu's sight.

@@ -83,10 +83,12 @@ TEST_F(FullScreenScenario, KeysToggleAndTheChoiceIsRemembered)
 			const int32 key = modifier != 0 ? int32(automation::KEY_ENTER) : int32(B_F11_KEY);
 			if (modifier != 0)
 				automation::KeyDown(automation::KEY_LEFT_COMMAND);
-			DisplayServer::Get().KeyEvent(key, true, false);
+			DisplayServer& server = DisplayServer::Get();
+			const int32 active = server.ActiveWindow();
+			server.KeyEvent(active, key, true, false);
 			for (int repeat = 0; repeat < 3; repeat++)
-				DisplayServer::Get().KeyEvent(key, true, true);
-			DisplayServer::Get().KeyEvent(key, false, false);
+				server.KeyEvent(active, key, true, true);
+			server.KeyEvent(active, key, false, false);
 			if (modifier != 0)
 				automation::KeyUp(automation::KEY_LEFT_COMMAND);
 			ASSERT_TRUE(automation::WaitForIdle(window));

@@ -73,6 +73,36 @@ TEST_F(PrefsWindowTest, TypedKeyIsBoundWithItsRawCode)
 	EXPECT_EQ(gPrefs->keyChars[NOM_KEY_LEFT], 0x1c);
 }
 
+TEST_F(PrefsWindowTest, ReturnEscapeAndTabAreBindingsLikeAnyOtherKey)
+{
+	OpenWindow();
+	const struct {
+		const char* label;
+		int32 key;
+		int32 slot;
+		int16 byte;
+	} kKeys[] = {
+		{"Left", automation::KEY_ENTER, NOM_KEY_LEFT, B_ENTER},
+		{"Right", automation::KEY_ESCAPE, NOM_KEY_RIGHT, B_ESCAPE},
+		{"Down", automation::KEY_TAB, NOM_KEY_DOWN, B_TAB},
+	};
+	for (const auto& k : kKeys) {
+		SCOPED_TRACE(k.label);
+		GameKeyControl* control = Key(k.label);
+		automation::Click(control, automation::Center(control));
+		automation::PressKey(k.key);
+		ASSERT_TRUE(automation::WaitForIdle(fDialog));
+		// The key box took it: the default button did not close the window.
+		ASSERT_TRUE(automation::FindWindow("Nomly Deluxe Preferences").IsValid());
+		fDialog->Lock();
+		EXPECT_TRUE(control->IsFocus());
+		fDialog->Unlock();
+	}
+	PressAndWait("Okay", MSG_PREFS_CLOSED);
+	for (const auto& k : kKeys)
+		EXPECT_EQ(gPrefs->keyChars[k.slot], k.byte) << k.label;
+}
+
 TEST_F(PrefsWindowTest, CancelForgetsAndTheCloseBoxApplies)
 {
 	OpenWindow();

@@ -4,6 +4,11 @@
 #include "WindowScenario.h"
 
 #include "data/LevelFile.h"
+#include "dialogs/NomScoreWindow.h"
+
+#include <interface/TextControl.h>
+#include <server/DisplayServer.h>
+#include <server/DisplayServerKeymap.h>
 
 using namespace testfiles;
 
@@ -40,6 +45,64 @@ TEST_F(WindowScenario, MenuShortcutsStartAndEndAGame)
 		BAutolock lock(window);
 		EXPECT_EQ(WorldPixelsNotBlack(), 0) << "the maze is cleared";
 		EXPECT_STREQ(window->Title(), "Nomly Deluxe");
+	});
+}
+
+
+TEST_F(WindowScenario, TheNameWindowKeepsThePlayerFromTheGameWindow)
+{
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
+		int16 latest = -1;
+		ASSERT_TRUE(OfferHighScore(999999, 1, BPoint(60, 60), BMessenger(window), &latest));
+		ASSERT_TRUE(automation::WaitForWindow("Enter Your Name"));
+		BWindow* nameWindow = automation::WindowOf(automation::FindWindow("Enter Your Name"));
+		ASSERT_TRUE(automation::WaitForIdle(nameWindow));
+
+		// Alt+N and the space bar with the desktop's keyboard on the game
+		// window, a click in it and one on its menu bar: none starts a game.
+		DisplayServer& server = DisplayServer::Get();
+		const int32 game = window->_ServerId();
+		int32 n = 0;
+		bool shifted = false;
+		ASSERT_TRUE(DisplayServerKeymap::KeyForChar('n', &n, &shifted));
+		for (int32 key : {int32(automation::KEY_LEFT_COMMAND), n, int32(automation::KEY_SPACE)})
+			server.KeyEvent(game, key, true, false);
+		for (int32 key : {int32(automation::KEY_SPACE), n, int32(automation::KEY_LEFT_COMMAND)})
+			server.KeyEvent(game, key, false, false);
+		automation::ClickWindow(window, BPoint(400, 300));
+		BMenuItem* gameMenu = nullptr;
+		{
+			BAutolock lock(window);
+			gameMenu = window->MenuBar()->ItemAt(0);
+		}
+		ASSERT_TRUE(automation::ClickMenuItem(gameMenu));
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_FALSE(gGameState.gameRunning);
+		EXPECT_EQ(ViewState(window), uint32(NOM_VIEW_MAIN_SCREEN));
+		EXPECT_EQ(automation::ActiveWindow(), nameWindow);
+		{
+			BAutolock lock(window);
+			EXPECT_EQ(window->_OpenedMenu(), nullptr);
+		}
+
+		// Alt with a letter is no typing in the name field either.
+		auto* field = static_cast<BTextControl*>(automation::FindView(nameWindow, "Name"));
+		{
+			BAutolock lock(nameWindow);
+			field->SetText("Ada");
+		}
+		ASSERT_TRUE(automation::PressKey('o', B_COMMAND_KEY));
+		ASSERT_TRUE(automation::WaitForIdle(nameWindow));
+		{
+			BAutolock lock(nameWindow);
+			EXPECT_STREQ(field->Text(), "Ada");
+		}
+
+		// Closed, it gives the game window back and shows the hand cursor.
+		automation::PressKey(automation::KEY_ENTER);
+		ASSERT_TRUE(automation::WaitForWindowGone("Enter Your Name"));
+		EXPECT_TRUE(automation::WaitUntil([&] { return window->IsActive(); }));
+		EXPECT_EQ(server.CursorShape(), DisplayCursor::kHand);
 	});
 }
 

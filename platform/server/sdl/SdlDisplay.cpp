@@ -3,6 +3,7 @@
 #include "graphics/InputDefs.h"
 #include "server/DisplayServer.h"
 #include "server/sdl/SdlDisplayKeymap.h"
+#include "server/sdl/SdlXErrors.h"
 
 #include <algorithm>
 #include <chrono>
@@ -97,6 +98,7 @@ bool SdlDisplay::Run(std::string* error)
 		std::lock_guard<std::mutex> lock(fQueueLock);
 		fWakeEvent = SDL_RegisterEvents(1);
 	}
+	SdlInstallXErrorHandler();
 	SDL_StartTextInput();
 	fControllers.Start();
 	while (!fQuit) {
@@ -107,6 +109,7 @@ bool SdlDisplay::Run(std::string* error)
 				HandleEvent(event);
 		}
 		FlushPendingKey(nullptr);
+		CheckFocusLeft();
 		RunQueue();
 		PresentWindows();
 	}
@@ -116,6 +119,8 @@ bool SdlDisplay::Run(std::string* error)
 		DestroyWindow(w);
 	if (fBeepDevice != 0)
 		SDL_CloseAudioDevice(fBeepDevice);
+	if (fCursor != nullptr)
+		SDL_FreeCursor(fCursor);
 	fControllers.Stop();
 	if (fIcon != nullptr)
 		SDL_FreeSurface(fIcon);
@@ -271,6 +276,20 @@ void SdlDisplay::SetCursorVisible(bool visible)
 	Queue([visible] { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); });
 }
 
+void SdlDisplay::SetCursorShape(DisplayCursor shape)
+{
+	Queue([this, shape] {
+		SDL_Cursor* cursor = SDL_CreateSystemCursor(shape == DisplayCursor::kHand
+			? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+		if (cursor == nullptr)
+			return;
+		SDL_SetCursor(cursor);
+		if (fCursor != nullptr)
+			SDL_FreeCursor(fCursor);
+		fCursor = cursor;
+	});
+}
+
 void SdlDisplay::Beep()
 {
 	Queue([this] { PlayBeep(); });
@@ -299,6 +318,8 @@ void SdlDisplay::CreateWindow(int32 id)
 		w.height * scale, SDL_WINDOW_HIDDEN);
 	if (w.window == nullptr)
 		return;
+	w.placed = true;
+	w.position = frame.LeftTop();
 	if (fIcon != nullptr)
 		SDL_SetWindowIcon(w.window, fIcon);
 	w.whole = true;
@@ -331,10 +352,11 @@ void SdlDisplay::UpdateWindow(int32 id)
 		SDL_SetWindowSize(w.window, width * w.scale, height * w.scale);
 		DropSurface(w);
 	}
-	if (w.scale == 1 && !w.placement.fullScreen)
-		SDL_SetWindowPosition(w.window, int(frame.left), int(frame.top));
+	if (visible && !w.placement.fullScreen)
+		PlaceWindow(w, frame);
 	ApplyPlacement(id, w, DisplayServer::Get().PlacementOf(id));
 	if (visible && !w.shown) {
+		SetModalParent(id, w);
 		SDL_ShowWindow(w.window);
 		w.whole = true;
 	} else if (!visible && w.shown) {
@@ -347,6 +369,31 @@ void SdlDisplay::UpdateWindow(int32 id)
 	}
 	w.active = active;
 	RememberOrigin(id);
+}
+
+void SdlDisplay::PlaceWindow(Window& w, BRect frame)
+{
+	// Only a real move: each one makes SDL ask for the coordinates of the
+	// desktop's frame around the window, which may be gone by then.
+	if (w.scale != 1 || (w.placed && w.position == frame.LeftTop()))
+		return;
+	SDL_SetWindowPosition(w.window, int(frame.left), int(frame.top));
+	w.placed = true;
+	w.position = frame.LeftTop();
+}
+
+void SdlDisplay::SetModalParent(int32 id, Window& w)
+{
+	// A modal window stays in front of the window it showed over.
+	int32 over = 0;
+	bool modal = false;
+	DisplayServer::Get().WithWindow(id, [&](DisplayServerWindow& record) {
+		modal = record.modal;
+		over = record.shownOver;
+	});
+	auto parent = fWindows.find(over);
+	if (modal && parent != fWindows.end() && parent->second.shown)
+		SDL_SetWindowModalFor(w.window, parent->second.window);
 }
 
 void SdlDisplay::TakePresentsDue()
@@ -492,29 +539,15 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 		return;
 	DisplayServer& server = DisplayServer::Get();
 	switch (event.type) {
-		case SDL_WINDOWEVENT: {
-			int32 id = IdFor(event.window.windowID);
-			if (id == 0)
-				break;
-			if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-				server.RequestClose(id);
-			} else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-				fWindows[id].active = true;
-				server.Activate(id);
-			} else if (event.window.event == SDL_WINDOWEVENT_EXPOSED
-				|| event.window.event == SDL_WINDOWEVENT_SHOWN) {
-				fWindows[id].whole = true;
-			} else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-				DropSurface(fWindows[id]);
-			}
+		case SDL_WINDOWEVENT:
+			HandleWindowEvent(event.window);
 			break;
-		}
 		case SDL_KEYDOWN:
 		case SDL_KEYUP:
 			HandleKey(event.key);
 			break;
 		case SDL_TEXTINPUT:
-			FlushPendingKey(event.text.text);
+			HandleText(event.text);
 			break;
 		case SDL_MOUSEMOTION: {
 			int32 id = IdFor(event.motion.windowID);
@@ -550,6 +583,86 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 	}
 }
 
+void SdlDisplay::HandleWindowEvent(const SDL_WindowEvent& event)
+{
+	DisplayServer& server = DisplayServer::Get();
+	int32 id = IdFor(event.windowID);
+	if (id == 0)
+		return;
+	switch (event.event) {
+		case SDL_WINDOWEVENT_CLOSE:
+			server.RequestClose(id);
+			break;
+		case SDL_WINDOWEVENT_FOCUS_GAINED:
+			FocusGained(id);
+			break;
+		case SDL_WINDOWEVENT_FOCUS_LOST:
+			// Another window of ours may take it next; CheckFocusLeft decides.
+			fFocusLostAt = std::max<uint32>(1, SDL_GetTicks());
+			break;
+		case SDL_WINDOWEVENT_LEAVE:
+			server.MouseEvent(id, DisplayServerEvent::MOUSE_EXITED, BPoint(),
+				ButtonsFrom(SDL_GetMouseState(nullptr, nullptr)));
+			break;
+		case SDL_WINDOWEVENT_EXPOSED:
+		case SDL_WINDOWEVENT_SHOWN:
+			fWindows[id].whole = true;
+			break;
+		case SDL_WINDOWEVENT_SIZE_CHANGED:
+			DropSurface(fWindows[id]);
+			break;
+		default:
+			break;
+	}
+}
+
+void SdlDisplay::FocusGained(int32 id)
+{
+	// One window has the keyboard: a window the server raises instead (the
+	// modal one over this) is then raised for real.
+	for (auto& [other, w] : fWindows)
+		w.active = other == id;
+	fFocusLostAt = 0;
+	DisplayServer::Get().Activate(id);
+}
+
+void SdlDisplay::CheckFocusLeft()
+{
+	// The desktop tells a window it lost the focus a little before another
+	// of ours gains it; only a loss that lasts is the program's.
+	constexpr uint32 kSettle = 250;
+	if (fFocusLostAt == 0 || SDL_GetTicks() - fFocusLostAt < kSettle)
+		return;
+	fFocusLostAt = 0;
+	SDL_Window* focus = SDL_GetKeyboardFocus();
+	if (focus != nullptr && IsOurs(focus))
+		return;
+	for (auto& [id, w] : fWindows)
+		w.active = false;
+	DisplayServer::Get().DesktopFocusLeft();
+}
+
+bool SdlDisplay::IsOurs(SDL_Window* window) const
+{
+	if (IdFor(SDL_GetWindowID(window)) != 0)
+		return true;
+	for (const auto& [key, popup] : fPopups) {
+		if (popup.window == window)
+			return true;
+	}
+	return false;
+}
+
+void SdlDisplay::HandleText(const SDL_TextInputEvent& text)
+{
+	// Alt or Ctrl with a letter is a command, never typing.
+	if (fCommandKeyDown)
+		return;
+	if (fPendingKey == 0)
+		fPendingWindow = IdFor(text.windowID);
+	FlushPendingKey(text.text);
+}
+
 void SdlDisplay::HandleKey(const SDL_KeyboardEvent& key)
 {
 	FlushPendingKey(nullptr);
@@ -557,8 +670,9 @@ void SdlDisplay::HandleKey(const SDL_KeyboardEvent& key)
 	if (raw == 0)
 		return;
 	DisplayServer& server = DisplayServer::Get();
+	const int32 window = IdFor(key.windowID);
 	if (key.type == SDL_KEYUP) {
-		server.KeyEvent(raw, false, false);
+		server.KeyEvent(window, raw, false, false);
 		return;
 	}
 	// A printable key without Control or Alt is typed as text: wait for the
@@ -566,24 +680,27 @@ void SdlDisplay::HandleKey(const SDL_KeyboardEvent& key)
 	// character.
 	const bool printable = key.keysym.sym >= 32 && key.keysym.sym < 127;
 	const bool command = (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0;
+	fCommandKeyDown = command;
 	if (printable && !command && SDL_IsTextInputActive()) {
 		fPendingKey = raw;
+		fPendingWindow = window;
 		fPendingRepeat = key.repeat != 0;
 		return;
 	}
-	server.KeyEvent(raw, true, key.repeat != 0);
+	server.KeyEvent(window, raw, true, key.repeat != 0);
 }
 
 void SdlDisplay::FlushPendingKey(const char* text)
 {
+	const int32 window = fPendingWindow;
 	if (fPendingKey == 0) {
 		if (text != nullptr && *text != '\0')
-			DisplayServer::Get().KeyEvent(0, true, false, text);
+			DisplayServer::Get().KeyEvent(window, 0, true, false, text);
 		return;
 	}
 	int32 raw = fPendingKey;
 	fPendingKey = 0;
-	DisplayServer::Get().KeyEvent(raw, true, fPendingRepeat, text);
+	DisplayServer::Get().KeyEvent(window, raw, true, fPendingRepeat, text);
 }
 
 bool SdlDisplay::SetClipboardText(const std::string& text)

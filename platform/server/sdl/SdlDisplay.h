@@ -39,6 +39,7 @@ public:
 	BRect ScreenInWindow(int32 id, BRect frame) const override;
 	void Beep() override;
 	void SetCursorVisible(bool visible) override;
+	void SetCursorShape(DisplayCursor shape) override;
 	bool SetClipboardText(const std::string& text) override;
 	bool GetClipboardText(std::string* text) override;
 
@@ -55,6 +56,8 @@ private:
 		int32 scale = 1;
 		bool shown = false;
 		bool active = false;
+		bool placed = false;	// moved to `position` since it was made
+		BPoint position;
 		bool changed = false;	// the server holds changes to show
 		bool whole = false;	// show everything (shown, exposed, resized)
 		DisplayServerPlacement placement;	// where the picture lies on the window
@@ -89,8 +92,15 @@ private:
 	bool RunOnSdlThread(std::function<void()> work);
 	void RunQueue();
 	void HandleEvent(const SDL_Event& event);
+	void HandleWindowEvent(const SDL_WindowEvent& event);
+	void FocusGained(int32 id);
+	void CheckFocusLeft();
+	bool IsOurs(SDL_Window* window) const;
 	void HandleKey(const SDL_KeyboardEvent& key);
+	void HandleText(const SDL_TextInputEvent& text);
 	void FlushPendingKey(const char* text);
+	void PlaceWindow(Window& w, BRect frame);
+	void SetModalParent(int32 id, Window& w);
 	void CreateWindow(int32 id);
 	void UpdateWindow(int32 id);
 	void TakePresentsDue();
@@ -130,7 +140,12 @@ private:
 	DisplayServerRegion fComposed;
 	std::vector<SDL_Rect> fUpdateRects;
 	int32 fPendingKey = 0;
+	int32 fPendingWindow = 0;
 	bool fPendingRepeat = false;
+	// The last key press held Alt or Ctrl: the text it makes is no typing.
+	bool fCommandKeyDown = false;
+	uint32 fFocusLostAt = 0;	// SDL ticks, 0 while one of ours has the focus
+	SDL_Cursor* fCursor = nullptr;
 	SDL_AudioDeviceID fBeepDevice = 0;
 	DisplayServerIdentity fIdentity;
 	SDL_Surface* fIcon = nullptr;	// over fIdentity.icon

@@ -1,10 +1,12 @@
-// A real window with a button, for the desktop smoke test: a click on the
-// button turns the window green and prints "pressed"; then two squares move
-// in opposite corners and overlays come and go, frame by frame, and the
-// server's own full composition of the window is saved to the PNG named by
-// SMOKE_COMPOSITION ("composed" is printed), for the test to compare with
-// the screen. Its pop-up of 24 numbers reaches far below the window; a
-// choice prints "picked N". Escape quits.
+// A real window for the desktop smoke test. It prints what reaches it, one
+// line each. A click on its button turns it green and prints "pressed"; then
+// two squares move in opposite corners and overlays come and go, frame by
+// frame, and the server's own full composition of the window is saved to the
+// PNG named by SMOKE_COMPOSITION ("composed" is printed), for the test to
+// compare with the screen. Its pop-up of 24 numbers reaches far below the
+// window; a choice prints "picked N". It prints "active 1"/"active 0" as it
+// gains and loses the focus, "left hover" when the pointer leaves its hover
+// box, and on Escape "field:<text>" and "escape" before it quits.
 
 #include <app/Application.h>
 #include <app/Message.h>
@@ -13,6 +15,7 @@
 #include <interface/MenuItem.h>
 #include <interface/PopUpMenu.h>
 #include <interface/StringView.h>
+#include <interface/TextControl.h>
 #include <interface/Window.h>
 #include <server/DisplayServer.h>
 
@@ -55,6 +58,13 @@ void ShowOverlay(BWindow* window, int32 id, BRect frame, uint32 color)
 		(frame.IntegerWidth() + 1) * 4);
 }
 
+void Say(const char* format, const char* text = "")
+{
+	std::printf(format, text);
+	std::printf("\n");
+	std::fflush(stdout);
+}
+
 class SmokeView : public BView {
 public:
 	SmokeView(BRect frame)
@@ -87,21 +97,9 @@ public:
 			Window()->Flush();
 			if (const char* path = std::getenv("SMOKE_COMPOSITION"))
 				SaveComposition(Window(), path);
-			std::printf("composed\n");
-			std::fflush(stdout);
+			Say("composed");
 		}
 		fStep++;
-	}
-
-	void KeyDown(const char* bytes, int32 numBytes) override
-	{
-		if (numBytes == 1 && bytes[0] == B_ESCAPE) {
-			std::printf("escape\n");
-			std::fflush(stdout);
-			be_app->PostMessage(B_QUIT_REQUESTED);
-			return;
-		}
-		BView::KeyDown(bytes, numBytes);
 	}
 
 private:
@@ -118,6 +116,22 @@ private:
 	int32 fStep = -1;
 };
 
+// A box that says when the pointer leaves it.
+class HoverView : public BView {
+public:
+	HoverView(BRect frame)
+		: BView(frame, "hover", B_FOLLOW_NONE, B_WILL_DRAW)
+	{
+		SetViewColor(180, 180, 240);
+	}
+
+	void MouseMoved(BPoint, uint32 transit, const BMessage*) override
+	{
+		if (transit == B_EXITED_VIEW)
+			Say("left hover");
+	}
+};
+
 class SmokeWindow : public BWindow {
 public:
 	SmokeWindow()
@@ -128,6 +142,7 @@ public:
 		SetPulseRate(25000);
 		fBackground->AddChild(new BButton(BRect(20, 20, 119, 49), "press", "Press Me",
 			new BMessage(kPressed)));
+		fBackground->AddChild(new HoverView(BRect(200, 20, 279, 49)));
 		fLabel = new BStringView(BRect(20, 70, 280, 90), "label", "Waiting for a click");
 		fBackground->AddChild(fLabel);
 		BPopUpMenu* numbers = new BPopUpMenu("numbers");
@@ -136,7 +151,23 @@ public:
 		numbers->ItemAt(0)->SetMarked(true);
 		fBackground->AddChild(new BMenuField(BRect(20, 110, 280, 130), "numbers", "Number",
 			numbers));
-		fBackground->MakeFocus(true);
+		// Clear of the moving squares and the overlays.
+		fField = new BTextControl(BRect(20, 140, 130, 160), "field", "Text:", "", nullptr);
+		fBackground->AddChild(fField);
+		fField->MakeFocus(true);
+	}
+
+	void DispatchMessage(BMessage* message, BHandler* handler) override
+	{
+		int8 byte = 0;
+		if (message->what == B_KEY_DOWN && message->FindInt8("byte", &byte) == B_OK
+			&& byte == B_ESCAPE) {
+			Say("field:%s", fField->Text());
+			Say("escape");
+			be_app->PostMessage(B_QUIT_REQUESTED);
+			return;
+		}
+		BWindow::DispatchMessage(message, handler);
 	}
 
 	void MessageReceived(BMessage* message) override
@@ -144,8 +175,7 @@ public:
 		if (message->what == kPicked) {
 			int32 index = -1;
 			message->FindInt32("index", &index);
-			std::printf("picked %d\n", int(index + 1));
-			std::fflush(stdout);
+			Say("picked %s", std::to_string(index + 1).c_str());
 			return;
 		}
 		if (message->what != kPressed) {
@@ -155,10 +185,14 @@ public:
 		fBackground->SetViewColor(0, 160, 0);
 		fLabel->SetText("Pressed!");
 		fBackground->Invalidate();
-		fBackground->MakeFocus(true);
+		fField->MakeFocus(true);
 		fBackground->StartMoving();
-		std::printf("pressed\n");
-		std::fflush(stdout);
+		Say("pressed");
+	}
+
+	void WindowActivated(bool active) override
+	{
+		Say(active ? "active 1" : "active 0");
 	}
 
 	bool QuitRequested() override
@@ -170,6 +204,7 @@ public:
 private:
 	SmokeView* fBackground;
 	BStringView* fLabel;
+	BTextControl* fField;
 };
 
 class SmokeApp : public BApplication {
