@@ -87,7 +87,8 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 	fTop = new BView(WindowBounds(fFrame), "_top_", B_FOLLOW_ALL, 0);
 	fTop->SetViewColor(ui_background_color());
 	// The id first: views keep it as part of their place (see BView::_Placement).
-	fServerId = DisplayServer::Get().AddWindow(this, fFrame, fTitle.c_str(), type, flags);
+	fServerId = DisplayServer::Get().AddWindow(this, fFrame, fTitle.c_str(),
+		type == B_MODAL_WINDOW);
 	fTop->_SetWindow(this);
 	BApplication::_RegisterWindow(this, this);
 	ConnectCursor();

@@ -1,7 +1,6 @@
 #include "server/DisplayServer.h"
 
 #include "graphics/InputDefs.h"
-#include "interface/Window.h"
 #include "kernel/OS.h"
 #include "server/DisplayServerKeymap.h"
 #include "server/headless/HeadlessDisplay.h"
@@ -111,7 +110,7 @@ const DisplayServerWindow* DisplayServer::Find(int32 id) const
 }
 
 int32 DisplayServer::AddWindow(DisplayServerEventSink* sink, BRect frame, const char* title,
-	uint32 type, uint32 flags)
+	bool modal)
 {
 	int32 id;
 	{
@@ -122,9 +121,7 @@ int32 DisplayServer::AddWindow(DisplayServerEventSink* sink, BRect frame, const 
 		w.sink = sink;
 		w.title = title != nullptr ? title : "";
 		w.frame = frame;
-		w.type = type;
-		w.flags = flags;
-		w.modal = type == B_MODAL_WINDOW;
+		w.modal = modal;
 		w.width = std::max<int32>(1, frame.IntegerWidth() + 1);
 		w.height = std::max<int32>(1, frame.IntegerHeight() + 1);
 		w.front.assign(size_t(w.width) * w.height, 0xffffff);

@@ -29,8 +29,6 @@ struct DisplayServerWindow {
 	int32 id = 0;
 	std::string title;
 	BRect frame;			// content area in screen coordinates
-	uint32 type = 0;
-	uint32 flags = 0;
 	bool visible = false;
 	bool modal = false;
 	// A shown modal window keeps input from every window made before it
@@ -83,9 +81,9 @@ public:
 	BRect ScreenFrame() const;
 	color_space ScreenColorSpace() const;
 
-	// Windows.
+	// Windows. A modal window, once shown, keeps input from others (see Blocks).
 	int32 AddWindow(DisplayServerEventSink* sink, BRect frame, const char* title,
-		uint32 type, uint32 flags);
+		bool modal);
 	void RemoveWindow(int32 id);
 	void SetTitle(int32 id, const char* title);
 	void SetFrame(int32 id, BRect frame);

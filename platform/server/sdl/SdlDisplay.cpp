@@ -300,12 +300,10 @@ void SdlDisplay::CreateWindow(int32 id)
 	std::string title;
 	BRect frame;
 	int32 scale = 1;
-	uint32 flags = 0;
 	if (!DisplayServer::Get().WithWindow(id, [&](DisplayServerWindow& w) {
 			title = w.title;
 			frame = w.frame;
 			scale = w.scale;
-			flags = w.flags;
 		}))
 		return;
 	Window w;

@@ -105,8 +105,7 @@ TEST(DisplayServer, LayersReachPastTheirWindowAndTakeItsPointer)
 	automation::SetScreen(1024, 768, B_RGB32);
 	DisplayServer& server = DisplayServer::Get();
 	EventLog log;
-	const int32 id = server.AddWindow(&log, BRect(100, 50, 399, 229), "Levels",
-		B_TITLED_WINDOW, 0);
+	const int32 id = server.AddWindow(&log, BRect(100, 50, 399, 229), "Levels", false);
 	// Where the screen is, seen from the window.
 	EXPECT_EQ(server.ScreenInWindow(id), BRect(-100, -50, 923, 717));
 
