@@ -1,4 +1,4 @@
-#include "graphics/GraphicsDefs.h"
+#include <graphics/GraphicsDefs.h>
 
 namespace {
 

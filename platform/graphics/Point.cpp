@@ -1,6 +1,6 @@
-#include "graphics/Point.h"
+#include <graphics/Point.h>
 
-#include "graphics/Rect.h"
+#include <graphics/Rect.h>
 
 #include <algorithm>
 #include <cstdio>

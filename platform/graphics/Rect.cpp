@@ -1,4 +1,4 @@
-#include "graphics/Rect.h"
+#include <graphics/Rect.h>
 
 #include <algorithm>
 #include <cstdio>

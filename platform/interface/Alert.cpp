@@ -1,12 +1,12 @@
-#include "interface/Alert.h"
+#include <interface/Alert.h>
 
-#include "app/Message.h"
-#include "app/Messenger.h"
-#include "interface/Button.h"
-#include "interface/Screen.h"
-#include "interface/TextView.h"
-#include "kernel/OS.h"
-#include "server/DisplayServer.h"
+#include <app/Message.h>
+#include <app/Messenger.h>
+#include <interface/Button.h>
+#include <interface/Screen.h>
+#include <interface/TextView.h>
+#include <kernel/OS.h>
+#include <server/DisplayServer.h>
 
 #include <algorithm>
 #include <cmath>

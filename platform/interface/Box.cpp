@@ -1,6 +1,6 @@
-#include "interface/Box.h"
+#include <interface/Box.h>
 
-#include "interface/ControlLook.h"
+#include <interface/ControlLook.h>
 
 #include <cmath>
 

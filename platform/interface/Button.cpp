@@ -1,7 +1,7 @@
-#include "interface/Button.h"
+#include <interface/Button.h>
 
-#include "interface/ControlLook.h"
-#include "interface/Window.h"
+#include <interface/ControlLook.h>
+#include <interface/Window.h>
 
 #include <algorithm>
 #include <cmath>

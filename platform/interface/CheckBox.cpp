@@ -1,4 +1,4 @@
-#include "interface/CheckBox.h"
+#include <interface/CheckBox.h>
 
 BCheckBox::BCheckBox(BRect frame, const char* name, const char* label, BMessage* message,
 	uint32 resizingMode, uint32 flags)

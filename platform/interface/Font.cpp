@@ -1,6 +1,6 @@
-#include "interface/Font.h"
+#include <interface/Font.h>
 
-#include "interface/FontLibrary.h"
+#include <interface/FontLibrary.h>
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "interface/FontLibrary.h"
+#include <interface/FontLibrary.h>
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "interface/InterfaceDefs.h"
+#include <interface/InterfaceDefs.h>
 
-#include "interface/ControlLook.h"
-#include "server/DisplayServer.h"
+#include <interface/ControlLook.h>
+#include <server/DisplayServer.h>
 
 status_t get_key_info(key_info* info)
 {

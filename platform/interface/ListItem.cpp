@@ -1,6 +1,6 @@
-#include "interface/ListItem.h"
+#include <interface/ListItem.h>
 
-#include "interface/Font.h"
+#include <interface/Font.h>
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "interface/ListView.h"
+#include <interface/ListView.h>
 
-#include "app/Message.h"
-#include "interface/ListItem.h"
-#include "interface/ScrollBar.h"
-#include "interface/Window.h"
-#include "kernel/OS.h"
+#include <app/Message.h>
+#include <interface/ListItem.h>
+#include <interface/ScrollBar.h>
+#include <interface/Window.h>
+#include <kernel/OS.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
-#include "interface/Menu.h"
+#include <interface/Menu.h>
 
-#include "app/AppDefs.h"
-#include "app/Message.h"
-#include "interface/ControlLook.h"
-#include "interface/FontLibrary.h"
-#include "interface/MenuItem.h"
-#include "interface/MenuItemPlaces.h"
-#include "interface/SeparatorItem.h"
-#include "interface/Window.h"
-#include "server/DisplayServer.h"
+#include <app/AppDefs.h>
+#include <app/Message.h>
+#include <interface/ControlLook.h>
+#include <interface/FontLibrary.h>
+#include <interface/MenuItem.h>
+#include <interface/MenuItemPlaces.h>
+#include <interface/SeparatorItem.h>
+#include <interface/Window.h>
+#include <server/DisplayServer.h>
 
 #include <algorithm>
 #include <atomic>

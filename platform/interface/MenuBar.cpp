@@ -1,8 +1,8 @@
-#include "interface/MenuBar.h"
+#include <interface/MenuBar.h>
 
-#include "interface/ControlLook.h"
-#include "interface/MenuItem.h"
-#include "interface/Window.h"
+#include <interface/ControlLook.h>
+#include <interface/MenuItem.h>
+#include <interface/Window.h>
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "interface/MenuField.h"
+#include <interface/MenuField.h>
 
-#include "interface/ControlLook.h"
-#include "interface/Menu.h"
-#include "interface/MenuItem.h"
-#include "interface/Window.h"
+#include <interface/ControlLook.h>
+#include <interface/Menu.h>
+#include <interface/MenuItem.h>
+#include <interface/Window.h>
 
 #include <cmath>
 

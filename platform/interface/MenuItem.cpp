@@ -1,10 +1,10 @@
-#include "interface/MenuItem.h"
+#include <interface/MenuItem.h>
 
-#include "app/Message.h"
-#include "interface/Menu.h"
-#include "interface/MenuItemPlaces.h"
-#include "interface/Window.h"
-#include "kernel/OS.h"
+#include <app/Message.h>
+#include <interface/Menu.h>
+#include <interface/MenuItemPlaces.h>
+#include <interface/Window.h>
+#include <kernel/OS.h>
 
 BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32 modifiers)
 	: BInvoker(message, nullptr),

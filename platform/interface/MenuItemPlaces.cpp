@@ -1,4 +1,4 @@
-#include "interface/MenuItemPlaces.h"
+#include <interface/MenuItemPlaces.h>
 
 #include <map>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "interface/PopUpMenu.h"
+#include <interface/PopUpMenu.h>
 
 BPopUpMenu::BPopUpMenu(const char* name, bool radioMode, bool labelFromMarked,
 	menu_layout layout)

@@ -1,4 +1,4 @@
-#include "interface/RadioButton.h"
+#include <interface/RadioButton.h>
 
 BRadioButton::BRadioButton(BRect frame, const char* name, const char* label, BMessage* message,
 	uint32 resizingMode, uint32 flags)

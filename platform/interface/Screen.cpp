@@ -1,6 +1,6 @@
-#include "interface/Screen.h"
+#include <interface/Screen.h>
 
-#include "server/DisplayServer.h"
+#include <server/DisplayServer.h>
 
 BScreen::BScreen(screen_id)
 {

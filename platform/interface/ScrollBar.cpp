@@ -1,6 +1,6 @@
-#include "interface/ScrollBar.h"
+#include <interface/ScrollBar.h>
 
-#include "interface/ControlLook.h"
+#include <interface/ControlLook.h>
 
 #include <algorithm>
 #include <cmath>

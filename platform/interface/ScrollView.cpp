@@ -1,6 +1,6 @@
-#include "interface/ScrollView.h"
+#include <interface/ScrollView.h>
 
-#include "interface/ScrollBar.h"
+#include <interface/ScrollBar.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "interface/SeparatorItem.h"
+#include <interface/SeparatorItem.h>
 
 BSeparatorItem::BSeparatorItem()
 	: BMenuItem("", nullptr)

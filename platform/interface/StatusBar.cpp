@@ -1,8 +1,8 @@
-#include "interface/StatusBar.h"
+#include <interface/StatusBar.h>
 
-#include "app/AppDefs.h"
-#include "app/Message.h"
-#include "interface/ControlLook.h"
+#include <app/AppDefs.h>
+#include <app/Message.h>
+#include <interface/ControlLook.h>
 
 #include <algorithm>
 #include <cmath>

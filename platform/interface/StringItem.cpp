@@ -1,7 +1,7 @@
-#include "interface/StringItem.h"
+#include <interface/StringItem.h>
 
-#include "interface/ControlLook.h"
-#include "interface/View.h"
+#include <interface/ControlLook.h>
+#include <interface/View.h>
 
 #include <cmath>
 

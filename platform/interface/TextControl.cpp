@@ -1,9 +1,9 @@
-#include "interface/TextControl.h"
+#include <interface/TextControl.h>
 
-#include "app/Message.h"
-#include "interface/ControlLook.h"
-#include "interface/TextView.h"
-#include "interface/Window.h"
+#include <app/Message.h>
+#include <interface/ControlLook.h>
+#include <interface/TextView.h>
+#include <interface/Window.h>
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "interface/TextView.h"
+#include <interface/TextView.h>
 
-#include "app/AppDefs.h"
-#include "app/Clipboard.h"
-#include "app/Message.h"
-#include "interface/ControlLook.h"
-#include "support/TypeConstants.h"
-#include "interface/ScrollBar.h"
-#include "interface/Window.h"
+#include <app/AppDefs.h>
+#include <app/Clipboard.h>
+#include <app/Message.h>
+#include <interface/ControlLook.h>
+#include <support/TypeConstants.h>
+#include <interface/ScrollBar.h>
+#include <interface/Window.h>
 
 #include <algorithm>
 #include <cmath>

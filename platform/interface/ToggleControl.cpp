@@ -1,6 +1,6 @@
-#include "interface/ToggleControl.h"
+#include <interface/ToggleControl.h>
 
-#include "interface/ControlLook.h"
+#include <interface/ControlLook.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "interface/View.h"
+#include <interface/View.h>
 
-#include "app/Message.h"
-#include "interface/Bitmap.h"
-#include "interface/FontLibrary.h"
-#include "interface/ScrollBar.h"
-#include "interface/Window.h"
-#include "server/DisplayServer.h"
+#include <app/Message.h>
+#include <interface/Bitmap.h>
+#include <interface/FontLibrary.h>
+#include <interface/ScrollBar.h>
+#include <interface/Window.h>
+#include <server/DisplayServer.h>
 
 #include <algorithm>
 #include <mutex>

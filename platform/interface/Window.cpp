@@ -1,18 +1,18 @@
-#include "interface/Window.h"
+#include <interface/Window.h>
 
-#include "app/AppDefs.h"
-#include "app/Application.h"
-#include "app/Message.h"
-#include "app/MessageQueue.h"
-#include "interface/Button.h"
-#include "interface/Menu.h"
-#include "interface/MenuBar.h"
-#include "interface/MenuItem.h"
-#include "interface/ScrollBar.h"
-#include "interface/View.h"
-#include "kernel/OS.h"
-#include "server/DisplayServer.h"
-#include "support/TypeConstants.h"
+#include <app/AppDefs.h>
+#include <app/Application.h>
+#include <app/Message.h>
+#include <app/MessageQueue.h>
+#include <interface/Button.h>
+#include <interface/Menu.h>
+#include <interface/MenuBar.h>
+#include <interface/MenuItem.h>
+#include <interface/ScrollBar.h>
+#include <interface/View.h>
+#include <kernel/OS.h>
+#include <server/DisplayServer.h>
+#include <support/TypeConstants.h>
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "server/DisplayServer.h"
+#include <server/DisplayServer.h>
 
-#include "graphics/InputDefs.h"
-#include "kernel/OS.h"
-#include "server/DisplayServerKeymap.h"
-#include "server/headless/HeadlessDisplay.h"
-#include "server/sdl/SdlDisplay.h"
+#include <graphics/InputDefs.h>
+#include <kernel/OS.h>
+#include <server/DisplayServerKeymap.h>
+#include <server/headless/HeadlessDisplay.h>
+#include <server/sdl/SdlDisplay.h>
 
 #include <algorithm>
 #include <atomic>

@@ -1,8 +1,8 @@
 // Game controllers in the display server: the state of each one plugged in,
 // folded together, and their presses handed to the active window.
-#include "server/DisplayServer.h"
+#include <server/DisplayServer.h>
 
-#include "kernel/OS.h"
+#include <kernel/OS.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The display server's full-screen windows and the mapping of output
 // positions back to window coordinates, the same for every backend.
-#include "server/DisplayServer.h"
+#include <server/DisplayServer.h>
 
 void DisplayServer::SetFullScreen(int32 id, bool fullScreen)
 {

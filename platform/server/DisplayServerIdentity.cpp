@@ -1,6 +1,6 @@
-#include "server/DisplayServerIdentity.h"
+#include <server/DisplayServerIdentity.h>
 
-#include "storage/ResourceArchive.h"
+#include <storage/ResourceArchive.h>
 
 #include <cairo.h>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "server/DisplayServerKeymap.h"
+#include <server/DisplayServerKeymap.h>
 
-#include "graphics/InputDefs.h"
+#include <graphics/InputDefs.h>
 
 namespace DisplayServerKeymap {
 

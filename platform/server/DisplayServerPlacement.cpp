@@ -1,4 +1,4 @@
-#include "server/DisplayServerPlacement.h"
+#include <server/DisplayServerPlacement.h>
 
 #include <algorithm>
 #include <cmath>

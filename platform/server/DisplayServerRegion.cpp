@@ -1,4 +1,4 @@
-#include "server/DisplayServerRegion.h"
+#include <server/DisplayServerRegion.h>
 
 #include <algorithm>
 #include <cmath>

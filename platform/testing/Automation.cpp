@@ -1,19 +1,19 @@
-#include "testing/Automation.h"
+#include <testing/Automation.h>
 
-#include "app/Message.h"
-#include "app/MessageQueue.h"
-#include "app/Messenger.h"
-#include "interface/Alert.h"
-#include "interface/Button.h"
-#include "interface/InterfaceDefs.h"
-#include "interface/Menu.h"
-#include "interface/MenuItem.h"
-#include "interface/MenuItemPlaces.h"
-#include "interface/View.h"
-#include "interface/Window.h"
-#include "kernel/OS.h"
-#include "server/DisplayServer.h"
-#include "server/DisplayServerKeymap.h"
+#include <app/Message.h>
+#include <app/MessageQueue.h>
+#include <app/Messenger.h>
+#include <interface/Alert.h>
+#include <interface/Button.h>
+#include <interface/InterfaceDefs.h>
+#include <interface/Menu.h>
+#include <interface/MenuItem.h>
+#include <interface/MenuItemPlaces.h>
+#include <interface/View.h>
+#include <interface/Window.h>
+#include <kernel/OS.h>
+#include <server/DisplayServer.h>
+#include <server/DisplayServerKeymap.h>
 
 #include <cairo.h>
 

@@ -1,8 +1,8 @@
 // Automation of game controllers: plugged in, held and unplugged as SDL's
 // controller support reports real ones.
-#include "testing/Automation.h"
+#include <testing/Automation.h>
 
-#include "server/DisplayServer.h"
+#include <server/DisplayServer.h>
 
 namespace automation {
 

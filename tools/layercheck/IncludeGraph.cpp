@@ -127,3 +127,13 @@ std::set<std::string> IncludeGraph::Includes(const std::string& folder) const
 	auto found = fEdges.find(folder);
 	return found != fEdges.end() ? found->second : std::set<std::string>();
 }
+
+std::vector<std::string> IncludeGraph::HeadersHiding(const IncludeGraph& below) const
+{
+	std::vector<std::string> hiding;
+	for (const std::string& header : fHeaders) {
+		if (below.fHeaders.count(header) != 0)
+			hiding.push_back(header);
+	}
+	return hiding;
+}

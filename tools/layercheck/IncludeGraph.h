@@ -26,6 +26,9 @@ public:
 	// The folders one folder includes.
 	std::set<std::string> Includes(const std::string& folder) const;
 	const std::set<std::string>& HeadersOf() const { return fHeaders; }
+	// This tree's headers at the same path as one of below's: the tree's
+	// include path comes first, so each hides the header below.
+	std::vector<std::string> HeadersHiding(const IncludeGraph& below) const;
 
 private:
 	std::map<std::string, std::set<std::string>> fEdges;

@@ -41,15 +41,12 @@ bool ReportCircles(const char* root, const IncludeGraph& graph)
 bool ReportShadows(const char* root, const IncludeGraph& program,
 	const IncludeGraph& platform)
 {
-	bool clean = true;
-	for (const std::string& header : program.HeadersOf()) {
-		if (platform.HeadersOf().count(header) != 0) {
-			clean = false;
-			std::fprintf(stderr, "%s/%s hides the platform's <%s>\n", root, header.c_str(),
-				header.c_str());
-		}
+	const auto hiding = program.HeadersHiding(platform);
+	for (const std::string& header : hiding) {
+		std::fprintf(stderr, "%s/%s hides the platform's <%s>\n", root, header.c_str(),
+			header.c_str());
 	}
-	return clean;
+	return hiding.empty();
 }
 
 }	// namespace

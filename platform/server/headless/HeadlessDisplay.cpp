@@ -1,6 +1,6 @@
-#include "server/headless/HeadlessDisplay.h"
+#include <server/headless/HeadlessDisplay.h>
 
-#include "server/DisplayServer.h"
+#include <server/DisplayServer.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "server/sdl/SdlDisplay.h"
+#include <server/sdl/SdlDisplay.h>
 
-#include "graphics/InputDefs.h"
-#include "server/DisplayServer.h"
-#include "server/sdl/SdlDisplayKeymap.h"
-#include "server/sdl/SdlXErrors.h"
+#include <graphics/InputDefs.h>
+#include <server/DisplayServer.h>
+#include <server/sdl/SdlDisplayKeymap.h>
+#include <server/sdl/SdlXErrors.h>
 
 #include <algorithm>
 #include <chrono>

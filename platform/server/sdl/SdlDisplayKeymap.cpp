@@ -1,4 +1,4 @@
-#include "server/sdl/SdlDisplayKeymap.h"
+#include <server/sdl/SdlDisplayKeymap.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "server/sdl/SdlDisplay.h"
+#include <server/sdl/SdlDisplay.h>
 
-#include "graphics/InputDefs.h"
-#include "server/DisplayServer.h"
+#include <graphics/InputDefs.h>
+#include <server/DisplayServer.h>
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "server/sdl/SdlGameControllers.h"
+#include <server/sdl/SdlGameControllers.h>
 
-#include "graphics/InputDefs.h"
-#include "server/DisplayServer.h"
+#include <graphics/InputDefs.h>
+#include <server/DisplayServer.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "server/sdl/SdlXErrors.h"
+#include <server/sdl/SdlXErrors.h>
 
 #include <SDL.h>
 

@@ -74,4 +74,17 @@ TEST_F(Tree, IncludesOutsideTheTreeAndFromTestsMakeNoEdge)
 	EXPECT_EQ(Graph().HeadersOf(), (std::set<std::string>{"app/App.h", "window/Window.h"}));
 }
 
+TEST_F(Tree, AProgramHeaderAtAPlatformHeadersPathHidesIt)
+{
+	Write("platform/app/Message.h", "#pragma once\n");
+	Write("platform/app/Looper.h", "#pragma once\n");
+	Write("game/app/Message.h", "#pragma once\n");
+	Write("game/app/NomlyApp.h", "#include <app/Looper.h>\n");
+	IncludeGraph platform = IncludeGraph::Read(fRoot / "platform", {"tests"});
+	IncludeGraph game = IncludeGraph::Read(fRoot / "game", {"tests"});
+	EXPECT_EQ(game.HeadersHiding(platform), std::vector<std::string>{"app/Message.h"});
+	EXPECT_TRUE(platform.HeadersHiding(IncludeGraph::Read(fRoot / "game" / "app", {}))
+		.empty());
+}
+
 }	// namespace
