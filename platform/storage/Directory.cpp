@@ -205,7 +205,8 @@ int32 BDirectory::CountEntries() const
 	return int32(_ReadNames().size());
 }
 
-status_t BDirectory::CreateFile(const char* path, BFile* file, bool failIfExists)
+status_t BDirectory::CreateFile(const char* path, BFile* file, bool failIfExists,
+	mode_t permissions)
 {
 	if (path == nullptr || *path == '\0')
 		return B_BAD_VALUE;
@@ -216,7 +217,7 @@ status_t BDirectory::CreateFile(const char* path, BFile* file, bool failIfExists
 		mode |= B_FAIL_IF_EXISTS;
 	BFile local;
 	BFile* target = file != nullptr ? file : &local;
-	return target->SetTo(this, path, mode);
+	return target->SetTo(this, path, mode, permissions);
 }
 
 status_t BDirectory::CreateDirectory(const char* path, BDirectory* dir)

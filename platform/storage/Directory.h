@@ -36,7 +36,9 @@ public:
 	status_t Rewind();
 	int32 CountEntries() const;
 
-	status_t CreateFile(const char* path, BFile* file, bool failIfExists = false);
+	// A new file starts with permissions (less the umask).
+	status_t CreateFile(const char* path, BFile* file, bool failIfExists = false,
+		mode_t permissions = 0644);
 	status_t CreateDirectory(const char* path, BDirectory* dir);
 
 	void Unset() override;

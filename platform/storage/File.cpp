@@ -29,12 +29,13 @@ status_t BFile::_OpenPath(const std::string& path)
 	return _OpenWithMode(path, B_READ_ONLY);
 }
 
-status_t BFile::_OpenWithMode(const std::string& path, uint32 openMode)
+status_t BFile::_OpenWithMode(const std::string& path, uint32 openMode,
+	mode_t permissions)
 {
 	// B_OPEN_AT_END moves the position instead of opening for appending,
 	// so that WriteAt still writes where it is told.
 	int flags = int(openMode & ~uint32(O_APPEND));
-	status_t status = _Open(path, flags);
+	status_t status = _Open(path, flags, permissions);
 	fMode = status == B_OK ? openMode : 0;
 	if (status != B_OK)
 		return status;
@@ -85,6 +86,12 @@ status_t BFile::SetTo(const BEntry* entry, uint32 openMode)
 
 status_t BFile::SetTo(const BDirectory* dir, const char* path, uint32 openMode)
 {
+	return SetTo(dir, path, openMode, 0644);
+}
+
+status_t BFile::SetTo(const BDirectory* dir, const char* path, uint32 openMode,
+	mode_t permissions)
+{
 	std::string full;
 	status_t status = _PathOf(dir, path, &full);
 	if (status != B_OK) {
@@ -92,7 +99,7 @@ status_t BFile::SetTo(const BDirectory* dir, const char* path, uint32 openMode)
 		_SetStatus(status);
 		return status;
 	}
-	return _OpenWithMode(full, openMode);
+	return _OpenWithMode(full, openMode, permissions);
 }
 
 void BFile::Unset()

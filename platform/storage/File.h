@@ -20,6 +20,10 @@ public:
 	status_t SetTo(const entry_ref* ref, uint32 openMode);
 	status_t SetTo(const BEntry* entry, uint32 openMode);
 	status_t SetTo(const BDirectory* dir, const char* path, uint32 openMode);
+	// As above; a file this creates starts with these permissions (less the
+	// umask), so a file meant for its owner alone is never readable by others.
+	status_t SetTo(const BDirectory* dir, const char* path, uint32 openMode,
+		mode_t permissions);
 	void Unset() override;
 
 	bool IsReadable() const;
@@ -36,7 +40,8 @@ public:
 
 private:
 	status_t _OpenPath(const std::string& path) override;
-	status_t _OpenWithMode(const std::string& path, uint32 openMode);
+	status_t _OpenWithMode(const std::string& path, uint32 openMode,
+		mode_t permissions = 0644);
 
 	uint32 fMode = 0;
 };

@@ -35,7 +35,7 @@ status_t CreateTemporary(BDirectory& directory, const char* name, BFile* file,
 		char suffix[32];
 		snprintf(suffix, sizeof(suffix), ".saving-%d", attempt);
 		*temporary = std::string(".") + name + suffix;
-		status = directory.CreateFile(temporary->c_str(), file, true);
+		status = directory.CreateFile(temporary->c_str(), file, true, kOrderPermissions);
 		if (status != B_FILE_EXISTS)
 			return status;
 	}
@@ -61,7 +61,8 @@ status_t WriteInPlace(BDirectory& folder, const char* name, const OrderLines& li
 	entry_ref* saved, std::string* message)
 {
 	BFile file;
-	status_t status = file.SetTo(&folder, name, B_READ_WRITE | B_CREATE_FILE | B_ERASE_FILE);
+	status_t status = file.SetTo(&folder, name, B_READ_WRITE | B_CREATE_FILE | B_ERASE_FILE,
+		kOrderPermissions);
 	if (status != B_OK) {
 		*message = kCreateOrderFileMessage;
 		return status;

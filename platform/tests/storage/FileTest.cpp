@@ -140,4 +140,36 @@ TEST_F(FileTest, ReadOnlyFileCannotBeOpenedForWriting)
 	EXPECT_EQ(BFile(path.c_str(), B_READ_WRITE).InitCheck(), B_PERMISSION_DENIED);
 }
 
+// A file for its owner alone has that mode from the moment it exists: a
+// mode set after creation leaves a moment in which others may open it.
+TEST_F(FileTest, ANewFileStartsWithThePermissionsAskedFor)
+{
+	const mode_t oldMask = umask(022);
+	BDirectory folder(fFolder.c_str());
+	struct Case {
+		const char* name;
+		mode_t asked;
+		mode_t got;
+	} cases[] = {
+		{"owner only", 0600, 0600},
+		{"default", 0644, 0644},
+		{"less the umask", 0666, 0644},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name);
+		BFile file;
+		ASSERT_EQ(folder.CreateFile(c.name, &file, true, c.asked), B_OK);
+		struct stat info;
+		ASSERT_EQ(stat(PathOf(c.name).c_str(), &info), 0);
+		EXPECT_EQ(info.st_mode & 0777, c.got);
+	}
+	// An existing file keeps its own.
+	BFile again;
+	ASSERT_EQ(again.SetTo(&folder, "default", B_READ_WRITE | B_CREATE_FILE, 0600), B_OK);
+	struct stat info;
+	ASSERT_EQ(stat(PathOf("default").c_str(), &info), 0);
+	EXPECT_EQ(info.st_mode & 0777, mode_t(0644));
+	umask(oldMask);
+}
+
 } // namespace
