@@ -19,4 +19,7 @@ void PaintDigit(cairo_t* cr, int frame);
 // The font of every text the art shows.
 void SelectArtFont(cairo_t* cr, double size);
 
+// A rectangle with corners of radius r, as the whole current path.
+void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
+
 #endif

@@ -27,20 +27,10 @@ constexpr Banner kBanners[] = {
 	{"Last Level Reached!", {0.8, 1, 1}, {0, 0.8, 1}, {0, 0.2, 0.2}, {0.2, 1, 0.6}},
 };
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-	cairo_new_path(cr);
-	cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-	cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-	cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-	cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-	cairo_close_path(cr);
-}
-
 void PaintBanner(cairo_t* cr, const Banner& banner, int width, int height,
 	const cairo_text_extents_t& extents)
 {
-	RoundedRect(cr, 2, 2, width - 4, height - 4, 14);
+	RoundedRectPath(cr, 2, 2, width - 4, height - 4, 14);
 	cairo_set_source_rgb(cr, banner.plate[0], banner.plate[1], banner.plate[2]);
 	cairo_fill_preserve(cr);
 	cairo_set_line_width(cr, 4);

@@ -26,23 +26,13 @@ void PaintGameIcon(cairo_t* cr, double size)
 	PaintNom(cr, cell, NomFrame::kEating + kFacingRight * NomFrame::kMouthSteps + 2);
 }
 
-void RoundedRectangle(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-	cairo_new_sub_path(cr);
-	cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-	cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-	cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-	cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-	cairo_close_path(cr);
-}
-
 // An order form: a sheet with lines of text and the barcode the order
 // tool prints at its foot.
 void PaintOrderToolIcon(cairo_t* cr, double size)
 {
 	const double s = size;
 	const double left = 0.16 * s, top = 0.06 * s, width = 0.68 * s, height = 0.88 * s;
-	RoundedRectangle(cr, left, top, width, height, 0.05 * s);
+	RoundedRectPath(cr, left, top, width, height, 0.05 * s);
 	SetColor(cr, 250, 250, 242);
 	cairo_fill_preserve(cr);
 	cairo_set_line_width(cr, s >= 32 ? 0.03 * s : 1.0);
