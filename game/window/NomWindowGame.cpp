@@ -63,6 +63,9 @@ NomWindow::StartGame()
 		BAutolock lock(this);
 		if (fView->State() != NOM_VIEW_GAME_SCREEN)
 			fView->ShowMainScreenControls(false);
+		// Tab may have moved the focus to a main-screen button: the keys
+		// steer the game again, whatever started it.
+		fView->MakeFocus(true);
 		gGameState.currentLevelFile = file;
 		gGameState.currentLevel = level;
 		fView->StartLevel(file, level);

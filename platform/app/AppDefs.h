@@ -5,9 +5,12 @@
 
 #include <support/SupportDefs.h>
 
-// The standard cursors, for BApplication::SetCursor.
+// The standard cursors, for BApplication::SetCursor. The hand was that
+// desktop's standard pointer, so it shows the desktop's own arrow; the
+// pointing hand over links and the like is B_FOLLOW_LINK_CURSOR.
 extern const unsigned char B_HAND_CURSOR[];
 extern const unsigned char B_CURSOR_SYSTEM_DEFAULT[];
+extern const unsigned char B_FOLLOW_LINK_CURSOR[];
 
 enum : uint32 {
 	// System messages.

@@ -284,6 +284,7 @@ int32 BApplication::_PulseTask(void* data)
 // depth 1, hot spot) only names them.
 const unsigned char B_HAND_CURSOR[] = {16, 1, 2, 2};
 const unsigned char B_CURSOR_SYSTEM_DEFAULT[] = {16, 1, 0, 0};
+const unsigned char B_FOLLOW_LINK_CURSOR[] = {16, 1, 5, 0};
 
 void BApplication::ShowCursor()
 {

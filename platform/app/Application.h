@@ -52,8 +52,8 @@ public:
 	void ShowCursor();
 	void HideCursor();
 	bool IsCursorHidden() const;
-	// B_HAND_CURSOR or B_CURSOR_SYSTEM_DEFAULT (the desktop's arrow); any
-	// other cursor data shows the arrow.
+	// B_FOLLOW_LINK_CURSOR shows a pointing hand; B_HAND_CURSOR,
+	// B_CURSOR_SYSTEM_DEFAULT and any other cursor data the desktop's arrow.
 	void SetCursor(const void* cursor);
 
 	// Platform-internal, for BWindow: a window joins the list when it is

@@ -80,16 +80,6 @@ void BButton::MouseUp(BPoint where)
 		Invoke();
 }
 
-void BButton::KeyDown(const char* bytes, int32 numBytes)
-{
-	if (numBytes == 1 && (bytes[0] == B_ENTER || bytes[0] == B_SPACE)) {
-		if (IsEnabled())
-			Invoke();
-		return;
-	}
-	BControl::KeyDown(bytes, numBytes);
-}
-
 void BButton::GetPreferredSize(float* width, float* height)
 {
 	font_height h;

@@ -35,6 +35,16 @@ void BControl::MakeFocus(bool focus)
 	Invalidate();
 }
 
+void BControl::KeyDown(const char* bytes, int32 numBytes)
+{
+	if (numBytes == 1 && (bytes[0] == B_ENTER || bytes[0] == B_SPACE)) {
+		if (IsEnabled())
+			Invoke();
+		return;
+	}
+	BView::KeyDown(bytes, numBytes);
+}
+
 void BControl::WindowActivated(bool active)
 {
 	BView::WindowActivated(active);

@@ -23,6 +23,8 @@ public:
 	void AttachedToWindow() override;
 	void MakeFocus(bool focus = true) override;
 	void WindowActivated(bool active) override;
+	// Return or space invokes a focused, enabled control.
+	void KeyDown(const char* bytes, int32 numBytes) override;
 
 	virtual void SetLabel(const char* label);
 	const char* Label() const;

@@ -15,6 +15,7 @@ BStatusBar::BStatusBar(BRect frame, const char* name, const char* label,
 {
 	SetViewColor(control_look::kPanel);
 	SetLowColor(control_look::kPanel);
+	SetHighColor(control_look::kText);
 }
 
 BStatusBar::~BStatusBar() = default;
@@ -34,25 +35,38 @@ float BStatusBar::_TextHeight() const
 	return std::ceil(h.ascent + h.descent) + 2;
 }
 
+// The texts are drawn in the view's high colour, which its owner may set;
+// the bar keeps the control look.
 void BStatusBar::Draw(BRect)
+{
+	const rgb_color textColor = HighColor();
+	_DrawTexts();
+	_DrawBar();
+	SetHighColor(textColor);
+}
+
+// Label and text on the left, a blank between them; the trailing text and
+// label on the right, joined as they are ("01:05/" "03:20").
+void BStatusBar::_DrawTexts()
 {
 	font_height h;
 	GetFontHeight(&h);
-	BRect b = Bounds();
-	const float textHeight = _TextHeight();
+	const BRect b = Bounds();
 	const float baseline = std::ceil(h.ascent);
-	SetHighColor(control_look::kText);
 	std::string left = fLabel;
 	if (!fText.empty())
 		left += (left.empty() ? "" : " ") + fText;
-	std::string right = fTrailingText;
-	if (!fTrailingLabel.empty())
-		right += (right.empty() ? "" : " ") + fTrailingLabel;
+	const std::string right = fTrailingText + fTrailingLabel;
 	if (!left.empty())
 		DrawString(left.c_str(), BPoint(b.left, baseline));
 	if (!right.empty())
 		DrawString(right.c_str(), BPoint(b.right - StringWidth(right.c_str()), baseline));
+}
 
+void BStatusBar::_DrawBar()
+{
+	const BRect b = Bounds();
+	const float textHeight = _TextHeight();
 	BRect bar(b.left, b.top + textHeight, b.right, b.top + textHeight + fBarHeight - 1);
 	bar.bottom = std::min(bar.bottom, b.bottom);
 	SetHighColor(control_look::kShadow);

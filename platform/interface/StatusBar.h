@@ -40,6 +40,8 @@ public:
 
 private:
 	float _TextHeight() const;
+	void _DrawTexts();
+	void _DrawBar();
 
 	std::string fLabel;
 	std::string fTrailingLabel;

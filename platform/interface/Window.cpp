@@ -64,7 +64,7 @@ BRect WindowBounds(BRect frame)
 void ShowCursorOnDesktop(bool visible, const void* cursor)
 {
 	DisplayServer::Get().SetCursor(visible,
-		cursor == B_HAND_CURSOR ? DisplayCursor::kHand : DisplayCursor::kArrow);
+		cursor == B_FOLLOW_LINK_CURSOR ? DisplayCursor::kHand : DisplayCursor::kArrow);
 }
 
 // The application's cursor is shown once it has a window to show it over.

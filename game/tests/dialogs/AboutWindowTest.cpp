@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -123,9 +124,9 @@ TEST_F(AboutWindowTest, AMissingPageLeavesTheLastOneShown)
 }	// namespace
 
 
-// Every help page of the built game fits its text view: nothing is cut off
-// at the foot, since the view does not scroll.
-TEST_F(DialogTest, EveryHelpPageOfTheGameFits)
+// The built game carries its nine pages in their order, and every one fits
+// its text view: nothing is cut off at the foot, since the view does not scroll.
+TEST_F(DialogTest, TheGameHasItsNineHelpPagesAndEachFits)
 {
 	const char* build = getenv("NOMLY_BUILD_DIR");
 	ASSERT_NE(build, nullptr);
@@ -136,7 +137,10 @@ TEST_F(DialogTest, EveryHelpPageOfTheGameFits)
 	int16 count = 0;
 	while (resources.HasResource('TEXT', 128 + count))
 		count++;
-	ASSERT_GT(count, 0);
+	const std::vector<std::string> titles = {"Credits", "Extended Credits", "Introduction",
+		"How To Play", "Standard Menus", "Options Menu", "Options Menu (continued)",
+		"Music Menu", "Tips'n'Tricks"};
+	ASSERT_EQ(count, int16(titles.size()));
 	for (int16 page = 0; page < count; page++) {
 		Open(new NomAboutWindow(BPoint(60, 60), page, count, program.c_str(),
 			BMessenger(fOwner)));
@@ -147,6 +151,7 @@ TEST_F(DialogTest, EveryHelpPageOfTheGameFits)
 		const float shown = text->Bounds().Height() + 1;
 		const std::string title = static_cast<BStringView*>(fDialog->FindView("Title"))->Text();
 		fDialog->Unlock();
+		EXPECT_EQ(title, titles[page]) << page;
 		EXPECT_LE(needed, shown) << title;
 		CloseAndWait(MSG_ABOUT_CLOSED);
 	}

@@ -98,11 +98,15 @@ TEST_F(WindowScenario, TheNameWindowKeepsThePlayerFromTheGameWindow)
 			EXPECT_STREQ(field->Text(), "Ada");
 		}
 
-		// Closed, it gives the game window back and shows the hand cursor.
+		// Closed, it gives the game window back and shows the hand cursor,
+		// which is the desktop's standard pointer, not a pointing hand.
 		automation::PressKey(automation::KEY_ENTER);
 		ASSERT_TRUE(automation::WaitForWindowGone("Enter Your Name"));
 		EXPECT_TRUE(automation::WaitUntil([&] { return window->IsActive(); }));
-		EXPECT_EQ(server.CursorShape(), DisplayCursor::kHand);
+		EXPECT_EQ(server.CursorShape(), DisplayCursor::kArrow);
+		be_app->SetCursor(B_FOLLOW_LINK_CURSOR);
+		EXPECT_EQ(server.CursorShape(), DisplayCursor::kHand) << "the hand is kept for links";
+		be_app->SetCursor(B_HAND_CURSOR);
 	});
 }
 
@@ -191,6 +195,64 @@ TEST_F(WindowScenario, CompletingTheOnlyLevelEndsTheGame)
 		BAutolock lock(window);
 		ExpectBannerShown(window, window->View()->LastLevelBanner());
 	});
+}
+
+
+// Tab moves the focus among the main screen's buttons; however the game is
+// then started, the game view has the keys and the Nom is steered by them.
+TEST_F(WindowScenario, AfterTabOnTheMainScreenTheKeysStillSteerTheGame)
+{
+	DataCopy data;
+	std::filesystem::remove_all(data / "Nom Levels");
+	Bytes level;
+	level.Be32(0).Be16(1).Fill(34, 0).Be32(LEVEL_KIND_DEFAULT).Be32(0);
+	std::vector<uint8_t> maze(kMazeBytes, 0);
+	maze[8 * 20 + 8] = 46;	// the only food, right of the Nom's start
+	data.Write("Nom Levels/Nom Levels", level.Append(maze).data);
+
+	const struct {
+		const char* how;
+		int32 tabs;
+		int32 key;
+		uint32 modifiers;
+	} starts[] = {
+		{"space on the focused \"Play The Game\"", 1, automation::KEY_SPACE, 0},
+		{"Return on the focused \"Play The Game\"", 1, automation::KEY_ENTER, 0},
+		{"Alt+N with \"Set Preferences\" focused", 2, 'n', B_COMMAND_KEY},
+	};
+	for (const auto& start : starts) {
+		Play(data.Path(), [&](NomWindow* window) {
+			for (int32 i = 0; i < start.tabs; i++)
+				automation::PressKey(automation::KEY_TAB);
+			ASSERT_TRUE(automation::WaitForIdle(window));
+			{
+				BAutolock lock(window);
+				ASSERT_NE(window->CurrentFocus(), window->View()) << start.how;
+			}
+			if (start.modifiers != 0)
+				automation::PressKey(char(start.key), start.modifiers);
+			else
+				automation::PressKey(start.key);
+			ASSERT_TRUE(automation::WaitUntil([] { return gGameState.gameRunning.load(); }))
+				<< start.how;
+			{
+				BAutolock lock(window);
+				EXPECT_EQ(window->CurrentFocus(), window->View()) << start.how;
+			}
+			ASSERT_TRUE(automation::WaitUntil([&] {
+				automation::PressKey(automation::KEY_RIGHT);
+				automation::WaitForIdle(window);
+				BAutolock lock(window);
+				return !window->View()->IsGetReady();
+			})) << start.how << ": a key ends Get Ready";
+			automation::KeyDown(automation::KEY_RIGHT);
+			EXPECT_TRUE(automation::WaitUntil([] { return !gGameState.gameRunning.load(); }))
+				<< start.how << ": the held key steers the Nom to the food";
+			automation::KeyUp(automation::KEY_RIGHT);
+			BAutolock lock(window);
+			EXPECT_EQ(gGameState.levelsCompleted, 1) << start.how;
+		});
+	}
 }
 
 

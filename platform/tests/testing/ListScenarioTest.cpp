@@ -7,6 +7,9 @@
 #include <interface/StatusBar.h>
 #include <interface/StringItem.h>
 
+#include <support/Autolock.h>
+
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -185,4 +188,73 @@ TEST_F(ScenarioTest, StatusBarShowsProgressAndTexts)
 	EXPECT_STREQ(status->Label(), "Next:");
 	EXPECT_STREQ(status->Text(), "");
 	fWindow->Unlock();
+}
+
+namespace {
+
+// The pixels a view shows, row by row.
+std::vector<uint32> ViewPixels(BView* view)
+{
+	BRect frame;
+	{
+		BAutolock lock(view->Window());
+		frame = view->ConvertToScreen(view->Bounds()).OffsetByCopy(
+			-view->Window()->Frame().LeftTop());
+	}
+	std::vector<uint32> pixels;
+	int32 width = 0, height = 0;
+	EXPECT_TRUE(automation::ReadPixels(view->Window(), frame, &pixels, &width, &height));
+	return pixels;
+}
+
+}	// namespace
+
+// Each bar is shown beside a twin that holds the same line in one piece: the
+// pixels match only when the texts are joined as the twin writes them.
+TEST_F(ScenarioTest, StatusBarJoinsItsTextsAndDrawsThemInItsHighColour)
+{
+	const struct {
+		const char* what;
+		const char* label;
+		const char* text;
+		const char* trailingText;
+		const char* trailingLabel;
+		const char* leftInOnePiece;
+		const char* rightInOnePiece;
+	} cases[] = {
+		{"the music bar's times", "Music:", "Theme.mod, 12K MOD", "01:05/", "03:20",
+			"Music: Theme.mod, 12K MOD", "01:05/03:20"},
+		{"the speed bar's rate", "Frame Rate", "", " 30", " frames/second", "Frame Rate",
+			" 30 frames/second"},
+	};
+	const rgb_color black = {0, 0, 0, 255};
+	const rgb_color white = {255, 255, 255, 255};
+	for (const auto& c : cases) {
+		MakeWindow(c.what);
+		BStatusBar* bar = new BStatusBar(BRect(10, 10, 269, 40), "bar", c.label, c.trailingLabel);
+		BStatusBar* twin = new BStatusBar(BRect(10, 50, 269, 80), "twin", c.leftInOnePiece,
+			c.rightInOnePiece);
+		BView* backdrop = new BView(fWindow->Bounds(), "backdrop", B_FOLLOW_ALL, B_WILL_DRAW);
+		backdrop->SetViewColor(black);
+		fWindow->AddChild(backdrop);
+		for (BStatusBar* each : {bar, twin}) {
+			backdrop->AddChild(each);
+			each->SetHighColor(white);
+		}
+		bar->SetText(c.text);
+		bar->SetTrailingText(c.trailingText);
+		Show();
+
+		const std::vector<uint32> shown = ViewPixels(bar);
+		EXPECT_EQ(shown, ViewPixels(twin)) << c.what;
+		// The text row, above the bar (whose inside is light too).
+		const size_t width = 260;
+		int32 textPixels = 0;
+		for (size_t i = 0; i < std::min(shown.size(), width * 10); i++)
+			textPixels += (shown[i] & 0xff) > 0x80 && ((shown[i] >> 16) & 0xff) > 0x80;
+		EXPECT_GT(textPixels, 20) << c.what << ": white text on the black view";
+
+		TearDown();
+		fWindow = nullptr;
+	}
 }
