@@ -6,11 +6,16 @@
 //                                           the picture, each of its pixels
 //                                           scale x scale on the screen; prints
 //                                           how many differ, exits 1 when any do
+//   desktop_screenshot --count-light <x> <y> <width> <height>
+//                                           prints how many pixels of that area
+//                                           are light (each channel above half),
+//                                           as text drawn light on dark is
 
 #include <cairo.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -94,19 +99,37 @@ int Compare(const ScreenPixels& screen, const char* path, int left, int top, int
 	return differ == 0 ? 0 : 1;
 }
 
+int CountLight(const ScreenPixels& screen, int left, int top, int width, int height)
+{
+	long light = 0;
+	for (int y = std::max(top, 0); y < std::min(top + height, screen.height); y++) {
+		for (int x = std::max(left, 0); x < std::min(left + width, screen.width); x++) {
+			const uint32_t p = screen.pixels[size_t(y) * screen.width + x];
+			light += (p >> 16 & 0xff) > 0x80 && (p >> 8 & 0xff) > 0x80 && (p & 0xff) > 0x80;
+		}
+	}
+	std::printf("%ld\n", light);
+	return 0;
+}
+
 }	// namespace
 
 int main(int argc, char** argv)
 {
 	const bool compare = argc == 6 && std::strcmp(argv[1], "--compare") == 0;
-	if (argc != 4 && !compare) {
+	const bool count = argc == 6 && std::strcmp(argv[1], "--count-light") == 0;
+	if (argc != 4 && !compare && !count) {
 		std::fprintf(stderr, "usage: %s <file.png> <x> <y>\n"
-			"       %s --compare <expected.png> <x> <y> <scale>\n", argv[0], argv[0]);
+			"       %s --compare <expected.png> <x> <y> <scale>\n"
+			"       %s --count-light <x> <y> <width> <height>\n", argv[0], argv[0], argv[0]);
 		return 2;
 	}
 	ScreenPixels screen;
 	if (!ReadScreen(&screen))
 		return 2;
+	if (count)
+		return CountLight(screen, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+			std::atoi(argv[5]));
 	if (compare)
 		return Compare(screen, argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
 	return Save(screen, argv[1], std::atoi(argv[2]), std::atoi(argv[3]));
