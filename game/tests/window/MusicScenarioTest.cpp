@@ -81,6 +81,49 @@ protected:
 
 }	// namespace
 
+// The bar's label and music name on the left, the time on the right, drawn
+// white on the black view, on the main screen and at the top of a game.
+TEST_F(MusicScenario, TheMusicBarsTextsShowOnBothScreens)
+{
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
+		BMusicBar* bar = Bar(window);
+		ASSERT_NE(bar, nullptr);
+		// Light pixels of the text row above the strip, in its left or right
+		// quarter: the text is drawn smoothed, so few are quite white.
+		auto lit = [&](bool right) {
+			BRect area;
+			{
+				BAutolock lock(window);
+				const BRect bounds = bar->Bounds();
+				const float quarter = bounds.Width() / 4;
+				area = BRect(right ? bounds.right - quarter : bounds.left, bounds.top,
+					right ? bounds.right : bounds.left + quarter,
+					bounds.bottom - bar->BarHeight() - 1);
+				area = bar->ConvertToScreen(area).OffsetByCopy(-window->Frame().LeftTop());
+			}
+			std::vector<uint32> pixels;
+			int32 width = 0, height = 0;
+			EXPECT_TRUE(automation::ReadPixels(window, area, &pixels, &width, &height));
+			int32 light = 0;
+			for (uint32 pixel : pixels)
+				light += (pixel & 0xff) > 0x80 && (pixel >> 8 & 0xff) > 0x80;
+			return light;
+		};
+		const struct {
+			const char* screen;
+			bool inGame;
+		} screens[] = {{"the main screen", false}, {"a game", true}};
+		for (const auto& screen : screens) {
+			if (screen.inGame)
+				StartPlaying(window, automation::KEY_LEFT);
+			ASSERT_TRUE(automation::WaitForIdle(window));
+			EXPECT_GT(lit(false), 10) << screen.screen << ": \"Music:\" and the music's name";
+			EXPECT_GT(lit(true), 10) << screen.screen << ": the time";
+			automation::SavePNG(window, screen.inGame ? "/tmp/mb-game.png" : "/tmp/mb-main.png");
+		}
+	});
+}
+
 TEST_F(MusicScenario, DraggingTheMusicBarSeeksWhileTheGameRuns)
 {
 	Play(BuiltAppFolder(), [&](NomWindow* window) {

@@ -256,6 +256,30 @@ TEST_F(WindowScenario, AfterTabOnTheMainScreenTheKeysStillSteerTheGame)
 }
 
 
+// The settings' frame period is the game's pace, read frame by frame: a
+// number of frames never comes sooner than its periods allow (a busy machine
+// may only make them later).
+TEST_F(WindowScenario, TheFramePeriodSetsThePaceOfTheGame)
+{
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
+		StartPlaying(window);
+		for (bigtime_t period : {bigtime_t(100000), bigtime_t(40000)}) {
+			{
+				BAutolock lock(PrefsLock());
+				gPrefs->framePeriod = period;
+			}
+			// The frame sleeping under the old period ends first.
+			int32 first = FramesRun(window);
+			ASSERT_TRUE(automation::WaitUntil([&] { return FramesRun(window) > first; }));
+			first = FramesRun(window);
+			const bigtime_t start = system_time();
+			ASSERT_TRUE(automation::WaitUntil([&] { return FramesRun(window) >= first + 6; }));
+			EXPECT_GE(system_time() - start, 5 * period) << "6 frames at a period of " << period;
+		}
+	});
+}
+
+
 TEST_F(WindowScenario, AMasterSheetTooSmallForItsFramesStillPlays)
 {
 	// A sheet whose bounds end after 100 rows holds only the first sets; the
