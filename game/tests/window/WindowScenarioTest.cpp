@@ -4,11 +4,15 @@
 #include "WindowScenario.h"
 
 #include "data/LevelFile.h"
+#include "data/LevelList.h"
 #include "dialogs/NomScoreWindow.h"
 
 #include <interface/TextControl.h>
 #include <server/DisplayServer.h>
 #include <server/DisplayServerKeymap.h>
+
+#include <set>
+#include <utility>
 
 using namespace testfiles;
 
@@ -253,6 +257,52 @@ TEST_F(WindowScenario, AfterTabOnTheMainScreenTheKeysStillSteerTheGame)
 			EXPECT_EQ(gGameState.levelsCompleted, 1) << start.how;
 		});
 	}
+}
+
+
+// Random play at the window's level: every level of every file comes once,
+// in an order of its own, until the last one ends the game.
+TEST_F(WindowScenario, ARandomGamePlaysEveryLevelOnceAndEnds)
+{
+	DataCopy data;
+	std::filesystem::remove_all(data / "Nom Levels");
+	std::vector<uint8_t> maze(kMazeBytes, 0);
+	maze[8 * 20 + 8] = 46;	// the only food, right of the Nom's start
+	for (const auto& [name, levels] : {std::pair{"Alpha", 2}, std::pair{"Beta", 1}}) {
+		Bytes file;
+		file.Be32(0).Be16(int16_t(levels)).Fill(34, 0).Be32(LEVEL_KIND_DEFAULT).Be32(0);
+		for (int i = 0; i < levels; i++)
+			file.Append(maze);
+		data.Write(std::string("Nom Levels/") + name, file.data);
+	}
+
+	Play(data.Path(), [&](NomWindow* window) {
+		automation::PressKey('r', B_COMMAND_KEY);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		ASSERT_EQ(gPrefs->playMode, PLAY_MODE_RANDOM);
+		StartPlaying(window, automation::KEY_RIGHT);
+		std::set<std::pair<int16, int16>> played;
+		// Each level's Get Ready is ended by a press; the held key steers.
+		EXPECT_TRUE(automation::WaitUntil([&] {
+			{
+				BAutolock lock(window);
+				played.insert({gGameState.currentLevelFile, gGameState.currentLevel});
+			}
+			automation::PressKey(automation::KEY_RIGHT);
+			automation::KeyDown(automation::KEY_RIGHT);
+			return !gGameState.gameRunning.load();
+		}));
+		automation::KeyUp(automation::KEY_RIGHT);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		BAutolock lock(window);
+		EXPECT_EQ(gGameState.levelsCompleted, 3);
+		EXPECT_EQ(played.size(), 3u) << "each level once";
+		for (int16 file = 0; file < 2; file++) {
+			for (int16 level = 0; level < gLevelList.LevelCount(file); level++)
+				EXPECT_TRUE(gLevelList.IsLevelPlayed(file, level)) << file << "/" << level;
+		}
+		ExpectBannerShown(window, window->View()->LastLevelBanner());
+	});
 }
 
 
