@@ -1,11 +1,12 @@
 // rescomp <executable> <definition file>...
 //
 // Compiles the resource definitions (their language is described in
-// Definition.h) into one archive and appends it to the executable. A later
-// file adds to the earlier ones (the build adds the program's icon, which
-// it paints itself, to the definitions kept with the sources). An archive
-// already at the end of the executable is replaced, so running the tool
-// again gives the same file.
+// Definition.h) into one archive and puts it into the executable's resource
+// section (see storage/ResourceArchive.h), through objcopy. A later file
+// adds to the earlier ones (the build adds the program's icon, which it
+// paints itself, to the definitions kept with the sources). A resource
+// section already there is replaced, so running the tool again gives the
+// same file; a failed run leaves the executable as it was.
 
 #include "Definition.h"
 
@@ -13,9 +14,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -39,6 +45,28 @@ bool write_all(int fd, const std::vector<uint8>& bytes)
 	return true;
 }
 
+// Runs objcopy on the executable in place: the old section out, the archive
+// in as a section that is not loaded. objcopy writes a new file and renames
+// it over the old one only when it succeeded.
+bool put_section(const std::string& executable, const std::string& archive)
+{
+	const std::string section = storage_private::kResourceSectionName;
+	std::vector<std::string> argv = {RESCOMP_OBJCOPY, "--remove-section=" + section,
+		"--add-section", section + "=" + archive, "--set-section-flags",
+		section + "=readonly,contents", executable};
+	std::vector<char*> args;
+	for (std::string& arg : argv)
+		args.push_back(arg.data());
+	args.push_back(nullptr);
+	pid_t pid;
+	if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+		return false;
+	int status = 0;
+	while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+	}
+	return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,21 +81,22 @@ int main(int argc, char** argv)
 		if (!parse_definition(argv[i], &items, &error))
 			return fail(error);
 	}
+	const std::string executable = argv[1];
+	if (access(executable.c_str(), R_OK | W_OK) != 0)
+		return fail(executable + ": " + strerror(errno));
 
-	int fd = open(argv[1], O_RDWR | O_CLOEXEC);
+	std::string archive = executable + ".resources-XXXXXX";
+	int fd = mkstemp(archive.data());
 	if (fd < 0)
-		return fail(std::string(argv[1]) + ": " + strerror(errno));
-	std::vector<storage_private::ResourceItem> old;
-	off_t start = lseek(fd, 0, SEEK_END);
-	off_t oldStart;
-	if (storage_private::read_resource_archive(fd, &old, &oldStart) == B_OK)
-		start = oldStart;
-	std::vector<uint8> archive = storage_private::build_resource_archive(items);
-	bool ok = ftruncate(fd, start) == 0 && lseek(fd, start, SEEK_SET) == start
-		&& write_all(fd, archive);
+		return fail(archive + ": " + strerror(errno));
+	bool written = write_all(fd, storage_private::build_resource_archive(items));
 	int saved = errno;
-	close(fd);
-	if (!ok)
-		return fail(std::string(argv[1]) + ": " + strerror(saved));
+	written = close(fd) == 0 && written;
+	bool put = written && put_section(executable, archive);
+	unlink(archive.c_str());
+	if (!written)
+		return fail(archive + ": " + strerror(saved));
+	if (!put)
+		return fail(executable + ": objcopy could not put the resources into it");
 	return 0;
 }

@@ -36,7 +36,7 @@ TEST(HelpPages, LeafingWrapsBothWays)
 	}
 }
 
-// A file carrying three help pages, appended by the resource compiler.
+// A program carrying three help pages, put in by the resource compiler.
 class AboutWindowTest : public DialogTest {
 protected:
 	void SetUp() override
@@ -46,7 +46,7 @@ protected:
 		ASSERT_NE(build, nullptr);
 		std::string rescomp = std::string(build) + "/tools/rescomp/rescomp";
 		fFile = fFolder / "program";
-		std::ofstream(fFile) << "a program's bytes";
+		std::filesystem::copy_file(std::string(build) + "/tools/rescomp/rescomp_probe", fFile);
 		std::ofstream(fFolder / "one.txt") << "The first page.";
 		std::ofstream(fFolder / "two.txt") << "The second page.";
 		std::ofstream(fFolder / "three.txt") << "The third page.";
