@@ -33,6 +33,8 @@
 const char* const kNomlySignature = "application/x-vnd.Zentrova-Nomly_Deluxe";
 static const char* const kClassName = "NomlyApp";
 static const char* const kFontFamily = "Swis721 BT";
+// The small sheet marks a folder of the game's data.
+static const char* const kGraphicsFileName = "Nom Graphics";
 
 
 static void
@@ -169,10 +171,23 @@ NomlyApp::LocateAppFolder()
 	BPath path;
 	if (GetAppInfo(&info) == B_OK && executable.SetTo(&info.ref) == B_OK
 		&& executable.GetParent(&folder) == B_OK && folder.GetPath(&path) == B_OK)
-		SetAppFolder(path.Path());
+		SetAppFolder(DataFolderFor(path).Path());
 	else
 		SetAppFolder(".");
 	snprintf(fAppFolder, sizeof(fAppFolder), "%s", AppFolder());
+}
+
+
+BPath
+NomlyApp::DataFolderFor(const BPath& programFolder)
+{
+	// As built, the data folders lie beside the executable; installed, in
+	// the data folder for games, at the same place from the executable.
+	BPath beside(programFolder.Path(), kGraphicsFileName);
+	if (BEntry(beside.Path()).Exists())
+		return programFolder;
+	BPath installed(programFolder.Path(), NOMLY_INSTALLED_DATA, true);
+	return installed.InitCheck() == B_OK ? installed : programFolder;
 }
 
 
@@ -291,7 +306,7 @@ bool
 NomlyApp::LoadGraphics()
 {
 	fGraphicsSource = new(std::nothrow) BitmapGrabber(gLayout.bigGraphics
-		? "Nom Graphics Big" : "Nom Graphics", true);
+		? "Nom Graphics Big" : kGraphicsFileName, true);
 	// The grabber reports why it holds nothing, except for a header whose
 	// bounds hold no picture: that file is no sheet either, and the start
 	// must not stop in silence.
