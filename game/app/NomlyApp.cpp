@@ -33,6 +33,9 @@
 const char* const kNomlySignature = "application/x-vnd.Zentrova-Nomly_Deluxe";
 static const char* const kClassName = "NomlyApp";
 static const char* const kFontFamily = "Swis721 BT";
+// The game's own folder in the user's settings and data folders.
+static const char* const kAppFolderName = "nomly-deluxe";
+static const char* const kPrefsFileName = "Nomly Data";
 // The small sheet marks a folder of the game's data.
 static const char* const kGraphicsFileName = "Nom Graphics";
 
@@ -64,6 +67,7 @@ NomlyApp::NomlyApp(const char* appFolder)
 	fHelpPageCount(0),
 	fQuitting(false)
 {
+	set_app_folder_name(kAppFolderName);
 	if (appFolder != nullptr) {
 		SetAppFolder(appFolder);
 		snprintf(fAppFolder, sizeof(fAppFolder), "%s", AppFolder());
@@ -194,11 +198,14 @@ NomlyApp::DataFolderFor(const BPath& programFolder)
 NomPrefs*
 NomlyApp::ReadPrefs()
 {
+	// Earlier versions kept the settings loose in the user's settings folder.
+	const char* const settingsFiles[] = {kPrefsFileName, kFullScreenSettingName};
+	move_loose_settings(settingsFiles, 2);
 	BPath folder;
-	if (find_directory(B_USER_SETTINGS_DIRECTORY, &folder, true) != B_OK)
+	if (find_directory(B_APP_SETTINGS_DIRECTORY, &folder, true) != B_OK)
 		return nullptr;
 	fSettingsPath = folder;
-	fSettingsPath.Append("Nomly Data");
+	fSettingsPath.Append(kPrefsFileName);
 	return ReadPrefsFile(fSettingsPath.Path());
 }
 
