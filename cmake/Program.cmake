@@ -4,9 +4,9 @@ set(NOMLY_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 # nomly_program(<target> <output folder> <main source> <library> <resource definition>
 #   [ICON <icon name>])
 #   Links the program into build/<output folder>/<target> and, when the resource
-#   compiler exists, appends the resources of <resource definition> to it, and
-#   the painted icon <icon name> as the 'PNG ' resource 1 the platform shows as
-#   the program's window icon.
+#   compiler exists, puts the resources of <resource definition> into its
+#   resource section, with the painted icon <icon name> as the 'PNG ' resource 1
+#   the platform shows as the program's window icon.
 function(nomly_program target outdir main lib resdef)
   cmake_parse_arguments(PARSE_ARGV 5 arg "" "ICON" "")
   add_executable(${target} ${main})
@@ -16,7 +16,7 @@ function(nomly_program target outdir main lib resdef)
     RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/${outdir}")
   if(TARGET rescomp AND EXISTS ${resdef})
     add_dependencies(${target} rescomp)
-    # A changed resource relinks the program, so its resources are appended anew.
+    # A changed resource relinks the program, so its resources are put in anew.
     get_filename_component(resdir ${resdef} DIRECTORY)
     file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${resdir}/*)
     set(definitions ${resdef})
@@ -32,7 +32,7 @@ function(nomly_program target outdir main lib resdef)
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND $<TARGET_FILE:rescomp> $<TARGET_FILE:${target}> ${definitions}
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-      COMMENT "Appending resources to ${target}")
+      COMMENT "Putting the resources into ${target}")
   endif()
 endfunction()
 
