@@ -26,8 +26,9 @@ constexpr ElfLayout kElf64 = {64, 0x28, 8, 0x3A, 0x3C, 0x3E, 64, 0, 4, 24, 32, 8
 
 constexpr uint32 kNoBits = 8;	// SHT_NOBITS: a section without bytes in the file
 constexpr uint16 kExtendedIndex = 0xffff;	// SHN_XINDEX
-// More sections than any program has; a larger count is damage.
+// More sections, and longer names, than any program has: larger is damage.
 constexpr uint64 kMaxSections = 1u << 20;
+constexpr uint64 kMaxNamesSize = 16u << 20;
 
 class Reader {
 public:
@@ -135,7 +136,7 @@ status_t find_elf_section(int fd, const char* name, off_t* offset, uint64* size)
 
 	const Section names = section_at(table, namesIndex, layout, bigEndian);
 	if (names.type == kNoBits || !inside(names.offset, names.size, fileSize)
-		|| names.size > kMaxSections * 64)
+		|| names.size > kMaxNamesSize)
 		return B_BAD_DATA;
 	std::string strings(size_t(names.size), '\0');
 	if (!read_fully(fd, names.offset, strings.data(), strings.size()))
