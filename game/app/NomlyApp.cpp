@@ -191,7 +191,11 @@ NomlyApp::DataFolderFor(const BPath& programFolder)
 	if (BEntry(beside.Path()).Exists())
 		return programFolder;
 	BPath installed(programFolder.Path(), NOMLY_INSTALLED_DATA, true);
-	return installed.InitCheck() == B_OK ? installed : programFolder;
+	BPath installedGraphics(installed.Path(), kGraphicsFileName);
+	if (installed.InitCheck() == B_OK && BEntry(installedGraphics.Path()).Exists())
+		return installed;
+	// Neither: the loaders name what is missing beside the executable.
+	return programFolder;
 }
 
 
