@@ -34,6 +34,14 @@ status_t move_unless_there(const std::string& from, const std::string& to)
 	return rename(from.c_str(), to.c_str()) == 0 ? B_OK : status_for_errno(errno);
 }
 
+// A program's own folders hold what is private to its user (addresses, mail
+// passwords, queued orders), so they are made as the freedesktop rules ask:
+// for the user alone.
+mode_t mode_for(directory_which which)
+{
+	return which == B_APP_SETTINGS_DIRECTORY || which == B_APP_DATA_DIRECTORY ? 0700 : 0755;
+}
+
 std::string app_folder_in(const std::string& folder)
 {
 	std::lock_guard<std::mutex> lock(sAppFolderLock);
@@ -110,7 +118,7 @@ status_t find_directory(directory_which which, BPath* path, bool createIt, BVolu
 	if (!folder_for(which, &folder))
 		return B_BAD_VALUE;
 	if (createIt) {
-		status_t status = create_directory(folder.c_str(), 0755);
+		status_t status = create_directory(folder.c_str(), mode_for(which));
 		if (status != B_OK)
 			return status;
 	}
@@ -147,7 +155,8 @@ status_t move_loose_settings(const char* const* names, int32 count)
 		const std::string from = shared + "/" + names[i];
 		if (access(from.c_str(), F_OK) != 0)
 			continue;
-		status_t status = made ? B_OK : create_directory(own.c_str(), 0755);
+		status_t status = made ? B_OK
+			: create_directory(own.c_str(), mode_for(B_APP_SETTINGS_DIRECTORY));
 		made = status == B_OK;
 		if (status == B_OK)
 			status = move_unless_there(from, own + "/" + names[i]);

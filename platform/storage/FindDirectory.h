@@ -43,7 +43,8 @@ void set_app_folder_name(const char* name);
 // every file found was moved.
 status_t move_loose_settings(const char* const* names, int32 count);
 
-// With createIt, missing folders on the way are made.
+// With createIt, missing folders on the way are made; a program's own
+// folders for its user alone (mode 0700), the others 0755.
 status_t find_directory(directory_which which, BPath* path, bool createIt = false,
 	BVolume* volume = nullptr);
 status_t find_directory(directory_which which, dev_t volume, bool createIt, char* pathString,

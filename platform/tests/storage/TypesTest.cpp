@@ -171,9 +171,11 @@ TEST_F(TypesTest, ProgramFoldersLieInTheSettingsAndDataFolders)
 	BPath path;
 	ASSERT_EQ(find_directory(B_USER_DATA_DIRECTORY, &path), B_OK);
 	EXPECT_STREQ(path.Path(), PathOf("data").c_str());
-	// Made with the folders on the way when asked.
+	// Made with the folders on the way when asked, for the user alone.
 	ASSERT_EQ(find_directory(B_APP_DATA_DIRECTORY, &path, true), B_OK);
 	EXPECT_TRUE(BEntry(PathOf("data/nomly-deluxe").c_str()).IsDirectory());
+	EXPECT_EQ(std::filesystem::status(PathOf("data/nomly-deluxe")).permissions(),
+		std::filesystem::perms::owner_all);
 }
 
 TEST_F(TypesTest, LooseSettingsMoveIntoTheProgramsFolderButNeverOverAFile)
