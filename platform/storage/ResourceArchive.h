@@ -1,10 +1,12 @@
 #ifndef PLATFORM_STORAGE_RESOURCEARCHIVE_H
 #define PLATFORM_STORAGE_RESOURCEARCHIVE_H
 
-// Platform-internal: the resource archive that the resource compiler puts
-// into an executable's ELF section ".resources" and BResources reads back.
-// The section is not loaded with the program, and strip keeps it: only
-// sections named to it, debugging information and symbols are taken out.
+// Platform-internal: the resource archive that the resource compiler makes
+// and the build assembles into an executable's ELF section ".resources"
+// (cmake/Program.cmake), which BResources reads back through the file's
+// section table. The section is allocated and read-only, loaded with the
+// program like its constants, so strip, objcopy and the packaging tools
+// keep it.
 //
 // Layout, all numbers little-endian, offsets from the archive's start:
 //   data      the resources' bytes, one after another

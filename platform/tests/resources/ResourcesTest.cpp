@@ -1,8 +1,9 @@
-// Resources: compiled from a definition by rescomp into the resource
-// section of a real linked executable, read back by that program through
-// BResources, stripped as packagers strip; the section found in ELF files
-// of either class and byte order; and damaged archives and section tables,
-// which read as no resources.
+// Resources: compiled from definitions by rescomp into an archive; the
+// archive assembled into the resource section of a real linked executable
+// (the probe), read back by that program through BResources, also after
+// strip and objcopy; the section found in ELF files of either class and
+// byte order; and damaged archives and section tables, which read as no
+// resources.
 
 #include <server/DisplayServerIdentity.h>
 #include <storage/ElfSection.h>
@@ -117,8 +118,8 @@ protected:
 		std::string pattern = fs::temp_directory_path() / "resources-test-XXXXXX";
 		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
 		fFolder = pattern;
-		fProgram = fFolder + "/probe";
-		fs::copy_file(RESCOMP_PROBE_PATH, fProgram);
+		fArchive = fFolder + "/res.archive";
+		fProgram = fFolder + "/program";
 	}
 	void TearDown() override { fs::remove_all(fFolder); }
 
@@ -160,73 +161,121 @@ protected:
 		return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 	}
 
+	// Compiles the definition into the archive, and on success puts the
+	// archive into the resource section of a small ELF file, fProgram.
 	int Compile(const std::string& definition, std::string* output = nullptr)
 	{
 		Write("res.rdef", definition);
-		return Run({RESCOMP_PATH, fProgram, fFolder + "/res.rdef"}, output);
+		int status = Run({RESCOMP_PATH, fArchive, fFolder + "/res.rdef"}, output);
+		if (status == 0)
+			PutIntoProgram();
+		return status;
+	}
+
+	void PutIntoProgram()
+	{
+		std::string archive = Read(fArchive);
+		ElfImage image;
+		image.sections = {{".text", {0x90}}, {".resources", std::vector<uint8>(archive.begin(), archive.end())}};
+		WriteBytes(fProgram, image.Bytes());
+	}
+
+	// "<type as 8 hex digits> <id> <name> <size> <data as hex>" a line, as
+	// the probe prints its resources.
+	static std::string Listing(const BResources& resources)
+	{
+		std::string listing;
+		type_code type;
+		int32 id;
+		const char* name;
+		size_t size;
+		for (int32 i = 0; resources.GetResourceInfo(i, &type, &id, &name, &size); i++) {
+			char head[64];
+			snprintf(head, sizeof(head), "%08x %d ", unsigned(type), int(id));
+			listing += head + std::string(name) + " " + std::to_string(size) + " ";
+			auto* data = static_cast<const unsigned char*>(resources.LoadResource(type, id, &size));
+			for (size_t j = 0; j < size; j++) {
+				snprintf(head, sizeof(head), "%02x", data[j]);
+				listing += head;
+			}
+			listing += "\n";
+		}
+		return listing;
+	}
+
+	std::string ProgramListing()
+	{
+		BFile file(fProgram.c_str(), B_READ_ONLY);
+		return Listing(BResources(&file));
 	}
 
 	std::string fFolder;
+	std::string fArchive;
 	std::string fProgram;
 };
 
-TEST_F(ResourcesTest, RoundTripThroughTheProgramsOwnFile)
+std::string Hex(const std::string& text)
+{
+	std::string result;
+	char pair[3];
+	for (unsigned char c : text) {
+		snprintf(pair, sizeof(pair), "%02x", c);
+		result += pair;
+	}
+	return result;
+}
+
+// What the probe's definition (tools/rescomp/probe/probe.rdef) holds.
+std::string ProbeListing()
+{
+	std::string page = "First page\nwith two lines";
+	std::string text = "tab\there \"quoted\" back\\slash\nend";
+	return "54455854 128 Playing " + std::to_string(page.size()) + " " + Hex(page) + "\n"
+		"73747273 3  " + std::to_string(text.size()) + " " + Hex(text) + "\n"
+		"42415243 -1 Barcode Data 4 0001feff\n";
+}
+
+// The probe reads its resources from its own file, found through the
+// application's info, as the programs find theirs; its section is loaded
+// with it and survives strip and objcopy as packagers run them.
+TEST_F(ResourcesTest, TheProgramsOwnResourcesSurviveStripping)
+{
+	std::string output;
+	ASSERT_EQ(Run({RESCOMP_PROBE_PATH}, &output), 0);
+	EXPECT_EQ(output, ProbeListing());
+
+	BFile built(RESCOMP_PROBE_PATH, B_READ_ONLY);
+	off_t offset = 0;
+	uint64 size = 0;
+	ASSERT_EQ(storage_private::find_elf_section(built._Fd(), ".resources", &offset, &size), B_OK);
+	std::string stripped = fFolder + "/stripped";
+	std::string copied = fFolder + "/copied";
+	fs::copy_file(RESCOMP_PROBE_PATH, stripped);
+	ASSERT_EQ(Run({STRIP_PATH, "--strip-unneeded", "--remove-section=.comment",
+		"--remove-section=.note", stripped}), 0);
+	ASSERT_EQ(Run({OBJCOPY_PATH, "--strip-all", RESCOMP_PROBE_PATH, copied}), 0);
+	for (const std::string& program : {stripped, copied}) {
+		EXPECT_LT(fs::file_size(program), fs::file_size(RESCOMP_PROBE_PATH)) << program;
+		EXPECT_EQ(Run({program}, &output), 0) << program;
+		EXPECT_EQ(output, ProbeListing()) << program;
+	}
+}
+
+TEST_F(ResourcesTest, CompiledArchivesReadBackAndCompileTheSameAgain)
 {
 	fs::create_directory(fFolder + "/pages");
 	Write("pages/one.txt", "First page\nwith two lines");
-	ASSERT_EQ(Compile(
+	const std::string definition =
 		"# help pages\n"
 		"resource 'TEXT' 128 \"Playing\" file \"pages/one.txt\"\n"
 		"\n"
 		"resource 'strs' 3 \"\" text \"tab\\there \\\"quoted\\\" back\\\\slash\\nend\"  # trailing\n"
-		"resource 'BARC' -1 \"Barcode Data\" hex \"00 01 fe FF\"\n"), 0);
-	std::string output;
-	ASSERT_EQ(Run({fProgram}, &output), 0);
-	auto hex = [](const std::string& text) {
-		std::string result;
-		char pair[3];
-		for (unsigned char c : text) {
-			snprintf(pair, sizeof(pair), "%02x", c);
-			result += pair;
-		}
-		return result;
-	};
-	std::string page = "First page\nwith two lines";
-	std::string text = "tab\there \"quoted\" back\\slash\nend";
-	std::string expected =
-		"54455854 128 Playing " + std::to_string(page.size()) + " " + hex(page) + "\n"
-		"73747273 3  " + std::to_string(text.size()) + " " + hex(text) + "\n"
-		"42415243 -1 Barcode Data 4 0001feff\n";
-	EXPECT_EQ(output, expected);
-
-	// Running the tool again replaces the archive: the file is the same.
-	std::string first = Read(fProgram);
-	ASSERT_EQ(Run({RESCOMP_PATH, fProgram, fFolder + "/res.rdef"}), 0);
-	EXPECT_EQ(Read(fProgram), first);
-	// A smaller definition shrinks the file back.
-	ASSERT_EQ(Compile("resource 'TEXT' 1 \"x\" text \"y\"\n"), 0);
-	EXPECT_LT(Read(fProgram).size(), first.size());
-	ASSERT_EQ(Run({fProgram}, &output), 0);
-	EXPECT_EQ(output, "54455854 1 x 1 79\n");
-}
-
-// Packagers strip every executable, and may copy it with objcopy: the
-// resources stay, and so does the program's icon.
-TEST_F(ResourcesTest, StrippingKeepsTheResources)
-{
-	ASSERT_EQ(Compile("resource 'TEXT' 1 \"Page\" text \"kept\"\n"), 0);
-	std::string before;
-	ASSERT_EQ(Run({fProgram}, &before), 0);
-	ASSERT_EQ(before, "54455854 1 Page 4 6b657074\n");
-	std::string copy = fFolder + "/copied";
-	ASSERT_EQ(Run({STRIP_PATH, "--strip-unneeded", "--remove-section=.comment",
-		"--remove-section=.note", fProgram}), 0);
-	ASSERT_EQ(Run({OBJCOPY_PATH, "--strip-all", fProgram, copy}), 0);
-	for (const std::string& program : {fProgram, copy}) {
-		std::string output;
-		EXPECT_EQ(Run({program}, &output), 0) << program;
-		EXPECT_EQ(output, before) << program;
-	}
+		"resource 'BARC' -1 \"Barcode Data\" hex \"00 01 fe FF\"\n";
+	ASSERT_EQ(Compile(definition), 0);
+	EXPECT_EQ(ProgramListing(), ProbeListing());
+	std::string first = Read(fArchive);
+	ASSERT_EQ(Compile(definition), 0);
+	EXPECT_EQ(Read(fArchive), first);
 }
 
 // The build adds resources it makes itself (the icon) in a second definition.
@@ -234,19 +283,19 @@ TEST_F(ResourcesTest, SeveralDefinitionsMakeOneArchive)
 {
 	Write("one.rdef", "resource 'TEXT' 1 \"a\" text \"x\"\n");
 	Write("two.rdef", "resource 'PNG ' 1 \"b\" hex \"89\"\n");
-	ASSERT_EQ(Run({RESCOMP_PATH, fProgram, fFolder + "/one.rdef", fFolder + "/two.rdef"}), 0);
-	std::string output;
-	ASSERT_EQ(Run({fProgram}, &output), 0);
-	EXPECT_EQ(output, "54455854 1 a 1 78\n504e4720 1 b 1 89\n");
+	ASSERT_EQ(Run({RESCOMP_PATH, fArchive, fFolder + "/one.rdef", fFolder + "/two.rdef"}), 0);
+	PutIntoProgram();
+	EXPECT_EQ(ProgramListing(), "54455854 1 a 1 78\n504e4720 1 b 1 89\n");
 
 	// An id of one type in both files is still defined twice.
 	Write("three.rdef", "resource 'TEXT' 1 \"c\" text \"y\"\n");
-	std::string before = Read(fProgram);
-	ASSERT_EQ(Run({RESCOMP_PATH, fProgram, fFolder + "/one.rdef", fFolder + "/three.rdef"},
+	std::string before = Read(fArchive);
+	std::string output;
+	ASSERT_EQ(Run({RESCOMP_PATH, fArchive, fFolder + "/one.rdef", fFolder + "/three.rdef"},
 		&output), 1);
 	EXPECT_NE(output.find("three.rdef:1: resource id 1 of this type is defined twice"),
 		std::string::npos) << output;
-	EXPECT_EQ(Read(fProgram), before);
+	EXPECT_EQ(Read(fArchive), before);
 }
 
 // The desktop knows a program by its executable's name and shows its icon,
@@ -263,14 +312,15 @@ TEST_F(ResourcesTest, ProgramIdentityFromItsOwnFile)
 		CAIRO_STATUS_SUCCESS);
 	cairo_surface_destroy(picture);
 
-	DisplayServerIdentity plain = DisplayServerIdentity::Of(fProgram.c_str());
-	EXPECT_EQ(plain.name, "probe");
+	DisplayServerIdentity plain = DisplayServerIdentity::Of(RESCOMP_PROBE_PATH);
+	EXPECT_EQ(plain.name, "rescomp_probe");
 	EXPECT_TRUE(plain.icon.empty());
-	EXPECT_EQ(plain.TitleFor(""), "probe");
+	EXPECT_EQ(plain.TitleFor(""), "rescomp_probe");
 	EXPECT_EQ(plain.TitleFor("Scores"), "Scores");
 
 	ASSERT_EQ(Compile("resource 'PNG ' 1 \"Window Icon\" file \"icon.png\"\n"), 0);
 	DisplayServerIdentity identity = DisplayServerIdentity::Of(fProgram.c_str());
+	EXPECT_EQ(identity.name, "program");
 	ASSERT_EQ(identity.iconWidth, 3);
 	ASSERT_EQ(identity.iconHeight, 2);
 	ASSERT_EQ(identity.icon.size(), 6u);
@@ -281,7 +331,7 @@ TEST_F(ResourcesTest, ProgramIdentityFromItsOwnFile)
 	Write("cut.png", png.substr(0, png.size() / 2));
 	ASSERT_EQ(Compile("resource 'PNG ' 1 \"Window Icon\" file \"cut.png\"\n"), 0);
 	identity = DisplayServerIdentity::Of(fProgram.c_str());
-	EXPECT_EQ(identity.name, "probe");
+	EXPECT_EQ(identity.name, "program");
 	EXPECT_TRUE(identity.icon.empty());
 }
 
@@ -340,13 +390,14 @@ TEST_F(ResourcesTest, BadDefinitionsAreReportedWithTheirLine)
 		{"resource 'TEXT' 99999999999 \"a\" text \"b\"\n", ":1: bad resource id"},
 		{"resources 'TEXT' 1 \"a\" text \"b\"\n", ":1: expected 'resource'"},
 	};
-	std::string before = Read(fProgram);
+	ASSERT_EQ(Compile("resource 'TEXT' 1 \"a\" text \"b\"\n"), 0);
+	std::string before = Read(fArchive);
 	for (const Case& c : cases) {
 		std::string output;
 		EXPECT_EQ(Compile(c.definition, &output), 1) << c.definition;
 		EXPECT_NE(output.find(c.message), std::string::npos) << output;
 	}
-	EXPECT_EQ(Read(fProgram), before); // a failed run leaves the program alone
+	EXPECT_EQ(Read(fArchive), before); // a failed run leaves the archive alone
 }
 
 // The section is found whatever the file's class and byte order, among
