@@ -87,7 +87,6 @@ void ArchiveSeeds()
 	std::vector<storage_private::ResourceItem> items = {
 		{'TEXT', 128, "Help", {'H', 'i'}}, {'strs', 0, "", {'Z', 'e', 'l', 'k'}}};
 	std::vector<uint8> archive = storage_private::build_resource_archive(items);
-	archive.insert(archive.begin(), {'E', 'L', 'F'});
 	Seed("ResourceArchive", "two", archive.data(), archive.size());
 	std::vector<uint8> empty = storage_private::build_resource_archive({});
 	Seed("ResourceArchive", "empty", empty.data(), empty.size());

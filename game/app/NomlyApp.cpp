@@ -33,6 +33,11 @@
 const char* const kNomlySignature = "application/x-vnd.Zentrova-Nomly_Deluxe";
 static const char* const kClassName = "NomlyApp";
 static const char* const kFontFamily = "Swis721 BT";
+// The game's own folder in the user's settings and data folders.
+static const char* const kAppFolderName = "nomly-deluxe";
+static const char* const kPrefsFileName = "Nomly Data";
+// The small sheet marks a folder of the game's data.
+static const char* const kGraphicsFileName = "Nom Graphics";
 
 
 static void
@@ -62,6 +67,7 @@ NomlyApp::NomlyApp(const char* appFolder)
 	fHelpPageCount(0),
 	fQuitting(false)
 {
+	set_app_folder_name(kAppFolderName);
 	if (appFolder != nullptr) {
 		SetAppFolder(appFolder);
 		snprintf(fAppFolder, sizeof(fAppFolder), "%s", AppFolder());
@@ -169,21 +175,41 @@ NomlyApp::LocateAppFolder()
 	BPath path;
 	if (GetAppInfo(&info) == B_OK && executable.SetTo(&info.ref) == B_OK
 		&& executable.GetParent(&folder) == B_OK && folder.GetPath(&path) == B_OK)
-		SetAppFolder(path.Path());
+		SetAppFolder(DataFolderFor(path).Path());
 	else
 		SetAppFolder(".");
 	snprintf(fAppFolder, sizeof(fAppFolder), "%s", AppFolder());
 }
 
 
+BPath
+NomlyApp::DataFolderFor(const BPath& programFolder)
+{
+	// As built, the data folders lie beside the executable; installed, in
+	// the data folder for games, at the same place from the executable.
+	BPath beside(programFolder.Path(), kGraphicsFileName);
+	if (BEntry(beside.Path()).Exists())
+		return programFolder;
+	BPath installed(programFolder.Path(), NOMLY_INSTALLED_DATA, true);
+	BPath installedGraphics(installed.Path(), kGraphicsFileName);
+	if (installed.InitCheck() == B_OK && BEntry(installedGraphics.Path()).Exists())
+		return installed;
+	// Neither: the loaders name what is missing beside the executable.
+	return programFolder;
+}
+
+
 NomPrefs*
 NomlyApp::ReadPrefs()
 {
+	// Earlier versions kept the settings loose in the user's settings folder.
+	const char* const settingsFiles[] = {kPrefsFileName, kFullScreenSettingName};
+	move_loose_settings(settingsFiles, 2);
 	BPath folder;
-	if (find_directory(B_USER_SETTINGS_DIRECTORY, &folder, true) != B_OK)
+	if (find_directory(B_APP_SETTINGS_DIRECTORY, &folder, true) != B_OK)
 		return nullptr;
 	fSettingsPath = folder;
-	fSettingsPath.Append("Nomly Data");
+	fSettingsPath.Append(kPrefsFileName);
 	return ReadPrefsFile(fSettingsPath.Path());
 }
 
@@ -291,7 +317,7 @@ bool
 NomlyApp::LoadGraphics()
 {
 	fGraphicsSource = new(std::nothrow) BitmapGrabber(gLayout.bigGraphics
-		? "Nom Graphics Big" : "Nom Graphics", true);
+		? "Nom Graphics Big" : kGraphicsFileName, true);
 	// The grabber reports why it holds nothing, except for a header whose
 	// bounds hold no picture: that file is no sheet either, and the start
 	// must not stop in silence.

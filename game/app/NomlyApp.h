@@ -26,8 +26,9 @@ enum {
 // reporter, and the shutdown that stops the game and saves the settings.
 class NomlyApp : public BApplication {
 public:
-	// appFolder overrides the folder of the executable as the place of the
-	// data folders (tests run the application from their own executable).
+	// appFolder overrides the place of the data folders, which is otherwise
+	// found from the executable's folder (tests run the application from
+	// their own executable).
 	explicit NomlyApp(const char* appFolder = nullptr);
 	virtual ~NomlyApp();
 
@@ -49,6 +50,7 @@ private:
 	bool StartUp();
 	void CountHelpPages();
 	void LocateAppFolder();
+	static BPath DataFolderFor(const BPath& programFolder);
 	NomPrefs* ReadPrefs();
 	void WritePrefs();
 	void CheckScreen();

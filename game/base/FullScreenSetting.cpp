@@ -7,17 +7,18 @@
 #include <cstdio>
 #include <cstring>
 
+const char* const kFullScreenSettingName = "Nomly Screen";
+
 namespace {
 
-const char* const kFileName = "Nomly Screen";
 const char* const kFullScreen = "full screen\n";
 const char* const kWindow = "window\n";
 
 bool SettingPath(BPath* path, bool create)
 {
-	if (find_directory(B_USER_SETTINGS_DIRECTORY, path, create) != B_OK)
+	if (find_directory(B_APP_SETTINGS_DIRECTORY, path, create) != B_OK)
 		return false;
-	return path->Append(kFileName) == B_OK;
+	return path->Append(kFullScreenSettingName) == B_OK;
 }
 
 }	// namespace

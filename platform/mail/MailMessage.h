@@ -3,10 +3,10 @@
 
 // One outgoing e-mail. Send() writes it as an RFC 5322 file (CRLF line ends,
 // mode 0600) into the mail outbox: the folder "outbox" of the mail settings
-// (see MailSettings.h), "~/mail/outbox" when none is set. When the settings
-// name an SMTP server and the message is sent now, it is delivered with
-// libcurl; a delivered message then moves to the folder "sent" inside the
-// outbox (or is removed, when asked to). A message that could not be
+// (see MailSettings.h), "outbox" in the program's data folder when none is
+// set. When the settings name an SMTP server and the message is sent now,
+// it is delivered with libcurl; a delivered message then moves to the
+// folder "sent" inside the outbox (or is removed, when asked to). A message that could not be
 // delivered stays in the outbox and Send returns the reason.
 //
 //   #include <mail/MailMessage.h>

@@ -10,7 +10,6 @@
 
 namespace {
 
-const char* kFileName = "Mail Settings";
 const size_t kMaxFileSize = 64 * 1024;
 
 std::string Trimmed(const std::string& text)
@@ -111,7 +110,7 @@ MailSettings MailSettings::Parse(const std::string& text, bool filePrivate)
 std::string MailSettings::Path()
 {
 	BPath path;
-	if (find_directory(B_USER_SETTINGS_DIRECTORY, &path) != B_OK)
+	if (find_directory(B_APP_SETTINGS_DIRECTORY, &path) != B_OK)
 		return std::string();
 	path.Append(kFileName);
 	return path.Path();
@@ -139,8 +138,8 @@ std::string MailSettings::EffectiveOutbox() const
 	if (!outbox.empty())
 		return outbox;
 	BPath path;
-	if (find_directory(B_USER_DIRECTORY, &path) != B_OK)
+	if (find_directory(B_APP_DATA_DIRECTORY, &path) != B_OK)
 		return std::string();
-	path.Append("mail/outbox");
+	path.Append("outbox");
 	return path.Path();
 }

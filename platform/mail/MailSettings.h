@@ -1,10 +1,13 @@
 #ifndef PLATFORM_MAIL_MAILSETTINGS_H
 #define PLATFORM_MAIL_MAILSETTINGS_H
 
-// The platform's mail settings: the file "Mail Settings" in the user settings
-// directory, plain text, one "key: value" a line, "#" starts a comment.
+// The platform's mail settings: the file "Mail Settings" in the program's
+// settings folder (B_APP_SETTINGS_DIRECTORY), plain text, one "key: value"
+// a line, "#" starts a comment.
 //
-//   outbox: /home/ann/mail/outbox       where queued messages are written
+//   outbox: /home/ann/mail/outbox       where queued messages are written;
+//                                       "outbox" in the program's data
+//                                       folder when unset
 //   smtp_server: mail.example.com       optional; messages are then delivered
 //   smtp_port: 587                      default 587 (465 with smtp_security: tls)
 //   smtp_security: starttls             starttls (default), tls or none
@@ -35,6 +38,8 @@ struct MailAccountSettings {
 };
 
 struct MailSettings {
+	static constexpr const char* kFileName = "Mail Settings";
+
 	std::string outbox;
 	std::string smtpServer;
 	int32 smtpPort = 0;
@@ -53,7 +58,7 @@ struct MailSettings {
 	// The settings of this user; defaults when there is no file.
 	static MailSettings Load();
 
-	// The path of the settings file.
+	// The path of the settings file: the one place that says where it is.
 	static std::string Path();
 
 	// The port to deliver to when none is set.

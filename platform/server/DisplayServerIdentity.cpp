@@ -73,8 +73,7 @@ DisplayServerIdentity DisplayServerIdentity::Of(const char* path)
 	if (fd < 0)
 		return identity;
 	std::vector<storage_private::ResourceItem> items;
-	off_t start;
-	if (storage_private::read_resource_archive(fd, &items, &start) == B_OK) {
+	if (storage_private::read_file_resources(fd, &items) == B_OK) {
 		for (const auto& item : items) {
 			if (item.type == kIconType && item.id == kIconId)
 				DecodeIcon(item.data, &identity);

@@ -1,5 +1,7 @@
 #include <storage/ResourceArchive.h>
 
+#include <storage/ElfSection.h>
+
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -63,16 +65,17 @@ bool read_fully(int fd, off_t position, void* buffer, size_t size)
 
 } // namespace
 
-status_t read_resource_archive(int fd, std::vector<ResourceItem>* items, off_t* archiveStart)
+status_t read_resource_archive(int fd, off_t start, uint64 size, std::vector<ResourceItem>* items)
 {
 	struct stat info;
-	if (fd < 0 || items == nullptr || fstat(fd, &info) != 0)
+	if (fd < 0 || items == nullptr || start < 0 || fstat(fd, &info) != 0)
 		return B_BAD_VALUE;
-	uint64 fileSize = uint64(info.st_size);
-	if (fileSize < kResourceFooterSize)
+	if (uint64(start) > uint64(info.st_size) || size > uint64(info.st_size) - uint64(start))
+		return B_BAD_DATA;
+	if (size < kResourceFooterSize)
 		return B_ENTRY_NOT_FOUND;
 	uint8 footer[kResourceFooterSize];
-	if (!read_fully(fd, off_t(fileSize - kResourceFooterSize), footer, sizeof(footer)))
+	if (!read_fully(fd, off_t(start + off_t(size - kResourceFooterSize)), footer, sizeof(footer)))
 		return B_IO_ERROR;
 	if (memcmp(footer, kMagic, sizeof(kMagic)) != 0)
 		return B_ENTRY_NOT_FOUND;
@@ -80,11 +83,10 @@ status_t read_resource_archive(int fd, std::vector<ResourceItem>* items, off_t* 
 	uint64 indexOffset = get64(footer + 16);
 	uint32 count = get32(footer + 24);
 	uint32 hash = get32(footer + 28);
-	if (archiveSize < kResourceFooterSize || archiveSize > fileSize
-		|| archiveSize > kMaxResourceArchiveSize || indexOffset > archiveSize - kResourceFooterSize) {
+	if (archiveSize != size || archiveSize > kMaxResourceArchiveSize
+		|| indexOffset > archiveSize - kResourceFooterSize) {
 		return B_BAD_DATA;
 	}
-	uint64 start = fileSize - archiveSize;
 	uint64 indexSize = archiveSize - kResourceFooterSize - indexOffset;
 	if (count > indexSize / kIndexEntryHead)
 		return B_BAD_DATA;
@@ -120,9 +122,17 @@ status_t read_resource_archive(int fd, std::vector<ResourceItem>* items, off_t* 
 	if (at != indexSize)
 		return B_BAD_DATA;
 	*items = std::move(result);
-	if (archiveStart != nullptr)
-		*archiveStart = off_t(start);
 	return B_OK;
+}
+
+status_t read_file_resources(int fd, std::vector<ResourceItem>* items)
+{
+	off_t start;
+	uint64 size;
+	status_t status = find_elf_section(fd, kResourceSectionName, &start, &size);
+	if (status != B_OK)
+		return status;
+	return read_resource_archive(fd, start, size, items);
 }
 
 std::vector<uint8> build_resource_archive(const std::vector<ResourceItem>& items)

@@ -22,7 +22,7 @@ status_t BResources::SetTo(const BFile* file, bool)
 	if (file == nullptr || file->InitCheck() != B_OK)
 		return fStatus = B_BAD_VALUE;
 	std::vector<ResourceItem> items;
-	status_t status = storage_private::read_resource_archive(file->_Fd(), &items, nullptr);
+	status_t status = storage_private::read_file_resources(file->_Fd(), &items);
 	// Damaged or missing archives read as an empty set; only an unreadable
 	// file is an error.
 	if (status == B_OK)

@@ -2,7 +2,7 @@
 #define PLATFORM_STORAGE_RESOURCES_H
 
 // The resources of a file: typed, numbered, named blobs that the resource
-// compiler appended to it. A file without an archive, or with a damaged
+// compiler put into its resource section. A file without an archive, or with a damaged
 // one, simply has no resources.
 
 #include <storage/ResourceArchive.h>

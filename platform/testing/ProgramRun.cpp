@@ -44,11 +44,12 @@ ProgramRun RunProgram(const std::string& executable, const std::string& home,
 	// The child's environment is made before the fork: between fork and
 	// exec only async-signal-safe calls may run.
 	std::vector<std::string> settings = { "PLATFORM_BACKEND=headless", "HOME=" + home,
-		"XDG_CONFIG_HOME=" + home + "/.config" };
+		"XDG_CONFIG_HOME=" + home + "/.config", "XDG_DATA_HOME=" + home + "/.local/share" };
 	std::vector<char*> environment;
 	for (char** entry = environ; *entry != nullptr; entry++) {
 		const std::string name(*entry, strcspn(*entry, "="));
-		if (name != "PLATFORM_BACKEND" && name != "HOME" && name != "XDG_CONFIG_HOME")
+		if (name != "PLATFORM_BACKEND" && name != "HOME" && name != "XDG_CONFIG_HOME"
+			&& name != "XDG_DATA_HOME")
 			environment.push_back(*entry);
 	}
 	for (std::string& setting : settings)

@@ -16,8 +16,8 @@ struct ProgramRun {
 	std::string errors;		// what it wrote to standard error
 };
 
-// Runs the executable with PLATFORM_BACKEND=headless and HOME and
-// XDG_CONFIG_HOME set to `home`, waiting at most `limit`.
+// Runs the executable with PLATFORM_BACKEND=headless, HOME set to `home`
+// and XDG_CONFIG_HOME and XDG_DATA_HOME inside it, waiting at most `limit`.
 ProgramRun RunProgram(const std::string& executable, const std::string& home,
 	bigtime_t limit = 30000000);
 

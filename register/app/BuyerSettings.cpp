@@ -11,9 +11,9 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+const char* const kBuyerSettingsName = "Zelk Settings";
 
-const char* kSettingsName = "Zelk Settings";
+namespace {
 
 // Settings files are a few lines; anything beyond this is not ours.
 const off_t kMaxSettingsSize = 64 * 1024;
@@ -120,8 +120,8 @@ namespace {
 
 bool SettingsPath(BPath& path)
 {
-	return find_directory(B_USER_SETTINGS_DIRECTORY, &path, true) == B_OK
-		&& path.Append(kSettingsName) == B_OK;
+	return find_directory(B_APP_SETTINGS_DIRECTORY, &path, true) == B_OK
+		&& path.Append(kBuyerSettingsName) == B_OK;
 }
 
 }	// namespace

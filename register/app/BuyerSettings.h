@@ -5,6 +5,9 @@
 
 class ZelkWindow;
 
+// The file's name in the order tool's settings folder.
+extern const char* const kBuyerSettingsName;
+
 // The buyer's details kept between runs in "Zelk Settings": a name line, then
 // optionally a counted block of e-mail addresses and one of postal lines.
 struct BuyerDetails {
@@ -22,7 +25,7 @@ std::string FormatBuyerSettings(const std::string& ownerName,
 // unset; a count larger than the lines that follow reads only those lines.
 BuyerDetails ParseBuyerSettings(const std::string& content);
 
-// The file in the user settings folder: written whole (false when it cannot
+// The file in the order tool's settings folder: written whole (false when it cannot
 // be), read back bounded; nothing when there is no file to read.
 bool WriteBuyerSettingsFile(const std::string& text);
 std::optional<BuyerDetails> ReadBuyerSettingsFile();

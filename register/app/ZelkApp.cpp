@@ -1,17 +1,23 @@
 #include "app/ZelkApp.h"
 
+#include "app/BuyerSettings.h"
 #include "app/ZelkWindow.h"
 #include "base/Alerts.h"
 #include "base/Messages.h"
+#include "order/CardScrambleKey.h"
 #include "order/LoadResource.h"
 
 #include <app/Message.h>
+#include <mail/MailSettings.h>
+#include <storage/FindDirectory.h>
 
 #include <cstdlib>
 
 namespace {
 
 const char* kSignature = "application/x-vnd.zelk-register";
+// The order tool's own folder in the user's settings and data folders.
+const char* const kAppFolderName = "zelk-register";
 
 }	// namespace
 
@@ -19,6 +25,12 @@ ZelkApp::ZelkApp()
 	:
 	BApplication(kSignature)
 {
+	set_app_folder_name(kAppFolderName);
+	// Earlier versions kept the settings loose in the user's settings folder.
+	const char* const settingsFiles[] = {kBuyerSettingsName, MailSettings::kFileName,
+		kCardKeyFileName};
+	move_loose_settings(settingsFiles, 3);
+
 	size_t size = 0;
 	void* title = LoadResource(kStringType, 0, &size);
 	if (title == nullptr) {

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-namespace {
+const char* const kCardKeyFileName = "Zelk Card Key";
 
-const char* const kKeyFileName = "Zelk Card Key";
+namespace {
 
 // The file is three short lines.
 const off_t kMaxKeyFileSize = 1024;
@@ -68,8 +68,8 @@ CardScrambleKey ParseCardScrambleKey(const char* text)
 CardScrambleKey ReadCardScrambleKey()
 {
 	BPath path;
-	if (find_directory(B_USER_SETTINGS_DIRECTORY, &path) != B_OK
-		|| path.Append(kKeyFileName) != B_OK)
+	if (find_directory(B_APP_SETTINGS_DIRECTORY, &path) != B_OK
+		|| path.Append(kCardKeyFileName) != B_OK)
 		return CardScrambleKey();
 	BFile file(path.Path(), B_READ_ONLY);
 	off_t size = 0;

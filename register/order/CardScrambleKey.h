@@ -20,6 +20,9 @@ struct CardScrambleKey {
 	bool IsUsable() const;
 };
 
+// The file's name in the order tool's settings folder.
+extern const char* const kCardKeyFileName;
+
 // The key from a settings text; a value that is missing, or a key that
 // would not be usable, leaves the defaults.
 CardScrambleKey ParseCardScrambleKey(const char* text);

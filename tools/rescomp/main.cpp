@@ -1,21 +1,20 @@
-// rescomp <executable> <definition file>...
+// rescomp <archive> <definition file>...
 //
 // Compiles the resource definitions (their language is described in
-// Definition.h) into one archive and appends it to the executable. A later
-// file adds to the earlier ones (the build adds the program's icon, which
-// it paints itself, to the definitions kept with the sources). An archive
-// already at the end of the executable is replaced, so running the tool
-// again gives the same file.
+// Definition.h) into one resource archive (storage/ResourceArchive.h),
+// written whole to <archive>: a failed run leaves an older archive as it
+// was. A later file adds to the earlier ones (the build adds the program's
+// icon, which it paints itself, to the definitions kept with the sources).
+// The build assembles the archive into the program's resource section
+// (cmake/Program.cmake), a section loaded with the program, which strip,
+// objcopy and the packaging tools keep.
 
 #include "Definition.h"
 
+#include <storage/ReplaceFile.h>
 #include <storage/ResourceArchive.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -25,26 +24,12 @@ int fail(const std::string& message)
 	return 1;
 }
 
-bool write_all(int fd, const std::vector<uint8>& bytes)
-{
-	size_t at = 0;
-	while (at < bytes.size()) {
-		ssize_t done = write(fd, bytes.data() + at, bytes.size() - at);
-		if (done < 0 && errno == EINTR)
-			continue;
-		if (done <= 0)
-			return false;
-		at += size_t(done);
-	}
-	return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
 	if (argc < 3) {
-		fprintf(stderr, "usage: rescomp <executable> <definition file>...\n");
+		fprintf(stderr, "usage: rescomp <archive> <definition file>...\n");
 		return 2;
 	}
 	std::vector<storage_private::ResourceItem> items;
@@ -53,21 +38,12 @@ int main(int argc, char** argv)
 		if (!parse_definition(argv[i], &items, &error))
 			return fail(error);
 	}
-
-	int fd = open(argv[1], O_RDWR | O_CLOEXEC);
-	if (fd < 0)
-		return fail(std::string(argv[1]) + ": " + strerror(errno));
-	std::vector<storage_private::ResourceItem> old;
-	off_t start = lseek(fd, 0, SEEK_END);
-	off_t oldStart;
-	if (storage_private::read_resource_archive(fd, &old, &oldStart) == B_OK)
-		start = oldStart;
 	std::vector<uint8> archive = storage_private::build_resource_archive(items);
-	bool ok = ftruncate(fd, start) == 0 && lseek(fd, start, SEEK_SET) == start
-		&& write_all(fd, archive);
-	int saved = errno;
-	close(fd);
-	if (!ok)
-		return fail(std::string(argv[1]) + ": " + strerror(saved));
+	status_t status = replace_file(argv[1], archive.data(), archive.size());
+	if (status != B_OK) {
+		char code[32];
+		snprintf(code, sizeof(code), "0x%08x", unsigned(status));
+		return fail(std::string(argv[1]) + ": cannot be written (status " + code + ")");
+	}
 	return 0;
 }

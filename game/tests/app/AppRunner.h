@@ -31,7 +31,8 @@ public:
 		automation::Drive();
 	}
 
-	std::string SettingsFile() const { return fSettings / "Nomly Data"; }
+	// The game keeps its settings in a folder of its own.
+	std::string SettingsFile() const { return fSettings / "nomly-deluxe/Nomly Data"; }
 
 	// Runs the application on this thread while `drive` runs beside it; the
 	// application is asked to quit once `drive` returns, however it went.

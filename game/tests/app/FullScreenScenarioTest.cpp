@@ -115,3 +115,25 @@ TEST_F(FullScreenScenario, AnUnreadableSettingMeansTheWindow)
 		Play([&](BWindow* window) { EXPECT_FALSE(window->IsFullScreen()) << text; });
 	}
 }
+
+
+// Earlier versions kept both files loose in the settings folder: the first
+// start moves them into the game's own folder and reads them there.
+TEST_F(FullScreenScenario, SettingsFromTheOlderPlaceMoveAtTheFirstStart)
+{
+	automation::SetScreen(1920, 1200, B_CMAP8);
+	Play([&](BWindow*) {});
+	const std::filesystem::path own = std::filesystem::path(SettingsFile()).parent_path();
+	const std::filesystem::path shared = own.parent_path();
+	const std::vector<uint8_t> record = ReadAll(SettingsFile());
+	ASSERT_EQ(record.size(), 1632u);
+	std::filesystem::rename(SettingsFile(), shared / "Nomly Data");
+	std::ofstream(shared / "Nomly Screen") << "full screen\n";
+	std::filesystem::remove_all(own);
+
+	Play([&](BWindow* window) { EXPECT_TRUE(window->IsFullScreen()); });
+	EXPECT_FALSE(std::filesystem::exists(shared / "Nomly Data"));
+	EXPECT_FALSE(std::filesystem::exists(shared / "Nomly Screen"));
+	EXPECT_EQ(ReadAll(SettingsFile()), record);
+	EXPECT_EQ(ScreenSetting(), "full screen\n");
+}

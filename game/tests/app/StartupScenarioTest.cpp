@@ -123,7 +123,7 @@ TEST_F(StartupScenario, DontTellMeAgainIsRememberedAcrossStarts)
 TEST_F(StartupScenario, ReadOnlySettingsAreReportedAtQuit)
 {
 	// A folder where the file should be: nobody can write it, not even root.
-	std::filesystem::create_directory(SettingsFile());
+	std::filesystem::create_directories(SettingsFile());
 	automation::SetScreen(800, 600, B_CMAP8);
 	RunApp(BuiltAppFolder(), [&] {
 		ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));

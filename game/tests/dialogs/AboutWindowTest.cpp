@@ -2,7 +2,6 @@
 
 #include "base/GameMessages.h"
 #include "dialogs/NomAboutWindow.h"
-#include "tests/data/TestFiles.h"
 
 #include <interface/StringView.h>
 #include <storage/File.h>
@@ -11,7 +10,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,27 +35,13 @@ TEST(HelpPages, LeafingWrapsBothWays)
 	}
 }
 
-// A file carrying three help pages, appended by the resource compiler.
+// The dialog tests' own program carries three help pages (pages/pages.rdef).
 class AboutWindowTest : public DialogTest {
 protected:
 	void SetUp() override
 	{
 		DialogTest::SetUp();
-		const char* build = getenv("NOMLY_BUILD_DIR");
-		ASSERT_NE(build, nullptr);
-		std::string rescomp = std::string(build) + "/tools/rescomp/rescomp";
-		fFile = fFolder / "program";
-		std::ofstream(fFile) << "a program's bytes";
-		std::ofstream(fFolder / "one.txt") << "The first page.";
-		std::ofstream(fFolder / "two.txt") << "The second page.";
-		std::ofstream(fFolder / "three.txt") << "The third page.";
-		std::ofstream(fFolder / "pages.rdef")
-			<< "resource 'TEXT' 128 \"Credits\" file \"one.txt\"\n"
-			<< "resource 'TEXT' 129 \"Introduction\" file \"two.txt\"\n"
-			<< "resource 'TEXT' 130 \"Tips'n'Tricks\" file \"three.txt\"\n";
-		std::string command = "'" + rescomp + "' '" + fFile + "' '" + fFolder / "pages.rdef"
-			+ "'";
-		ASSERT_EQ(system(command.c_str()), 0) << command;
+		fFile = std::filesystem::read_symlink("/proc/self/exe");
 	}
 
 	std::string Title()
@@ -89,7 +73,6 @@ protected:
 		}));
 	}
 
-	testfiles::TempFolder fFolder;
 	std::string fFile;
 };
 

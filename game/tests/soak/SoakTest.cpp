@@ -173,7 +173,7 @@ TEST(SoakTest, RandomInputForABoundedTimeEndsCleanly)
 	for (const std::string& text : automation::AlertTexts())
 		ADD_FAILURE() << "alert shown: " << text;
 	// The settings were written at quit and read back as a whole record.
-	NomPrefs* prefs = ReadPrefsFile((settings / "Nomly Data").c_str());
+	NomPrefs* prefs = ReadPrefsFile((settings / "nomly-deluxe/Nomly Data").c_str());
 	ASSERT_NE(prefs, nullptr) << "no settings written (seed " << seed << ")";
 	delete prefs;
 }

@@ -14,6 +14,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <sys/xattr.h>
 
 namespace {
@@ -129,6 +131,90 @@ TEST_F(TypesTest, SettingsFolderFollowsTheEnvironmentAndIsCreatedWhenAsked)
 	char buffer[8];
 	EXPECT_EQ(find_directory(B_USER_DIRECTORY, -1, false, buffer, sizeof(buffer)), B_BUFFER_OVERFLOW);
 	EXPECT_EQ(find_directory(directory_which(-7), &path), B_BAD_VALUE);
+}
+
+// Sets the program's folder name for one test, and leaves none behind.
+class ScopedAppFolder {
+public:
+	explicit ScopedAppFolder(const char* name) { set_app_folder_name(name); }
+	~ScopedAppFolder() { set_app_folder_name(nullptr); }
+};
+
+TEST_F(TypesTest, ProgramFoldersLieInTheSettingsAndDataFolders)
+{
+	ScopedEnv homeEnv("HOME", PathOf("home").c_str());
+	ScopedEnv config("XDG_CONFIG_HOME", PathOf("config").c_str());
+	ScopedEnv data("XDG_DATA_HOME", nullptr);
+	struct Case {
+		const char* name;
+		const char* settings;
+		const char* data;
+	} cases[] = {
+		{"zelk-register", "config/zelk-register", "home/.local/share/zelk-register"},
+		// No name, or one that would lead elsewhere: the shared folders.
+		{nullptr, "config", "home/.local/share"},
+		{"", "config", "home/.local/share"},
+		{"..", "config", "home/.local/share"},
+		{"a/b", "config", "home/.local/share"},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.name != nullptr ? c.name : "(none)");
+		ScopedAppFolder folder(c.name);
+		BPath path;
+		ASSERT_EQ(find_directory(B_APP_SETTINGS_DIRECTORY, &path), B_OK);
+		EXPECT_STREQ(path.Path(), PathOf(c.settings).c_str());
+		ASSERT_EQ(find_directory(B_APP_DATA_DIRECTORY, &path), B_OK);
+		EXPECT_STREQ(path.Path(), PathOf(c.data).c_str());
+	}
+	ScopedAppFolder folder("nomly-deluxe");
+	data.Set(PathOf("data").c_str());
+	BPath path;
+	ASSERT_EQ(find_directory(B_USER_DATA_DIRECTORY, &path), B_OK);
+	EXPECT_STREQ(path.Path(), PathOf("data").c_str());
+	// Made with the folders on the way when asked, for the user alone.
+	ASSERT_EQ(find_directory(B_APP_DATA_DIRECTORY, &path, true), B_OK);
+	EXPECT_TRUE(BEntry(PathOf("data/nomly-deluxe").c_str()).IsDirectory());
+	EXPECT_EQ(std::filesystem::status(PathOf("data/nomly-deluxe")).permissions(),
+		std::filesystem::perms::owner_all);
+}
+
+TEST_F(TypesTest, LooseSettingsMoveIntoTheProgramsFolderButNeverOverAFile)
+{
+	ScopedEnv config("XDG_CONFIG_HOME", PathOf("config").c_str());
+	ScopedAppFolder folder("zelk-register");
+	auto write = [&](const std::string& name, const std::string& text) {
+		std::filesystem::create_directories(std::filesystem::path(PathOf(name)).parent_path());
+		std::ofstream(PathOf(name)) << text;
+	};
+	auto read = [&](const std::string& name) {
+		std::ifstream in(PathOf(name));
+		std::stringstream text;
+		text << in.rdbuf();
+		return in.is_open() ? text.str() : std::string("(none)");
+	};
+	// Only loose: moved. Both: the program's own is the newer and stays,
+	// and so does the loose one. Neither: nothing is made.
+	write("config/Zelk Settings", "old name");
+	write("config/Mail Settings", "old mail");
+	write("config/zelk-register/Mail Settings", "new mail");
+	write("config/Other Settings", "someone else's");
+	const char* const names[] = {"Zelk Settings", "Mail Settings", "Zelk Card Key"};
+	EXPECT_EQ(move_loose_settings(names, 3), B_OK);
+	EXPECT_EQ(read("config/zelk-register/Zelk Settings"), "old name");
+	EXPECT_EQ(read("config/Zelk Settings"), "(none)");
+	EXPECT_EQ(read("config/zelk-register/Mail Settings"), "new mail");
+	EXPECT_EQ(read("config/Mail Settings"), "old mail");
+	EXPECT_EQ(read("config/zelk-register/Zelk Card Key"), "(none)");
+	EXPECT_EQ(read("config/Other Settings"), "someone else's");
+	// A second start finds nothing more to move.
+	EXPECT_EQ(move_loose_settings(names, 3), B_OK);
+	EXPECT_EQ(read("config/zelk-register/Zelk Settings"), "old name");
+
+	// Without a program folder the files already are where they belong.
+	set_app_folder_name(nullptr);
+	EXPECT_EQ(move_loose_settings(names, 3), B_OK);
+	EXPECT_EQ(read("config/Mail Settings"), "old mail");
+	EXPECT_EQ(move_loose_settings(nullptr, 1), B_BAD_VALUE);
 }
 
 } // namespace

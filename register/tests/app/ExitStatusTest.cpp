@@ -1,5 +1,8 @@
 // The finished order tool started as a user would, in its own process.
 
+#include <storage/ElfSection.h>
+#include <storage/File.h>
+#include <storage/ResourceArchive.h>
 #include <testing/ProgramRun.h>
 
 #include <gtest/gtest.h>
@@ -23,9 +26,14 @@ TEST(ExitStatusTest, AStartWithoutResourcesEndsWithStatusOne)
 	const std::string copy = folder + "/Register";
 	std::filesystem::copy_file(BuiltRegister(), copy);
 	{
-		// A damaged footer: the appended resources are not found.
+		// A damaged footer: the resources in their section are not found.
+		BFile program(copy.c_str(), B_READ_ONLY);
+		off_t offset = 0;
+		uint64 size = 0;
+		ASSERT_EQ(storage_private::find_elf_section(program._Fd(),
+			storage_private::kResourceSectionName, &offset, &size), B_OK);
 		std::fstream file(copy, std::ios::in | std::ios::out | std::ios::binary);
-		file.seekp(-32, std::ios::end);
+		file.seekp(offset + off_t(size) - off_t(storage_private::kResourceFooterSize));
 		file.write("XXXXXXXX", 8);
 	}
 

@@ -133,7 +133,7 @@ TEST(CardScrambleKey, SettingsTextAndItsLimits)
 TEST(CardScrambleKey, ReadFromTheSettingsFile)
 {
 	BPath path;
-	ASSERT_EQ(find_directory(B_USER_SETTINGS_DIRECTORY, &path, true), B_OK);
+	ASSERT_EQ(find_directory(B_APP_SETTINGS_DIRECTORY, &path, true), B_OK);
 	path.Append("Zelk Card Key");
 	remove(path.Path());
 	EXPECT_EQ(ReadCardScrambleKey().base, 'A');

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -39,10 +40,19 @@ protected:
 			QuitApp();
 	}
 
-	static std::string SettingsPath()
+	// The order tool's settings folder, made for tests that write into it
+	// before the tool starts.
+	static std::string OwnSettingsFolder()
 	{
 		const char* config = getenv("XDG_CONFIG_HOME");
-		return std::string(config != nullptr ? config : "/tmp") + "/Zelk Settings";
+		std::string folder = std::string(config != nullptr ? config : "/tmp") + "/zelk-register";
+		std::filesystem::create_directories(folder);
+		return folder;
+	}
+
+	static std::string SettingsPath()
+	{
+		return OwnSettingsFolder() + "/Zelk Settings";
 	}
 
 	void StartApp()

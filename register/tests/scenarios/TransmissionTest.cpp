@@ -406,7 +406,7 @@ protected:
 
 	static std::string MailSettingsPath()
 	{
-		return std::string(getenv("XDG_CONFIG_HOME")) + "/Mail Settings";
+		return OwnSettingsFolder() + "/Mail Settings";
 	}
 
 	void AimAt(const TinySmtpServer* server, const std::string& extra = "")

@@ -291,10 +291,26 @@ TEST_F(RegisterScenario, ArrowReleasedOutsideDoesNothing)
 	CloseLicense(license, "cancel", "Maze Maker");
 }
 
+// Earlier versions kept the settings loose in the settings folder: the
+// first start moves them into the order tool's folder and uses them.
+TEST_F(RegisterScenario, SettingsFromTheOlderPlaceMoveAtTheFirstStart)
+{
+	const std::string config = getenv("XDG_CONFIG_HOME");
+	std::filesystem::remove_all(OwnSettingsFolder());
+	std::ofstream(config + "/Zelk Settings") << "Name: Ann Buyer\n";
+	std::ofstream(config + "/Mail Settings") << "[account]\nreal_name: Cy Mailer\n";
+	StartApp();
+	EXPECT_EQ(FieldText(fWindow, "registername"), "Ann Buyer");
+	EXPECT_FALSE(std::filesystem::exists(config + "/Zelk Settings"));
+	EXPECT_FALSE(std::filesystem::exists(config + "/Mail Settings"));
+	EXPECT_EQ(ReadFile(SettingsPath()), "Name: Ann Buyer\n");
+	EXPECT_EQ(ReadFile(OwnSettingsFolder() + "/Mail Settings"), "[account]\nreal_name: Cy Mailer\n");
+	std::filesystem::remove(OwnSettingsFolder() + "/Mail Settings");
+}
+
 TEST_F(RegisterScenario, FirstMailAccountFillsTheFieldsWithoutSettings)
 {
-	const char* config = getenv("XDG_CONFIG_HOME");
-	std::string mailSettings = std::string(config) + "/Mail Settings";
+	std::string mailSettings = OwnSettingsFolder() + "/Mail Settings";
 	std::ofstream(mailSettings) << "[account]\nreal_name: Cy Mailer\nreply_to: cy@example.com\n";
 	StartApp();
 	EXPECT_EQ(FieldText(fWindow, "registername"), "Cy Mailer");

@@ -12,8 +12,8 @@
 namespace {
 
 const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
-const char* const kGameIconName = "com.zentrova.NomlyDeluxe";
-const char* const kOrderToolIconName = "com.zelk.Register";
+const char* const kGameIconName = "com.zentrova.nomlydeluxe";
+const char* const kOrderToolIconName = "com.zelk.register";
 
 using IconPainter = void (*)(cairo_t* cr, double size);
 
