@@ -392,7 +392,8 @@ TEST_F(DisplayTest, ModalWindowsChainAndWindowsMadeAfterThemAreTheirOwn)
 	alert->Quit();
 	fWindows = {main, dialog, helper};
 	ASSERT_TRUE(automation::WaitUntil([&] { return dialog->IsActive(); }));
-	EXPECT_FALSE(main->IsActive());
+	// Each window hears of its own activation on its own thread.
+	EXPECT_TRUE(automation::WaitUntil([&] { return !main->IsActive(); }));
 	EXPECT_EQ(server.ModalBlocking(IdOf(main)), IdOf(dialog));
 }
 
