@@ -3,7 +3,7 @@
 # nomly_add_test_dirs(<tests folder> <prefix> <libraries...>)
 #   Every sub-folder of <tests folder> holding .cpp files becomes one GoogleTest
 #   executable <prefix>_<sub-folder>, registered with CTest. Tests run headless
-#   with HOME and XDG_CONFIG_HOME pointing into the build tree, never at the user's.
+#   with HOME, XDG_CONFIG_HOME and XDG_DATA_HOME pointing into the build tree, never at the user's.
 function(nomly_add_test_dirs tests_dir prefix)
   set(libs ${ARGN})
   file(GLOB areas LIST_DIRECTORIES true ${tests_dir}/*)
@@ -23,7 +23,7 @@ function(nomly_add_test_dirs tests_dir prefix)
     set(home ${CMAKE_BINARY_DIR}/test-home/${target})
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
-      ENVIRONMENT "PLATFORM_BACKEND=headless;HOME=${home};XDG_CONFIG_HOME=${home}/.config;NOMLY_SOURCE_DIR=${CMAKE_SOURCE_DIR};NOMLY_BUILD_DIR=${CMAKE_BINARY_DIR}")
+      ENVIRONMENT "PLATFORM_BACKEND=headless;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;NOMLY_SOURCE_DIR=${CMAKE_SOURCE_DIR};NOMLY_BUILD_DIR=${CMAKE_BINARY_DIR}")
     file(MAKE_DIRECTORY ${home})
   endforeach()
 endfunction()

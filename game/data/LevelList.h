@@ -25,6 +25,13 @@ public:
 	// free slot, too many levels in all or no memory.
 	bool ReadLevelFile(BDataIO& file, const char* name);
 
+	// Puts the level file read from its start in place of the file of that
+	// name, or after the last file when there is none; then marks no level
+	// played and moves a starting level that no longer exists to file 0,
+	// level 0. False, leaving the list as it was, when the file cannot be read
+	// as by ReadLevelFile.
+	bool PutLevelFile(BDataIO& file, const char* name);
+
 	// The first file of exactly that name, or -1.
 	int16 FindLevelFile(const char* name) const;
 
@@ -50,6 +57,10 @@ public:
 	int16 StartLevel() const { return fStartLevel; }
 
 private:
+	// A file read from its start, or null (see ReadLevelFile); the total of
+	// levels it would make leaves out the file of index `replacing`.
+	LevelFile* ReadFile(BDataIO& file, const char* name, int32 replacing) const;
+	bool GrowSlots();
 	// Index of a level in the played table, or -1.
 	int32 LevelIndex(int16 file, int16 level) const;
 	void Clear();
