@@ -93,12 +93,17 @@ public:
 				houseOpen = true;
 			}
 		}
+		bool walledIn = false;
 		for (int row : kHouseRows) {
 			if (PassableForNom(CellAt(fMaze, kExitColumn, row))
-				&& !Reaches(nom, kExitColumn, row)) {
-				Fault(kExitColumn, row,
-					"the ghosts' way out does not lead to the Nom's corridors");
-			}
+				&& !Reaches(nom, kExitColumn, row))
+				walledIn = true;
+		}
+		// Then every food cell beyond the walls is out of reach too: the
+		// walls round the start are the one fault.
+		if (walledIn) {
+			Fault(kStartColumn, kStartRow,
+				"the Nom's start is walled in, away from the ghosts' way out");
 		}
 		const Reached eyes = Flood(fMaze, kExitColumn, kHouseRows[0], PassableForEyes);
 		for (const auto& home : kHouseCells) {
@@ -106,18 +111,28 @@ public:
 				&& !Reaches(eyes, home[0], home[1]))
 				Fault(home[0], home[1], "eaten ghosts cannot get back home");
 		}
-		Food(nom);
+		Food(nom, walledIn);
 	}
 
 private:
-	void Food(const Reached& nom)
+	static bool InHouse(int cell)
+	{
+		for (const auto& home : kHouseCells) {
+			if (cell == home[1] * kMazeColumns + home[0])
+				return true;
+		}
+		return false;
+	}
+
+	// Food in the house is a fault of the house already.
+	void Food(const Reached& nom, bool walledIn)
 	{
 		bool anyFood = false;
 		for (int cell = 0; cell < kMazeCells; cell++) {
 			if (!IsFood(fMaze[cell]))
 				continue;
 			anyFood = true;
-			if (!nom[cell]) {
+			if (!walledIn && !nom[cell] && !InHouse(cell)) {
 				Fault(cell % kMazeColumns, cell / kMazeColumns,
 					"the Nom cannot reach this food");
 			}

@@ -13,7 +13,8 @@ namespace maze {
 // the way out open in column 12 at rows 6 and 7 and joined to the Nom's
 // corridors, the house closed to the Nom but open to returning eyes); some
 // food, and every food cell reachable from the start, across the edges too.
-// Appends every fault found; false when there was one.
+// Appends every fault found (one for a start walled in, rather than one for
+// each food cell beyond its walls); false when there was one.
 bool ValidateMaze(const MazeCells& maze, std::vector<MazeFault>* faults);
 
 }	// namespace maze
