@@ -10,7 +10,7 @@ class MazeHelpWindow : public BWindow {
 public:
 	explicit MazeHelpWindow(BPoint topLeft);
 
-	static const int32 kHelpResource = 300;
+	static constexpr int32 kHelpResource = 300;
 };
 
 #endif
