@@ -1,12 +1,16 @@
 // The maze editor in the real game, driven headless as a player drives it.
+#include "base/NomPrefs.h"
 #include "data/LevelList.h"
+#include "editor/MazeDocument.h"
 #include "editor/MazeEditorWindow.h"
 #include "editor/MazeGridView.h"
 #include "editor/MazePaletteView.h"
 #include "maze/CellCodes.h"
 #include "tests/window/WindowScenario.h"
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 using namespace testfiles;
 
@@ -144,5 +148,33 @@ TEST_F(MazeEditorScenario, AMazeThatBreaksARuleIsSavedAsTextButNotPlayed)
 		ASSERT_TRUE(automation::WaitForIdle(editor));
 		EXPECT_TRUE(std::filesystem::exists(Saved("Mazes/My Mazes.maze")));
 		EXPECT_FALSE(std::filesystem::exists(Saved("Nom Levels/My Mazes")));
+	});
+}
+
+
+TEST_F(MazeEditorScenario, ALevelFileTheCommandMadeIsPlayedUnderItsName)
+{
+	MazeDocument text;
+	text.Paint(1, 1, '$');
+	const std::string source = fData / "Mine.maze";
+	std::ofstream(source) << text.Text();
+	const std::string command = "'" + BuiltAppFolder() + "Nomly Deluxe' --make-levels '"
+		+ source + "' > /dev/null";
+	ASSERT_EQ(system(command.c_str()), 0);
+
+	// The settings name the player's file as they name the game's own.
+	NomPrefs* prefs = DefaultPrefs();
+	strcpy(prefs->startFile, "Mine");
+	prefs->playMode = PLAY_MODE_LINEAR;
+	ASSERT_EQ(WritePrefsFile(SettingsFile().c_str(), *prefs), B_OK);
+	delete prefs;
+
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
+		automation::PressKey('n', B_COMMAND_KEY);
+		ASSERT_TRUE(automation::WaitUntil([&] { return gGameState.gameRunning.load(); }));
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		BAutolock lock(window);
+		EXPECT_STREQ(window->Title(), "Nomly Deluxe @ Level 1, \"Mine\"");
+		EXPECT_EQ(gGameState.maze[1 * 20 + 1], maze::CellCode::kHugePill);
 	});
 }
