@@ -17,7 +17,7 @@ enum {
 	MSG_MAZE_NAMED = 'mzNm',		// the maze's name field changed
 	MSG_MAZE_HELP = 'mzHp',
 	MSG_FAULT_CHOSEN = 'mzFc',		// a fault of the list was selected
-	MSG_DISCARD_ANSWERED = 'mzDs'	// "which": 0 keeps the changes; "then": the command
+	MSG_DISCARD_ANSWERED = 'mzDs'	// "which": 0 lets the changes go; "then": the command
 };
 
 #endif

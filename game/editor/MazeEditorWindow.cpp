@@ -11,6 +11,7 @@
 #include "editor/MazePaletteView.h"
 #include "maze/LevelSource.h"
 
+#include <app/Application.h>
 #include <app/Invoker.h>
 #include <app/Message.h>
 #include <interface/Alert.h>
@@ -281,8 +282,9 @@ MazeEditorWindow::MayDiscard(BMessage* command)
 		return true;
 	BMessage* answer = new BMessage(MSG_DISCARD_ANSWERED);
 	answer->AddMessage("then", command);
+	// Enter keeps the changes.
 	BAlert* alert = new BAlert(kWindowTitle,
-		"The mazes have changes that are not saved. Discard them?", "Cancel", "Discard",
+		"The mazes have changes that are not saved. Discard them?", "Discard", "Cancel",
 		nullptr, B_WIDTH_AS_USUAL, B_WARNING_ALERT);
 	alert->Go(new BInvoker(answer, this));
 	return false;
@@ -475,7 +477,7 @@ MazeEditorWindow::MessageReceived(BMessage* message)
 		case MSG_DISCARD_ANSWERED: {
 			int32 which;
 			BMessage then;
-			if (message->FindInt32("which", &which) == B_OK && which == 1
+			if (message->FindInt32("which", &which) == B_OK && which == 0
 				&& message->FindMessage("then", &then) == B_OK) {
 				fDocument.MarkSaved();
 				PostMessage(&then);
@@ -495,6 +497,11 @@ MazeEditorWindow::QuitRequested()
 	BMessage close(B_QUIT_REQUESTED);
 	if (!MayDiscard(&close))
 		return false;
-	fOwner.SendMessage(MSG_MAZE_EDITOR_CLOSED);
+	// Without the game window the program was quitting when the changes
+	// held it: it goes on quitting now.
+	if (fOwner.IsValid())
+		fOwner.SendMessage(MSG_MAZE_EDITOR_CLOSED);
+	else
+		be_app->PostMessage(B_QUIT_REQUESTED);
 	return true;
 }

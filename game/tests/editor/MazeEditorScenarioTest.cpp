@@ -178,3 +178,28 @@ TEST_F(MazeEditorScenario, ALevelFileTheCommandMadeIsPlayedUnderItsName)
 		EXPECT_EQ(gGameState.maze[1 * 20 + 1], maze::CellCode::kHugePill);
 	});
 }
+
+
+TEST_F(MazeEditorScenario, ChangesNotSavedAreKeptUntilThePlayerLetsThemGo)
+{
+	Play(BuiltAppFolder(), [&](NomWindow*) {
+		MazeEditorWindow* editor = OpenEditor();
+		ASSERT_NE(editor, nullptr);
+		BView* grid = automation::FindView(editor, "MazeGrid");
+		ASSERT_NE(grid, nullptr);
+		automation::Click(grid, Centre(3, 3));
+		ASSERT_TRUE(automation::WaitForIdle(editor));
+		const char* changed = "Maze Editor: My Mazes (changed)";
+		ASSERT_TRUE(automation::FindWindow(changed).IsValid());
+
+		for (const char* answer : {"Cancel", "Discard"}) {
+			SCOPED_TRACE(answer);
+			automation::CloseWindow(automation::FindWindow(changed));
+			ASSERT_TRUE(automation::WaitUntil([] { return !automation::AlertTexts().empty(); }));
+			EXPECT_NE(automation::AlertTexts().back().find("not saved"), std::string::npos);
+			ASSERT_TRUE(automation::PressAlertButton(answer));
+		}
+		EXPECT_TRUE(automation::WaitForWindowGone(changed));
+		EXPECT_FALSE(std::filesystem::exists(Saved("Mazes/My Mazes.maze")));
+	});
+}
