@@ -5,9 +5,9 @@
 
 class BDataIO;
 
-// Every level file read from "Nom Levels", in the order the folder handed
-// them out, with the table of levels played in the current game and the
-// level linear play starts from. A level is addressed by a file index and a
+// Every level file read from the game's "Nom Levels", then from the
+// player's, each in the order its folder handed them out, with the table of
+// levels played in the current game and the level linear play starts from. A level is addressed by a file index and a
 // level number within that file.
 class LevelList {
 public:
@@ -79,11 +79,13 @@ private:
 // read and written only by the thread that holds the game window's lock.
 extern LevelList gLevelList;
 
-// The game window's scan of "Nom Levels" into gLevelList, with the starting
-// level taken from the settings. Reports through ReportFatal and returns
-// false when the folder cannot be read or holds no usable level file. A file
-// left out, and a starting level that moves for want of its file, are told
-// on standard error: the game goes on without them.
+// The game window's scan of "Nom Levels" into gLevelList, then of the
+// player's (base/PlayerFolder.h), with the starting level taken from the
+// settings. Reports through ReportFatal and returns false when the game's
+// folder cannot be read or no usable level file was found. A file left out
+// (a player's file named as one of the game's among them), and a starting
+// level that moves for want of its file, are told on standard error: the
+// game goes on without them.
 bool ScanLevels();
 
 #endif

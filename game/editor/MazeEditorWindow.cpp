@@ -20,6 +20,7 @@
 #include <interface/Menu.h>
 #include <interface/MenuBar.h>
 #include <interface/MenuItem.h>
+#include <interface/Screen.h>
 #include <interface/ScrollBar.h>
 #include <interface/ScrollView.h>
 #include <interface/StringItem.h>
@@ -39,7 +40,7 @@ namespace {
 const float kMargin = 8;
 const float kFieldHeight = 20;
 const float kPaletteWidth = 184;
-const float kFaultListHeight = 80;
+const float kFaultListHeight = 52;
 const float kStatusHeight = 16;
 const char kMazeExtension[] = ".maze";
 const char kWindowTitle[] = "Maze Editor";
@@ -110,6 +111,7 @@ MazeEditorWindow::MazeEditorWindow(BPoint topLeft, BMessenger owner)
 {
 	BuildMenus();
 	BuildControls(KeyMenuBar()->Frame().bottom + 1);
+	KeepOnScreen();
 	FillOpenMenu();
 	ShowMaze();
 	SetStatus("Choose a kind of cell on the right, then click or drag on the maze.");
@@ -206,6 +208,21 @@ MazeEditorWindow::BuildControls(float top)
 	fStatus->SetFontSize(12);
 	main->AddChild(fStatus);
 	ResizeTo(width - 1, top + statusTop + kStatusHeight + kMargin);
+}
+
+
+// On a small screen the editor moves up and left rather than hang off it.
+void
+MazeEditorWindow::KeepOnScreen()
+{
+	const BRect screen = BScreen(this).Frame();
+	const BRect frame = Frame();
+	const float left = std::max(screen.left, std::min(frame.left,
+		screen.right - frame.Width()));
+	const float top = std::max(screen.top, std::min(frame.top,
+		screen.bottom - frame.Height()));
+	if (left != frame.left || top != frame.top)
+		MoveTo(left, top);
 }
 
 

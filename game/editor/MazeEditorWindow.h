@@ -44,6 +44,7 @@ public:
 private:
 	void BuildMenus();
 	void BuildControls(float top);
+	void KeepOnScreen();
 	void FillOpenMenu();
 	// The document changed: the grid, the faults, the maze's name and place.
 	void ShowMaze();
