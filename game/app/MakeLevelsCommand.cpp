@@ -29,8 +29,8 @@ std::string LevelNameOf(const std::string& path)
 {
 	std::string name = path.substr(path.find_last_of('/') + 1);
 	const size_t extension = strlen(kExtension);
-	if (name.size() > extension && name.compare(name.size() - extension, extension,
-			kExtension) == 0)
+	if (name.size() > extension
+		&& name.compare(name.size() - extension, extension, kExtension) == 0)
 		name.resize(name.size() - extension);
 	return name;
 }
@@ -71,18 +71,14 @@ bool Compile(const std::string& path, Compiled* compiled)
 	return clean && faults.empty();
 }
 
-}	// namespace
+} // namespace
 
-
-bool
-IsMakeLevelsCommand(int argc, char** argv)
+bool IsMakeLevelsCommand(int argc, char** argv)
 {
 	return argc > 1 && strcmp(argv[1], kOption) == 0;
 }
 
-
-int
-RunMakeLevelsCommand(int argc, char** argv)
+int RunMakeLevelsCommand(int argc, char** argv)
 {
 	if (argc < 3) {
 		fprintf(stderr, "usage: %s %s FILE.maze...\n", argv[0], kOption);
@@ -101,8 +97,7 @@ RunMakeLevelsCommand(int argc, char** argv)
 		std::string path;
 		const status_t status = WritePlayerLevelFile(file.name.c_str(), file.bytes, &path);
 		if (status != B_OK) {
-			fprintf(stderr, "%s: cannot write (error %#x)\n", path.c_str(),
-				unsigned(status));
+			fprintf(stderr, "%s: cannot write (error %#x)\n", path.c_str(), unsigned(status));
 			return 1;
 		}
 		printf("%s\n", path.c_str());

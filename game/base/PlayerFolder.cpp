@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 
-
-std::string
-PlayerDataFolder()
+std::string PlayerDataFolder()
 {
 	const char* dataHome = getenv("XDG_DATA_HOME");
 	std::string folder;
@@ -17,16 +15,12 @@ PlayerDataFolder()
 	return folder + "/nomly-deluxe/";
 }
 
-
-std::string
-PlayerLevelsFolder()
+std::string PlayerLevelsFolder()
 {
 	return PlayerDataFolder() + "Nom Levels/";
 }
 
-
-std::string
-PlayerMazesFolder()
+std::string PlayerMazesFolder()
 {
 	return PlayerDataFolder() + "Mazes/";
 }

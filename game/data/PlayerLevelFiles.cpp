@@ -13,17 +13,13 @@
 
 #include <cstring>
 
-
-bool
-IsGameLevelFileName(const char* name)
+bool IsGameLevelFileName(const char* name)
 {
 	const std::string path = std::string(AppFolder()) + "Nom Levels/" + name;
 	return BEntry(path.c_str()).Exists();
 }
 
-
-const char*
-LevelFileNameFault(const char* name)
+const char* LevelFileNameFault(const char* name)
 {
 	const size_t length = strlen(name);
 	if (length == 0)
@@ -36,9 +32,8 @@ LevelFileNameFault(const char* name)
 	return nullptr;
 }
 
-
-status_t
-WritePlayerLevelFile(const char* name, const std::vector<uint8_t>& bytes, std::string* path)
+status_t WritePlayerLevelFile(const char* name, const std::vector<uint8_t>& bytes,
+	std::string* path)
 {
 	const std::string folder = PlayerLevelsFolder();
 	*path = folder + name;

@@ -45,11 +45,9 @@ void NumberLines(maze::LevelSource* source)
 	}
 }
 
-}	// namespace
+} // namespace
 
-
-MazeDocument::MazeDocument()
-	:
+MazeDocument::MazeDocument() :
 	fCurrent(0),
 	fCells{},
 	fInStroke(false),
@@ -58,9 +56,7 @@ MazeDocument::MazeDocument()
 	New();
 }
 
-
-void
-MazeDocument::New()
+void MazeDocument::New()
 {
 	fSource = maze::LevelSource{"Cust", {StartingMaze("Maze 1")}};
 	fCurrent = 0;
@@ -70,9 +66,7 @@ MazeDocument::New()
 	Recompile();
 }
 
-
-bool
-MazeDocument::Load(const std::string& text, std::vector<maze::SourceFault>* faults)
+bool MazeDocument::Load(const std::string& text, std::vector<maze::SourceFault>* faults)
 {
 	maze::LevelSource source;
 	if (!maze::ParseLevelSource(text, &source, faults))
@@ -88,16 +82,12 @@ MazeDocument::Load(const std::string& text, std::vector<maze::SourceFault>* faul
 	return true;
 }
 
-
-std::string
-MazeDocument::Text() const
+std::string MazeDocument::Text() const
 {
 	return maze::FormatLevelSource(fSource);
 }
 
-
-void
-MazeDocument::Select(int32_t index)
+void MazeDocument::Select(int32_t index)
 {
 	if (index < 0 || index >= CountMazes() || index == fCurrent)
 		return;
@@ -105,9 +95,7 @@ MazeDocument::Select(int32_t index)
 	Recompile();
 }
 
-
-void
-MazeDocument::AddMaze()
+void MazeDocument::AddMaze()
 {
 	fSource.mazes.insert(fSource.mazes.begin() + fCurrent + 1,
 		StartingMaze("Maze " + std::to_string(CountMazes() + 1)));
@@ -118,9 +106,7 @@ MazeDocument::AddMaze()
 	Recompile();
 }
 
-
-bool
-MazeDocument::RemoveMaze()
+bool MazeDocument::RemoveMaze()
 {
 	if (CountMazes() < 2)
 		return false;
@@ -133,9 +119,7 @@ MazeDocument::RemoveMaze()
 	return true;
 }
 
-
-void
-MazeDocument::SetMazeName(const std::string& name)
+void MazeDocument::SetMazeName(const std::string& name)
 {
 	maze::MazeText& text = fSource.mazes[size_t(fCurrent)];
 	if (text.name == name)
@@ -144,27 +128,21 @@ MazeDocument::SetMazeName(const std::string& name)
 	fChanged = true;
 }
 
-
-char
-MazeDocument::CellAt(int column, int row) const
+char MazeDocument::CellAt(int column, int row) const
 {
 	if (column < 0 || column >= maze::kMazeColumns || row < 0 || row >= maze::kMazeRows)
 		return ' ';
 	return Shown().rows[size_t(row)][size_t(column)];
 }
 
-
-void
-MazeDocument::BeginStroke()
+void MazeDocument::BeginStroke()
 {
 	EndStroke();
 	fStrokes.push_back({fCurrent, {}});
 	fInStroke = true;
 }
 
-
-bool
-MazeDocument::Paint(int column, int row, char character)
+bool MazeDocument::Paint(int column, int row, char character)
 {
 	if (column < 0 || column >= maze::kMazeColumns || row < 0 || row >= maze::kMazeRows)
 		return false;
@@ -183,9 +161,7 @@ MazeDocument::Paint(int column, int row, char character)
 	return true;
 }
 
-
-void
-MazeDocument::EndStroke()
+void MazeDocument::EndStroke()
 {
 	if (!fInStroke)
 		return;
@@ -196,9 +172,7 @@ MazeDocument::EndStroke()
 		fStrokes.erase(fStrokes.begin());
 }
 
-
-bool
-MazeDocument::Undo()
+bool MazeDocument::Undo()
 {
 	EndStroke();
 	if (fStrokes.empty())
@@ -214,18 +188,15 @@ MazeDocument::Undo()
 	return true;
 }
 
-
-bool
-MazeDocument::Compile(maze::LevelFileBytes* file, std::vector<maze::SourceFault>* faults) const
+bool MazeDocument::Compile(maze::LevelFileBytes* file,
+	std::vector<maze::SourceFault>* faults) const
 {
 	maze::LevelSource source = fSource;
 	NumberLines(&source);
 	return maze::CompileLevelSource(source, file, faults);
 }
 
-
-void
-MazeDocument::Recompile()
+void MazeDocument::Recompile()
 {
 	fFaults.clear();
 	maze::CompileMaze(Shown(), &fCells, &fFaults);

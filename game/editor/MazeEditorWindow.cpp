@@ -57,8 +57,8 @@ std::string FaultText(const maze::MazeFault& fault)
 {
 	if (fault.column < 0)
 		return fault.what;
-	return "(" + std::to_string(fault.column) + ", " + std::to_string(fault.row) + "): "
-		+ fault.what;
+	return "(" + std::to_string(fault.column) + ", " + std::to_string(fault.row)
+		+ "): " + fault.what;
 }
 
 // The names of the player's maze texts, without ".maze", in byte order.
@@ -90,14 +90,14 @@ BMessage LevelFileMessage(uint32 what, const std::string& name,
 	return message;
 }
 
-}	// namespace
+} // namespace
 
-
-MazeEditorWindow::MazeEditorWindow(BPoint topLeft, BMessenger owner)
-	:
-	BWindow(DialogFrame(topLeft, 2 * kMargin + maze::kMazeColumns * MazeGridView::kCellSide
-		+ kPaletteWidth + kMargin, 400), kWindowTitle, B_TITLED_WINDOW,
-		B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
+MazeEditorWindow::MazeEditorWindow(BPoint topLeft, BMessenger owner) :
+	BWindow(DialogFrame(topLeft,
+				2 * kMargin + maze::kMazeColumns * MazeGridView::kCellSide + kPaletteWidth
+					+ kMargin,
+				400),
+		kWindowTitle, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
 	fOwner(owner),
 	fGrid(nullptr),
 	fPalette(nullptr),
@@ -118,12 +118,9 @@ MazeEditorWindow::MazeEditorWindow(BPoint topLeft, BMessenger owner)
 	fGrid->MakeFocus(true);
 }
 
-
 MazeEditorWindow::~MazeEditorWindow() = default;
 
-
-void
-MazeEditorWindow::BuildMenus()
+void MazeEditorWindow::BuildMenus()
 {
 	BMenuBar* bar = new BMenuBar(Bounds(), "MazeEditor_Menu");
 	BMenu* file = new BMenu("File");
@@ -155,27 +152,27 @@ MazeEditorWindow::BuildMenus()
 	AddChild(bar);
 }
 
-
-void
-MazeEditorWindow::BuildControls(float top)
+void MazeEditorWindow::BuildControls(float top)
 {
 	const float width = Bounds().Width() + 1;
-	BView* main = new BView(BRect(0, top, width - 1, Bounds().bottom), "MazeEditor_MainView",
-		B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
+	BView* main = new BView(BRect(0, top, width - 1, Bounds().bottom),
+		"MazeEditor_MainView", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
 	main->SetViewColor(kDialogGrey);
 	AddChild(main);
 
 	const float fieldWidth = (width - 4 * kMargin) / 3;
 	fFileField = new BTextControl(BRect(kMargin, kMargin, kMargin + fieldWidth,
-		kMargin + kFieldHeight), "MazeFileName", "File", "My Mazes", nullptr);
+									  kMargin + kFieldHeight),
+		"MazeFileName", "File", "My Mazes", nullptr);
 	fNameField = new BTextControl(BRect(2 * kMargin + fieldWidth, kMargin,
-		2 * kMargin + 2 * fieldWidth, kMargin + kFieldHeight), "MazeName", "Maze", "",
-		nullptr);
+									  2 * kMargin + 2 * fieldWidth, kMargin + kFieldHeight),
+		"MazeName", "Maze", "", nullptr);
 	fNameField->SetModificationMessage(new BMessage(MSG_MAZE_NAMED));
 	fPlace = new BStringView(BRect(3 * kMargin + 2 * fieldWidth, kMargin, width - kMargin,
-		kMargin + kFieldHeight), "MazePlace", "");
+								 kMargin + kFieldHeight),
+		"MazePlace", "");
 	for (BView* view : {static_cast<BView*>(fFileField), static_cast<BView*>(fNameField),
-			static_cast<BView*>(fPlace)}) {
+			 static_cast<BView*>(fPlace)}) {
 		view->SetFont(&RomanFont);
 		view->SetFontSize(12);
 		main->AddChild(view);
@@ -188,60 +185,55 @@ MazeEditorWindow::BuildControls(float top)
 	main->AddChild(fGrid);
 	const float gridRight = fGrid->Frame().right;
 	fPalette = new MazePaletteView(BRect(gridRight + kMargin, gridTop, width - kMargin,
-		fGrid->Frame().bottom), &fTiles);
+									   fGrid->Frame().bottom),
+		&fTiles);
 	main->AddChild(fPalette);
 
 	const float listTop = fGrid->Frame().bottom + kMargin;
 	fFaultList = new BListView(BRect(kMargin, listTop,
-		width - kMargin - B_V_SCROLL_BAR_WIDTH - 1, listTop + kFaultListHeight),
+								   width - kMargin - B_V_SCROLL_BAR_WIDTH - 1,
+								   listTop + kFaultListHeight),
 		"MazeFaults");
 	fFaultList->SetFont(&RomanFont);
 	fFaultList->SetFontSize(12);
 	fFaultList->SetSelectionMessage(new BMessage(MSG_FAULT_CHOSEN));
-	main->AddChild(new BScrollView("MazeFaultsScroll", fFaultList, B_FOLLOW_LEFT | B_FOLLOW_TOP,
-		0, false, true));
+	main->AddChild(new BScrollView("MazeFaultsScroll", fFaultList,
+		B_FOLLOW_LEFT | B_FOLLOW_TOP, 0, false, true));
 
 	const float statusTop = listTop + kFaultListHeight + kMargin;
 	fStatus = new BStringView(BRect(kMargin, statusTop, width - kMargin,
-		statusTop + kStatusHeight), "MazeStatus", "");
+								  statusTop + kStatusHeight),
+		"MazeStatus", "");
 	fStatus->SetFont(&RomanFont);
 	fStatus->SetFontSize(12);
 	main->AddChild(fStatus);
 	ResizeTo(width - 1, top + statusTop + kStatusHeight + kMargin);
 }
 
-
 // On a small screen the editor moves up and left rather than hang off it.
-void
-MazeEditorWindow::KeepOnScreen()
+void MazeEditorWindow::KeepOnScreen()
 {
 	const BRect screen = BScreen(this).Frame();
 	const BRect frame = Frame();
-	const float left = std::max(screen.left, std::min(frame.left,
-		screen.right - frame.Width()));
-	const float top = std::max(screen.top, std::min(frame.top,
-		screen.bottom - frame.Height()));
+	const float left = std::max(screen.left,
+		std::min(frame.left, screen.right - frame.Width()));
+	const float top = std::max(screen.top,
+		std::min(frame.top, screen.bottom - frame.Height()));
 	if (left != frame.left || top != frame.top)
 		MoveTo(left, top);
 }
 
-
-std::string
-MazeEditorWindow::FileName() const
+std::string MazeEditorWindow::FileName() const
 {
 	return fFileField->Text();
 }
 
-
-int32
-MazeEditorWindow::CountFaultsListed() const
+int32 MazeEditorWindow::CountFaultsListed() const
 {
 	return fFaultList->CountItems();
 }
 
-
-void
-MazeEditorWindow::FillOpenMenu()
+void MazeEditorWindow::FillOpenMenu()
 {
 	while (BMenuItem* item = fOpenMenu->RemoveItem(int32(0)))
 		delete item;
@@ -258,9 +250,7 @@ MazeEditorWindow::FillOpenMenu()
 	}
 }
 
-
-void
-MazeEditorWindow::ShowMaze()
+void MazeEditorWindow::ShowMaze()
 {
 	fGrid->Refresh();
 	if (fDocument.MazeName() != fNameField->Text())
@@ -271,9 +261,7 @@ MazeEditorWindow::ShowMaze()
 	ShowFaults();
 }
 
-
-void
-MazeEditorWindow::ShowFaults()
+void MazeEditorWindow::ShowFaults()
 {
 	fFaultList->MakeEmpty();
 	for (const maze::MazeFault& fault : fDocument.Faults())
@@ -284,16 +272,12 @@ MazeEditorWindow::ShowFaults()
 	SetTitle(title.c_str());
 }
 
-
-void
-MazeEditorWindow::SetStatus(const std::string& text)
+void MazeEditorWindow::SetStatus(const std::string& text)
 {
 	fStatus->SetText(text.c_str());
 }
 
-
-bool
-MazeEditorWindow::MayDiscard(BMessage* command)
+bool MazeEditorWindow::MayDiscard(BMessage* command)
 {
 	if (!fDocument.IsChanged())
 		return true;
@@ -307,9 +291,7 @@ MazeEditorWindow::MayDiscard(BMessage* command)
 	return false;
 }
 
-
-void
-MazeEditorWindow::New()
+void MazeEditorWindow::New()
 {
 	fDocument.New();
 	fFileField->SetText("My Mazes");
@@ -317,9 +299,7 @@ MazeEditorWindow::New()
 	SetStatus("A new file of mazes.");
 }
 
-
-void
-MazeEditorWindow::Open(const char* name)
+void MazeEditorWindow::Open(const char* name)
 {
 	const std::string path = PlayerMazesFolder() + name + kMazeExtension;
 	std::ifstream file(path, std::ios::binary);
@@ -340,9 +320,7 @@ MazeEditorWindow::Open(const char* name)
 	SetStatus("Opened " + path + ".");
 }
 
-
-bool
-MazeEditorWindow::Save()
+bool MazeEditorWindow::Save()
 {
 	const std::string name = FileName();
 	if (const char* fault = LevelFileNameFault(name.c_str())) {
@@ -382,9 +360,7 @@ MazeEditorWindow::Save()
 	return true;
 }
 
-
-void
-MazeEditorWindow::Play()
+void MazeEditorWindow::Play()
 {
 	if (!fDocument.Faults().empty()) {
 		SetStatus("This maze cannot be played while it breaks a rule: "
@@ -402,17 +378,13 @@ MazeEditorWindow::Play()
 	fOwner.SendMessage(&play);
 }
 
-
-void
-MazeEditorWindow::ChooseBrush(char character)
+void MazeEditorWindow::ChooseBrush(char character)
 {
 	fPalette->Choose(character);
 	fGrid->SetBrush(character);
 }
 
-
-void
-MazeEditorWindow::GoToFault(int32 index)
+void MazeEditorWindow::GoToFault(int32 index)
 {
 	const std::vector<maze::MazeFault>& faults = fDocument.Faults();
 	if (index < 0 || index >= int32(faults.size()) || faults[size_t(index)].column < 0)
@@ -421,17 +393,13 @@ MazeEditorWindow::GoToFault(int32 index)
 	fGrid->MakeFocus(true);
 }
 
-
-void
-MazeEditorWindow::OpenHelp()
+void MazeEditorWindow::OpenHelp()
 {
 	BPoint corner = Frame().LeftTop();
 	(new MazeHelpWindow(BPoint(corner.x + kDialogOffset, corner.y + kDialogOffset)))->Show();
 }
 
-
-void
-MazeEditorWindow::MessageReceived(BMessage* message)
+void MazeEditorWindow::MessageReceived(BMessage* message)
 {
 	switch (message->what) {
 		case MSG_MAZE_EDITED:
@@ -507,9 +475,7 @@ MazeEditorWindow::MessageReceived(BMessage* message)
 	}
 }
 
-
-bool
-MazeEditorWindow::QuitRequested()
+bool MazeEditorWindow::QuitRequested()
 {
 	BMessage close(B_QUIT_REQUESTED);
 	if (!MayDiscard(&close))

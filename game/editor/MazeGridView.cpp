@@ -19,14 +19,12 @@ namespace {
 const rgb_color kFaultColour = {255, 40, 40, 255};
 const rgb_color kCursorColour = {255, 255, 255, 255};
 
-}	// namespace
+} // namespace
 
-
-MazeGridView::MazeGridView(BPoint leftTop, MazeDocument* document, const MazeTiles* tiles)
-	:
+MazeGridView::MazeGridView(BPoint leftTop, MazeDocument* document, const MazeTiles* tiles) :
 	BView(BRect(leftTop.x, leftTop.y, leftTop.x + maze::kMazeColumns * kCellSide - 1,
-		leftTop.y + maze::kMazeRows * kCellSide - 1), "MazeGrid", B_FOLLOW_LEFT | B_FOLLOW_TOP,
-		B_WILL_DRAW | B_NAVIGABLE),
+			  leftTop.y + maze::kMazeRows * kCellSide - 1),
+		"MazeGrid", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE),
 	fDocument(document),
 	fTiles(tiles),
 	fBrush('#'),
@@ -37,31 +35,25 @@ MazeGridView::MazeGridView(BPoint leftTop, MazeDocument* document, const MazeTil
 {
 	const float side = float(tiles->CellSize());
 	fCanvas = std::make_unique<NomBitmap>(BRect(0, 0, maze::kMazeColumns * side - 1,
-		maze::kMazeRows * side - 1), B_CMAP8);
+											  maze::kMazeRows * side - 1),
+		B_CMAP8);
 	fTiles->Compose(fDocument->Cells(), fCanvas.get());
 }
 
-
 MazeGridView::~MazeGridView() = default;
 
-
-void
-MazeGridView::AttachedToWindow()
+void MazeGridView::AttachedToWindow()
 {
 	SetViewColor(B_TRANSPARENT_COLOR);
 }
 
-
-BRect
-MazeGridView::CellFrame(int column, int row)
+BRect MazeGridView::CellFrame(int column, int row)
 {
 	return BRect(column * kCellSide, row * kCellSide, (column + 1) * kCellSide - 1,
 		(row + 1) * kCellSide - 1);
 }
 
-
-bool
-MazeGridView::CellOf(BPoint where, int* column, int* row)
+bool MazeGridView::CellOf(BPoint where, int* column, int* row)
 {
 	if (where.x < 0 || where.y < 0)
 		return false;
@@ -70,17 +62,13 @@ MazeGridView::CellOf(BPoint where, int* column, int* row)
 	return *column < maze::kMazeColumns && *row < maze::kMazeRows;
 }
 
-
-void
-MazeGridView::StrokeCell(int column, int row, rgb_color color, float inset)
+void MazeGridView::StrokeCell(int column, int row, rgb_color color, float inset)
 {
 	SetHighColor(color);
 	StrokeRect(CellFrame(column, row).InsetByCopy(inset, inset));
 }
 
-
-void
-MazeGridView::Draw(BRect)
+void MazeGridView::Draw(BRect)
 {
 	DrawBitmap(fCanvas.get(), fCanvas->Bounds(), Bounds());
 	SetPenSize(2);
@@ -93,17 +81,13 @@ MazeGridView::Draw(BRect)
 		StrokeCell(fCursorColumn, fCursorRow, kCursorColour, 0);
 }
 
-
-void
-MazeGridView::Refresh()
+void MazeGridView::Refresh()
 {
 	fTiles->Compose(fDocument->Cells(), fCanvas.get());
 	Invalidate();
 }
 
-
-void
-MazeGridView::PaintCell(int column, int row, char character)
+void MazeGridView::PaintCell(int column, int row, char character)
 {
 	if (!fDocument->Paint(column, row, character))
 		return;
@@ -112,9 +96,7 @@ MazeGridView::PaintCell(int column, int row, char character)
 		Window()->PostMessage(MSG_MAZE_EDITED);
 }
 
-
-void
-MazeGridView::MouseDown(BPoint where)
+void MazeGridView::MouseDown(BPoint where)
 {
 	MakeFocus(true);
 	int column;
@@ -131,9 +113,7 @@ MazeGridView::MouseDown(BPoint where)
 	PaintCell(column, row, fStrokeCharacter);
 }
 
-
-void
-MazeGridView::MouseMoved(BPoint where, uint32, const BMessage*)
+void MazeGridView::MouseMoved(BPoint where, uint32, const BMessage*)
 {
 	int column;
 	int row;
@@ -141,26 +121,23 @@ MazeGridView::MouseMoved(BPoint where, uint32, const BMessage*)
 		PaintLine(column, row);
 }
 
-
 // The pointer may skip cells between two moves: the stroke paints every
 // cell on the straight way from the last one.
-void
-MazeGridView::PaintLine(int column, int row)
+void MazeGridView::PaintLine(int column, int row)
 {
 	const int fromColumn = fCursorColumn;
 	const int fromRow = fCursorRow;
 	const int steps = std::max(std::abs(column - fromColumn), std::abs(row - fromRow));
 	for (int step = 1; step <= steps; step++) {
-		const int c = fromColumn + int(std::lround(float((column - fromColumn) * step) / steps));
+		const int c = fromColumn
+			+ int(std::lround(float((column - fromColumn) * step) / steps));
 		const int r = fromRow + int(std::lround(float((row - fromRow) * step) / steps));
 		PaintCell(c, r, fStrokeCharacter);
 	}
 	SetCursor(column, row);
 }
 
-
-void
-MazeGridView::MouseUp(BPoint)
+void MazeGridView::MouseUp(BPoint)
 {
 	if (!fPainting)
 		return;
@@ -168,9 +145,7 @@ MazeGridView::MouseUp(BPoint)
 	fDocument->EndStroke();
 }
 
-
-void
-MazeGridView::SetCursor(int column, int row)
+void MazeGridView::SetCursor(int column, int row)
 {
 	if (column == fCursorColumn && row == fCursorRow)
 		return;
@@ -180,27 +155,32 @@ MazeGridView::SetCursor(int column, int row)
 	Invalidate(CellFrame(fCursorColumn, fCursorRow));
 }
 
-
-bool
-MazeGridView::MoveCursor(char arrow)
+bool MazeGridView::MoveCursor(char arrow)
 {
 	int column = fCursorColumn;
 	int row = fCursorRow;
 	switch (arrow) {
-		case B_LEFT_ARROW: column--; break;
-		case B_RIGHT_ARROW: column++; break;
-		case B_UP_ARROW: row--; break;
-		case B_DOWN_ARROW: row++; break;
-		default: return false;
+		case B_LEFT_ARROW:
+			column--;
+			break;
+		case B_RIGHT_ARROW:
+			column++;
+			break;
+		case B_UP_ARROW:
+			row--;
+			break;
+		case B_DOWN_ARROW:
+			row++;
+			break;
+		default:
+			return false;
 	}
 	if (column >= 0 && column < maze::kMazeColumns && row >= 0 && row < maze::kMazeRows)
 		SetCursor(column, row);
 	return true;
 }
 
-
-void
-MazeGridView::KeyDown(const char* bytes, int32 numBytes)
+void MazeGridView::KeyDown(const char* bytes, int32 numBytes)
 {
 	const char key = numBytes == 1 ? bytes[0] : 0;
 	if (MoveCursor(key))

@@ -27,14 +27,13 @@ std::string HelpText()
 	BResources resources(&file);
 	size_t size = 0;
 	const void* data = resources.LoadResource('TEXT', MazeHelpWindow::kHelpResource, &size);
-	return data != nullptr ? std::string(static_cast<const char*>(data), size) : std::string();
+	return data != nullptr ? std::string(static_cast<const char*>(data), size)
+						   : std::string();
 }
 
-}	// namespace
+} // namespace
 
-
-MazeHelpWindow::MazeHelpWindow(BPoint topLeft)
-	:
+MazeHelpWindow::MazeHelpWindow(BPoint topLeft) :
 	BWindow(DialogFrame(topLeft, kWidth, kHeight), "Maze Editor Help", B_TITLED_WINDOW,
 		B_NOT_ZOOMABLE)
 {
@@ -47,7 +46,8 @@ MazeHelpWindow::MazeHelpWindow(BPoint topLeft)
 	text->SetWordWrap(true);
 	text->MakeEditable(false);
 	const std::string help = HelpText();
-	text->SetText(help.empty() ? "The help text is missing from this program." : help.c_str());
+	text->SetText(
+		help.empty() ? "The help text is missing from this program." : help.c_str());
 	AddChild(new BScrollView("MazeHelpScroll", text, B_FOLLOW_ALL_SIDES, 0, false, true,
 		B_NO_BORDER));
 }

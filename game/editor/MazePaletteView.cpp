@@ -30,18 +30,17 @@ uint8 SampleCode(const maze::MazeLegendEntry& entry)
 	return maze::WallCode(entry.wallStyle, maze::kJoinLeft | maze::kJoinRight);
 }
 
-}	// namespace
+} // namespace
 
-
-MazePaletteView::MazePaletteView(BRect frame, const MazeTiles* tiles)
-	:
+MazePaletteView::MazePaletteView(BRect frame, const MazeTiles* tiles) :
 	BView(frame, "MazePalette", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW),
 	fTiles(tiles),
 	fChosen('#')
 {
 	const int16 side = int16(tiles->CellSize());
 	fSamples = std::make_unique<NomBitmap>(BRect(0, 0, side - 1,
-		side * maze::kMazeLegendSize - 1), B_CMAP8);
+											   side * maze::kMazeLegendSize - 1),
+		B_CMAP8);
 	for (int32 i = 0; i < maze::kMazeLegendSize; i++) {
 		const int16 top = int16(i * side);
 		fSamples->ClearSquare(0, top, side);
@@ -50,28 +49,21 @@ MazePaletteView::MazePaletteView(BRect frame, const MazeTiles* tiles)
 	}
 }
 
-
 MazePaletteView::~MazePaletteView() = default;
 
-
-void
-MazePaletteView::AttachedToWindow()
+void MazePaletteView::AttachedToWindow()
 {
 	SetViewColor(kBackground);
 	SetFont(&RomanFont);
 	SetFontSize(12);
 }
 
-
-BRect
-MazePaletteView::RowFrame(int32 index) const
+BRect MazePaletteView::RowFrame(int32 index) const
 {
 	return BRect(0, index * kRowHeight, Bounds().right, (index + 1) * kRowHeight - 1);
 }
 
-
-void
-MazePaletteView::DrawEntry(int32 index)
+void MazePaletteView::DrawEntry(int32 index)
 {
 	const maze::MazeLegendEntry& entry = maze::kMazeLegend[index];
 	const BRect row = RowFrame(index);
@@ -89,17 +81,13 @@ MazePaletteView::DrawEntry(int32 index)
 	DrawString(label, BPoint(tileFrame.right + 8, row.bottom - 9));
 }
 
-
-void
-MazePaletteView::Draw(BRect)
+void MazePaletteView::Draw(BRect)
 {
 	for (int32 i = 0; i < maze::kMazeLegendSize; i++)
 		DrawEntry(i);
 }
 
-
-void
-MazePaletteView::Choose(char character)
+void MazePaletteView::Choose(char character)
 {
 	if (maze::FindLegendEntry(character) == nullptr || character == fChosen)
 		return;
@@ -107,9 +95,7 @@ MazePaletteView::Choose(char character)
 	Invalidate();
 }
 
-
-void
-MazePaletteView::MouseDown(BPoint where)
+void MazePaletteView::MouseDown(BPoint where)
 {
 	const int32 index = int32(where.y / kRowHeight);
 	if (where.y < 0 || index >= maze::kMazeLegendSize)

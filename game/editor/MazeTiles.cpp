@@ -7,9 +7,7 @@
 
 #include <interface/Bitmap.h>
 
-
-MazeTiles::MazeTiles()
-	:
+MazeTiles::MazeTiles() :
 	fCellSize(gLayout.cellSize > 0 ? gLayout.cellSize : 28)
 {
 	const SpriteFrames* frames = FindFrameSet(FRAMES_MAZE_TILES);
@@ -28,21 +26,16 @@ MazeTiles::MazeTiles()
 	}
 }
 
-
 MazeTiles::~MazeTiles() = default;
 
-
-const BBitmap*
-MazeTiles::Tile(uint8 code) const
+const BBitmap* MazeTiles::Tile(uint8 code) const
 {
 	if (code == 0 || code > fTiles.size())
 		return nullptr;
 	return fTiles[code - 1].get();
 }
 
-
-void
-MazeTiles::Compose(const maze::MazeCells& cells, NomBitmap* canvas) const
+void MazeTiles::Compose(const maze::MazeCells& cells, NomBitmap* canvas) const
 {
 	const int16 side = int16(fCellSize);
 	const BRect cell(0, 0, side - 1, side - 1);

@@ -31,11 +31,9 @@ SourceFault PlaceFault(const MazeText& maze, int index, const MazeFault& fault)
 			+ std::to_string(fault.row) + "): " + fault.what};
 }
 
-}	// namespace
+} // namespace
 
-
-LevelFileBytes
-EncodeLevelFile(const std::string& kind, const std::vector<MazeCells>& mazes)
+LevelFileBytes EncodeLevelFile(const std::string& kind, const std::vector<MazeCells>& mazes)
 {
 	LevelFileBytes out;
 	AppendBigEndian(out, 0, 4);
@@ -49,9 +47,7 @@ EncodeLevelFile(const std::string& kind, const std::vector<MazeCells>& mazes)
 	return out;
 }
 
-
-void
-FindMazeFaults(const MazeText& maze, int index, MazeCells* cells,
+void FindMazeFaults(const MazeText& maze, int index, MazeCells* cells,
 	std::vector<SourceFault>* faults)
 {
 	std::vector<MazeFault> found;
@@ -62,9 +58,7 @@ FindMazeFaults(const MazeText& maze, int index, MazeCells* cells,
 		faults->push_back(PlaceFault(maze, index, fault));
 }
 
-
-bool
-CompileLevelSource(const LevelSource& source, LevelFileBytes* file,
+bool CompileLevelSource(const LevelSource& source, LevelFileBytes* file,
 	std::vector<SourceFault>* faults)
 {
 	const size_t before = faults->size();
@@ -78,8 +72,8 @@ CompileLevelSource(const LevelSource& source, LevelFileBytes* file,
 		const size_t mazeBefore = faults->size();
 		FindMazeFaults(text, int(i), &maze, faults);
 		if (faults->size() == mazeBefore && !seen.insert(maze).second) {
-			faults->push_back(PlaceFault(text, int(i),
-				{-1, -1, "the same maze is in the file twice"}));
+			faults->push_back(
+				PlaceFault(text, int(i), {-1, -1, "the same maze is in the file twice"}));
 		}
 		mazes.push_back(maze);
 	}
@@ -89,9 +83,7 @@ CompileLevelSource(const LevelSource& source, LevelFileBytes* file,
 	return true;
 }
 
-
-bool
-CompileLevelText(const std::string& text, LevelFileBytes* file,
+bool CompileLevelText(const std::string& text, LevelFileBytes* file,
 	std::vector<SourceFault>* faults)
 {
 	const size_t before = faults->size();
@@ -105,4 +97,4 @@ CompileLevelText(const std::string& text, LevelFileBytes* file,
 	return true;
 }
 
-}	// namespace maze
+} // namespace maze

@@ -34,7 +34,7 @@ struct Parser {
 	LevelSource* source;
 	std::vector<SourceFault>* faults;
 	int line = 0;
-	int rowsRead = kMazeRows;	// rows of the maze being read
+	int rowsRead = kMazeRows; // rows of the maze being read
 	bool kindSeen = false;
 
 	void Fault(int column, const std::string& what)
@@ -53,8 +53,8 @@ struct Parser {
 			maze.firstLine = line;
 		std::string cells = text.substr(1, kMazeColumns);
 		if (text.size() != kMazeColumns + 2 || text.back() != '|') {
-			Fault(WidthFaultColumn(text), "a row holds " + std::to_string(kMazeColumns)
-				+ " cells between two bars");
+			Fault(WidthFaultColumn(text),
+				"a row holds " + std::to_string(kMazeColumns) + " cells between two bars");
 			cells.resize(kMazeColumns, ' ');
 			maze.wellFormed = false;
 		}
@@ -86,8 +86,9 @@ struct Parser {
 	{
 		if (rowsRead != kMazeRows) {
 			source->mazes.back().wellFormed = false;
-			Fault(1, which + " has only " + std::to_string(rowsRead) + " rows of "
-				+ std::to_string(kMazeRows));
+			Fault(1,
+				which + " has only " + std::to_string(rowsRead) + " rows of "
+					+ std::to_string(kMazeRows));
 		}
 	}
 
@@ -119,7 +120,7 @@ struct Parser {
 	}
 };
 
-}	// namespace
+} // namespace
 
 bool ParseLevelSource(const std::string& text, LevelSource* source,
 	std::vector<SourceFault>* faults)
@@ -135,9 +136,7 @@ bool ParseLevelSource(const std::string& text, LevelSource* source,
 	return faults->size() == before;
 }
 
-
-std::string
-FormatLevelSource(const LevelSource& source)
+std::string FormatLevelSource(const LevelSource& source)
 {
 	std::string text = "kind " + source.kind + "\n";
 	for (const MazeText& maze : source.mazes) {
@@ -148,12 +147,10 @@ FormatLevelSource(const LevelSource& source)
 	return text;
 }
 
-
-std::string
-DescribeFault(const std::string& path, const SourceFault& fault)
+std::string DescribeFault(const std::string& path, const SourceFault& fault)
 {
 	return path + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column)
 		+ ": " + fault.what;
 }
 
-}	// namespace maze
+} // namespace maze

@@ -22,9 +22,7 @@ const MazeLegendEntry kMazeLegend[kMazeLegendSize] = {
 	{'$', "Huge Pill (400)", -1, CellCode::kHugePill},
 };
 
-
-const MazeLegendEntry*
-FindLegendEntry(char character)
+const MazeLegendEntry* FindLegendEntry(char character)
 {
 	for (const MazeLegendEntry& entry : kMazeLegend) {
 		if (entry.character == character)
@@ -33,4 +31,4 @@ FindLegendEntry(char character)
 	return nullptr;
 }
 
-}	// namespace maze
+} // namespace maze

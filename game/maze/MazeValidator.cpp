@@ -46,8 +46,10 @@ bool Reaches(const Reached& reached, int column, int row)
 
 class Checks {
 public:
-	Checks(const MazeCells& maze, std::vector<MazeFault>* faults)
-		: fMaze(maze), fFaults(faults) {}
+	Checks(const MazeCells& maze, std::vector<MazeFault>* faults) :
+		fMaze(maze),
+		fFaults(faults)
+	{}
 
 	// Codes the game does not know make every other rule meaningless.
 	bool Codes()
@@ -151,7 +153,7 @@ private:
 	const size_t fBefore = fFaults->size();
 };
 
-}	// namespace
+} // namespace
 
 bool ValidateMaze(const MazeCells& maze, std::vector<MazeFault>* faults)
 {
@@ -167,4 +169,4 @@ bool ValidateMaze(const MazeCells& maze, std::vector<MazeFault>* faults)
 	return faults->size() == before;
 }
 
-}	// namespace maze
+} // namespace maze
