@@ -64,7 +64,8 @@ protected:
 	int Make(const std::string& arguments, std::string* output)
 	{
 		return RunCommand("XDG_DATA_HOME=" + Quoted((fRoot / "data").string()) + " "
-			+ Quoted(DataFolder() + "/Nomly Deluxe") + " --make-levels " + arguments, output);
+				+ Quoted(DataFolder() + "/Nomly Deluxe") + " --make-levels " + arguments,
+			output);
 	}
 
 	fs::path LevelFolder() const { return fRoot / "data/nomly-deluxe/Nom Levels"; }
@@ -72,8 +73,7 @@ protected:
 	fs::path fRoot;
 };
 
-}	// namespace
-
+} // namespace
 
 TEST_F(MakeLevelsTest, ATextBecomesACustomLevelFileInThePlayersFolder)
 {
@@ -90,18 +90,20 @@ TEST_F(MakeLevelsTest, ATextBecomesACustomLevelFileInThePlayersFolder)
 	EXPECT_EQ(levels.mazes[0][1 * 20 + 1], 46) << "a pill";
 }
 
-
 TEST_F(MakeLevelsTest, AFaultyTextIsToldByLineAndColumnAndNothingIsWritten)
 {
 	const struct {
 		std::string text;
 		const char* told;
 	} cases[] = {
-		{MazeFile("Cust", 7, 8, '#'), "Mine.maze:11:9: maze 1 \"Sample\", cell (7, 8): the "
+		{MazeFile("Cust", 7, 8, '#'),
+			"Mine.maze:11:9: maze 1 \"Sample\", cell (7, 8): the "
 			"Nom's start cell must be open"},
-		{MazeFile("Cust", 5, 3, '?'), "Mine.maze:6:7: maze 1 \"Sample\", cell (5, 3): "
+		{MazeFile("Cust", 5, 3, '?'),
+			"Mine.maze:6:7: maze 1 \"Sample\", cell (5, 3): "
 			"unknown cell character '?'"},
-		{MazeFile("Cust", 11, 6, ' '), "Mine.maze:9:13: maze 1 \"Sample\", cell (11, 6): "
+		{MazeFile("Cust", 11, 6, ' '),
+			"Mine.maze:9:13: maze 1 \"Sample\", cell (11, 6): "
 			"the ghost house needs its door here"},
 		{MazeFile().replace(MazeFile().find("|#....#        #....#|"), 22, "|#...|"),
 			"Mine.maze:12:7: a row holds 20 cells between two bars"},
@@ -115,17 +117,19 @@ TEST_F(MakeLevelsTest, AFaultyTextIsToldByLineAndColumnAndNothingIsWritten)
 	}
 }
 
-
 TEST_F(MakeLevelsTest, OneFaultyTextOfManyWritesNone)
 {
 	std::string output;
-	EXPECT_EQ(Make(Text("Good.maze", MazeFile()) + " " + Text("Bad.maze",
-		MazeFile("Cust", 0, 0, '.')), &output), 1);
+	EXPECT_EQ(Make(Text("Good.maze", MazeFile()) + " "
+					  + Text("Bad.maze", MazeFile("Cust", 0, 0, '.')),
+				  &output),
+		1);
 	EXPECT_NE(output.find("Bad.maze:3:2: maze 1 \"Sample\", cell (0, 0): the Nom cannot "
-		"reach this food"), std::string::npos) << output;
+						  "reach this food"),
+		std::string::npos)
+		<< output;
 	EXPECT_FALSE(fs::exists(LevelFolder() / "Good"));
 }
-
 
 TEST_F(MakeLevelsTest, NamesTheGameWouldLeaveOutAndMissingFilesAreRefused)
 {

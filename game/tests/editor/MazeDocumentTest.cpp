@@ -10,8 +10,8 @@ std::vector<std::string> FaultTexts(const MazeDocument& document)
 {
 	std::vector<std::string> texts;
 	for (const maze::MazeFault& fault : document.Faults()) {
-		texts.push_back("(" + std::to_string(fault.column) + ", " + std::to_string(fault.row)
-			+ ") " + fault.what);
+		texts.push_back("(" + std::to_string(fault.column) + ", "
+			+ std::to_string(fault.row) + ") " + fault.what);
 	}
 	return texts;
 }
@@ -25,8 +25,7 @@ std::string LineOf(const std::string& text, int number)
 	return line;
 }
 
-}	// namespace
-
+} // namespace
 
 TEST(MazeDocumentTest, TheStartingMazeIsPlayable)
 {
@@ -38,7 +37,6 @@ TEST(MazeDocumentTest, TheStartingMazeIsPlayable)
 	EXPECT_EQ(file.size(), 48u + 300u);
 	EXPECT_FALSE(document.IsChanged());
 }
-
 
 TEST(MazeDocumentTest, AFaultComesWithThePaintAndGoesWithUndo)
 {
@@ -54,7 +52,6 @@ TEST(MazeDocumentTest, AFaultComesWithThePaintAndGoesWithUndo)
 	EXPECT_EQ(document.CellAt(7, 8), '.');
 	EXPECT_FALSE(document.Undo());
 }
-
 
 TEST(MazeDocumentTest, UndoTakesBackAWholeStrokeAndOnlyTheLastOnes)
 {
@@ -81,7 +78,6 @@ TEST(MazeDocumentTest, UndoTakesBackAWholeStrokeAndOnlyTheLastOnes)
 		undone++;
 	EXPECT_EQ(undone, MazeDocument::kUndoDepth);
 }
-
 
 TEST(MazeDocumentTest, MazesAreAddedRemovedAndFaultedOnTheirOwnLines)
 {
@@ -113,7 +109,6 @@ TEST(MazeDocumentTest, MazesAreAddedRemovedAndFaultedOnTheirOwnLines)
 	EXPECT_EQ(document.MazeName(), "Second");
 	EXPECT_FALSE(document.RemoveMaze()) << "a file keeps one maze";
 }
-
 
 TEST(MazeDocumentTest, ATextLoadsAsItWasSavedAndABadOneChangesNothing)
 {

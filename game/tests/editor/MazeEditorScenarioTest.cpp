@@ -2,11 +2,14 @@
 #include "base/NomPrefs.h"
 #include "data/LevelList.h"
 #include "editor/MazeDocument.h"
+#include "editor/MazeEditorMessages.h"
 #include "editor/MazeEditorWindow.h"
 #include "editor/MazeGridView.h"
 #include "editor/MazePaletteView.h"
 #include "maze/CellCodes.h"
 #include "tests/window/WindowScenario.h"
+
+#include <app/Message.h>
 
 #include <cstring>
 #include <filesystem>
@@ -27,6 +30,22 @@ protected:
 	}
 
 	void TearDown() override { setenv("XDG_DATA_HOME", fDataHome.c_str(), 1); }
+
+	// The game with the editor's windows closed at the end, changes let go,
+	// however the test went: changes kept would hold the program open.
+	void PlayEditing(const std::function<void(NomWindow*)>& play)
+	{
+		Play(BuiltAppFolder(), [&](NomWindow* window) {
+			play(window);
+			for (const automation::WindowInfo& info : automation::ListWindows()) {
+				if (info.title.rfind("Maze Editor", 0) != 0)
+					continue;
+				automation::CloseWindow(info.window);
+				if (info.title.find("(changed)") != std::string::npos)
+					automation::PressAlertButton("Discard");
+			}
+		});
+	}
 
 	static MazeEditorWindow* OpenEditor()
 	{
@@ -56,18 +75,20 @@ protected:
 		return editor->CountFaultsListed();
 	}
 
-	std::string Saved(const std::string& name) const { return fData / ("nomly-deluxe/" + name); }
+	std::string Saved(const std::string& name) const
+	{
+		return fData / ("nomly-deluxe/" + name);
+	}
 
 	TempFolder fData;
 	std::string fDataHome;
 };
 
-}	// namespace
-
+} // namespace
 
 TEST_F(MazeEditorScenario, PaintAFaultThatComesAndGoesThenSaveAndPlay)
 {
-	Play(BuiltAppFolder(), [&](NomWindow* window) {
+	PlayEditing([&](NomWindow* window) {
 		MazeEditorWindow* editor = OpenEditor();
 		ASSERT_NE(editor, nullptr);
 		BView* grid = automation::FindView(editor, "MazeGrid");
@@ -80,8 +101,8 @@ TEST_F(MazeEditorScenario, PaintAFaultThatComesAndGoesThenSaveAndPlay)
 		EXPECT_EQ(Cell(editor, 7, 8), '#');
 		EXPECT_EQ(FaultsListed(editor), 1);
 		const BRect start = MazeGridView::CellFrame(7, 8);
-		const rgb_color frame = automation::PixelAt(grid, BPoint(start.left + 1,
-			(start.top + start.bottom) / 2));
+		const rgb_color frame = automation::PixelAt(grid,
+			BPoint(start.left + 1, (start.top + start.bottom) / 2));
 		EXPECT_GT(frame.red, 200);
 		EXPECT_LT(frame.green, 100);
 
@@ -102,8 +123,7 @@ TEST_F(MazeEditorScenario, PaintAFaultThatComesAndGoesThenSaveAndPlay)
 		EXPECT_EQ(Cell(editor, 6, 4), '*');
 		{
 			BAutolock lock(editor);
-			auto* palette = dynamic_cast<MazePaletteView*>(
-				editor->FindView("MazePalette"));
+			auto* palette = dynamic_cast<MazePaletteView*>(editor->FindView("MazePalette"));
 			ASSERT_NE(palette, nullptr);
 			EXPECT_EQ(palette->Chosen(), '*');
 		}
@@ -129,10 +149,9 @@ TEST_F(MazeEditorScenario, PaintAFaultThatComesAndGoesThenSaveAndPlay)
 	});
 }
 
-
 TEST_F(MazeEditorScenario, AMazeThatBreaksARuleIsSavedAsTextButNotPlayed)
 {
-	Play(BuiltAppFolder(), [&](NomWindow* window) {
+	PlayEditing([&](NomWindow* window) {
 		MazeEditorWindow* editor = OpenEditor();
 		ASSERT_NE(editor, nullptr);
 		BView* grid = automation::FindView(editor, "MazeGrid");
@@ -150,7 +169,6 @@ TEST_F(MazeEditorScenario, AMazeThatBreaksARuleIsSavedAsTextButNotPlayed)
 		EXPECT_FALSE(std::filesystem::exists(Saved("Nom Levels/My Mazes")));
 	});
 }
-
 
 TEST_F(MazeEditorScenario, ALevelFileTheCommandMadeIsPlayedUnderItsName)
 {
@@ -179,10 +197,9 @@ TEST_F(MazeEditorScenario, ALevelFileTheCommandMadeIsPlayedUnderItsName)
 	});
 }
 
-
 TEST_F(MazeEditorScenario, ChangesNotSavedAreKeptUntilThePlayerLetsThemGo)
 {
-	Play(BuiltAppFolder(), [&](NomWindow*) {
+	PlayEditing([&](NomWindow*) {
 		MazeEditorWindow* editor = OpenEditor();
 		ASSERT_NE(editor, nullptr);
 		BView* grid = automation::FindView(editor, "MazeGrid");
@@ -195,11 +212,74 @@ TEST_F(MazeEditorScenario, ChangesNotSavedAreKeptUntilThePlayerLetsThemGo)
 		for (const char* answer : {"Cancel", "Discard"}) {
 			SCOPED_TRACE(answer);
 			automation::CloseWindow(automation::FindWindow(changed));
-			ASSERT_TRUE(automation::WaitUntil([] { return !automation::AlertTexts().empty(); }));
+			ASSERT_TRUE(
+				automation::WaitUntil([] { return !automation::AlertTexts().empty(); }));
 			EXPECT_NE(automation::AlertTexts().back().find("not saved"), std::string::npos);
 			ASSERT_TRUE(automation::PressAlertButton(answer));
 		}
 		EXPECT_TRUE(automation::WaitForWindowGone(changed));
 		EXPECT_FALSE(std::filesystem::exists(Saved("Mazes/My Mazes.maze")));
+	});
+}
+
+TEST_F(MazeEditorScenario, SeveralMazesGoIntoOneFileAndComeBackFromIt)
+{
+	PlayEditing([&](NomWindow*) {
+		MazeEditorWindow* editor = OpenEditor();
+		ASSERT_NE(editor, nullptr);
+		BView* grid = automation::FindView(editor, "MazeGrid");
+		ASSERT_NE(grid, nullptr);
+		automation::PressKey('d', B_COMMAND_KEY);
+		ASSERT_TRUE(automation::WaitForIdle(editor));
+		automation::Click(grid, Centre(4, 12));
+		ASSERT_TRUE(automation::WaitForIdle(editor));
+		{
+			BAutolock lock(editor);
+			ASSERT_EQ(editor->Document().CountMazes(), 2);
+			EXPECT_EQ(editor->Document().Current(), 1);
+		}
+		// A maze the same as another is no level: the second one differs.
+		automation::PressKey('s', B_COMMAND_KEY);
+		automation::PressKey('n', B_COMMAND_KEY);
+		ASSERT_TRUE(automation::WaitForIdle(editor));
+		EXPECT_TRUE(std::filesystem::exists(Saved("Nom Levels/My Mazes")));
+		{
+			BAutolock lock(editor);
+			EXPECT_EQ(editor->Document().CountMazes(), 1);
+		}
+
+		BMessage open(MSG_MAZE_FILE_OPEN);
+		open.AddString("name", "My Mazes");
+		BMessenger(editor).SendMessage(&open);
+		ASSERT_TRUE(automation::WaitForIdle(editor));
+		automation::PressKey('f', B_COMMAND_KEY);
+		ASSERT_TRUE(automation::WaitForIdle(editor));
+		EXPECT_EQ(Cell(editor, 4, 12), '#');
+		BAutolock lock(editor);
+		EXPECT_EQ(editor->Document().CountMazes(), 2);
+		EXPECT_EQ(editor->Document().Current(), 1);
+		EXPECT_FALSE(editor->Document().IsChanged());
+	});
+}
+
+TEST_F(MazeEditorScenario, ChoosingAFaultTakesTheKeyboardToItsCell)
+{
+	PlayEditing([&](NomWindow*) {
+		MazeEditorWindow* editor = OpenEditor();
+		ASSERT_NE(editor, nullptr);
+		auto* grid = dynamic_cast<MazeGridView*>(automation::FindView(editor, "MazeGrid"));
+		BView* faults = automation::FindView(editor, "MazeFaults");
+		ASSERT_NE(grid, nullptr);
+		ASSERT_NE(faults, nullptr);
+		automation::Click(grid, Centre(12, 7));
+		automation::Click(grid, Centre(1, 1));
+		ASSERT_TRUE(automation::WaitForIdle(editor));
+		ASSERT_EQ(FaultsListed(editor), 1);
+		automation::Click(faults, BPoint(20, 5));
+		ASSERT_TRUE(automation::WaitForIdle(editor));
+		BAutolock lock(editor);
+		EXPECT_EQ(grid->CursorColumn(), 12);
+		EXPECT_EQ(grid->CursorRow(), 7);
+		EXPECT_TRUE(grid->IsFocus());
 	});
 }

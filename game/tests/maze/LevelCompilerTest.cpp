@@ -1,5 +1,5 @@
-#include "maze/CellCodes.h"
 #include "maze/LevelCompiler.h"
+#include "maze/CellCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +68,7 @@ std::vector<std::string> Faults(const std::string& text, LevelFileBytes* file = 
 	return told;
 }
 
-}	// namespace
-
+} // namespace
 
 TEST(LevelCompilerTest, AGoodTextGivesItsLevelFile)
 {
@@ -87,48 +86,62 @@ TEST(LevelCompilerTest, AGoodTextGivesItsLevelFile)
 	EXPECT_EQ(cells[0], WallCode(0, kJoinRight | kJoinDown));
 }
 
-
 TEST(LevelCompilerTest, EachRuleBrokenIsToldAtItsLineAndColumn)
 {
 	const struct {
 		std::vector<CellChange> changes;
 		std::vector<std::string> told;
 	} cases[] = {
-		{{{7, 8, '#'}}, {"Mine.maze:12:9: maze 1 \"Sample\", cell (7, 8): the Nom's start "
-			"cell must be open"}},
-		{{{5, 3, 'x'}}, {"Mine.maze:7:7: maze 1 \"Sample\", cell (5, 3): unknown cell "
-			"character 'x'"}},
-		{{{9, 6, '.'}}, {"Mine.maze:10:11: maze 1 \"Sample\", cell (9, 6): a ghost's start "
-			"cell must be empty"}},
-		{{{8, 7, '#'}, {8, 7, ' '}, {7, 7, '#'}}, {"Mine.maze:11:10: maze 1 \"Sample\", "
-			"cell (8, 7): the ghost house needs a wall here"}},
-		{{{11, 6, '#'}}, {"Mine.maze:10:13: maze 1 \"Sample\", cell (11, 6): the ghost "
-			"house needs its door here"}},
-		{{{12, 7, '#'}}, {"Mine.maze:11:14: maze 1 \"Sample\", cell (12, 7): the way out of "
-			"the ghost house is blocked"}},
+		{{{7, 8, '#'}},
+			{"Mine.maze:12:9: maze 1 \"Sample\", cell (7, 8): the Nom's start "
+			 "cell must be open"}},
+		{{{5, 3, 'x'}},
+			{"Mine.maze:7:7: maze 1 \"Sample\", cell (5, 3): unknown cell "
+			 "character 'x'"}},
+		{{{9, 6, '.'}},
+			{"Mine.maze:10:11: maze 1 \"Sample\", cell (9, 6): a ghost's start "
+			 "cell must be empty"}},
+		{{{8, 7, '#'}, {8, 7, ' '}, {7, 7, '#'}},
+			{"Mine.maze:11:10: maze 1 \"Sample\", "
+			 "cell (8, 7): the ghost house needs a wall here"}},
+		{{{11, 6, '#'}},
+			{"Mine.maze:10:13: maze 1 \"Sample\", cell (11, 6): the ghost "
+			 "house needs its door here"}},
+		{{{12, 7, '#'}},
+			{"Mine.maze:11:14: maze 1 \"Sample\", cell (12, 7): the way out of "
+			 "the ghost house is blocked"}},
 		// The house not closed: the Nom walks in from above.
-		{{{9, 5, ' '}}, {"Mine.maze:10:11: maze 1 \"Sample\", cell (9, 6): the Nom can walk "
-			"into the ghost house"}},
-		{{{0, 0, '.'}}, {"Mine.maze:4:2: maze 1 \"Sample\", cell (0, 0): the Nom cannot "
-			"reach this food"}},
-		{{{6, 9, 'o'}}, {"Mine.maze:13:8: maze 1 \"Sample\", cell (6, 9): a post stands "
-			"alone or in a straight line, it cannot turn or branch"}},
+		{{{9, 5, ' '}},
+			{"Mine.maze:10:11: maze 1 \"Sample\", cell (9, 6): the Nom can walk "
+			 "into the ghost house"}},
+		{{{0, 0, '.'}},
+			{"Mine.maze:4:2: maze 1 \"Sample\", cell (0, 0): the Nom cannot "
+			 "reach this food"}},
+		{{{6, 9, 'o'}},
+			{"Mine.maze:13:8: maze 1 \"Sample\", cell (6, 9): a post stands "
+			 "alone or in a straight line, it cannot turn or branch"}},
 		// Eyes cannot get home when a wall stands behind the door.
-		{{{10, 6, '#'}, {10, 7, '#'}}, {
-			"Mine.maze:10:12: maze 1 \"Sample\", cell (10, 6): a ghost's start cell must be "
+		{{{10, 6, '#'}, {10, 7, '#'}},
+			{"Mine.maze:10:12: maze 1 \"Sample\", cell (10, 6): a ghost's start cell must "
+			 "be "
+			 "empty",
+				"Mine.maze:11:12: maze 1 \"Sample\", cell (10, 7): a ghost's start cell "
+				"must be "
 				"empty",
-			"Mine.maze:11:12: maze 1 \"Sample\", cell (10, 7): a ghost's start cell must be "
-				"empty",
-			"Mine.maze:10:11: maze 1 \"Sample\", cell (9, 6): eaten ghosts cannot get back "
+				"Mine.maze:10:11: maze 1 \"Sample\", cell (9, 6): eaten ghosts cannot get "
+				"back "
 				"home",
-			"Mine.maze:11:11: maze 1 \"Sample\", cell (9, 7): eaten ghosts cannot get back "
+				"Mine.maze:11:11: maze 1 \"Sample\", cell (9, 7): eaten ghosts cannot get "
+				"back "
 				"home"}},
 		// Every fault is told, not only the first.
-		{{{7, 8, '#'}, {5, 3, 'x'}, {11, 7, ' '}}, {
-			"Mine.maze:7:7: maze 1 \"Sample\", cell (5, 3): unknown cell character 'x'",
-			"Mine.maze:12:9: maze 1 \"Sample\", cell (7, 8): the Nom's start cell must be "
+		{{{7, 8, '#'}, {5, 3, 'x'}, {11, 7, ' '}},
+			{"Mine.maze:7:7: maze 1 \"Sample\", cell (5, 3): unknown cell character 'x'",
+				"Mine.maze:12:9: maze 1 \"Sample\", cell (7, 8): the Nom's start cell must "
+				"be "
 				"open",
-			"Mine.maze:11:13: maze 1 \"Sample\", cell (11, 7): the ghost house needs its "
+				"Mine.maze:11:13: maze 1 \"Sample\", cell (11, 7): the ghost house needs "
+				"its "
 				"door here"}},
 	};
 	for (const auto& bad : cases) {
@@ -137,16 +150,16 @@ TEST(LevelCompilerTest, EachRuleBrokenIsToldAtItsLineAndColumn)
 	}
 }
 
-
 TEST(LevelCompilerTest, AWalledInStartHidesNoFaultBehindAHundredOthers)
 {
 	// Walled in, every food cell is out of reach: the start is the fault.
-	const std::vector<std::string> told = Faults(SampleText({{6, 8, '#'}, {7, 9, '#'},
-		{7, 7, '#'}}));
-	EXPECT_EQ(told, std::vector<std::string>{"Mine.maze:12:9: maze 1 \"Sample\", cell "
-		"(7, 8): the Nom's start is walled in, away from the ghosts' way out"});
+	const std::vector<std::string> told = Faults(
+		SampleText({{6, 8, '#'}, {7, 9, '#'}, {7, 7, '#'}}));
+	EXPECT_EQ(told,
+		std::vector<std::string>{
+			"Mine.maze:12:9: maze 1 \"Sample\", cell "
+			"(7, 8): the Nom's start is walled in, away from the ghosts' way out"});
 }
-
 
 TEST(LevelCompilerTest, MalformedLinesAreToldWithTheFaultsOfTheMazesRead)
 {
@@ -158,23 +171,26 @@ TEST(LevelCompilerTest, MalformedLinesAreToldWithTheFaultsOfTheMazesRead)
 	} cases[] = {
 		// The maze with the short row is not compiled; its other faults wait.
 		{shortRow, {"Mine.maze:7:10: a row holds 20 cells between two bars"}},
-		{SampleText({{7, 8, '#'}}) + "|####################|\n", {
-			"Mine.maze:19:1: a row outside a maze (start one with 'maze <name>')",
-			"Mine.maze:12:9: maze 1 \"Sample\", cell (7, 8): the Nom's start cell must be "
+		{SampleText({{7, 8, '#'}}) + "|####################|\n",
+			{"Mine.maze:19:1: a row outside a maze (start one with 'maze <name>')",
+				"Mine.maze:12:9: maze 1 \"Sample\", cell (7, 8): the Nom's start cell must "
+				"be "
 				"open"}},
-		{"kind Mine\n  size 3\n", {"Mine.maze:1:1: the kind is Defa or Cust",
-			"Mine.maze:2:3: unknown line 'size 3'", "Mine.maze:1:1: no maze"}},
-		{"maze Sample\n", {"Mine.maze:1:1: the last maze has only 0 rows of 15",
-			"Mine.maze:1:1: no 'kind' line"}},
-		{SampleText({}, true), {"Mine.maze:20:1: maze 2 \"Again\": the same maze is in the "
-			"file twice"}},
+		{"kind Mine\n  size 3\n",
+			{"Mine.maze:1:1: the kind is Defa or Cust",
+				"Mine.maze:2:3: unknown line 'size 3'", "Mine.maze:1:1: no maze"}},
+		{"maze Sample\n",
+			{"Mine.maze:1:1: the last maze has only 0 rows of 15",
+				"Mine.maze:1:1: no 'kind' line"}},
+		{SampleText({}, true),
+			{"Mine.maze:20:1: maze 2 \"Again\": the same maze is in the "
+			 "file twice"}},
 	};
 	for (const auto& bad : cases) {
 		SCOPED_TRACE(bad.told.front());
 		EXPECT_EQ(Faults(bad.text), bad.told);
 	}
 }
-
 
 TEST(LevelCompilerTest, AFormattedSourceReadsBackAsItWas)
 {
