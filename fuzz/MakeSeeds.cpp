@@ -7,6 +7,7 @@
 
 #include "app/BuyerSettings.h"
 #include "base/NomPrefs.h"
+#include "editor/MazeDocument.h"
 
 #include <app/Message.h>
 #include <storage/EntryRef.h>
@@ -125,6 +126,7 @@ void GameSeeds(const fs::path& game)
 	SeedFrom("GraphicsFile", game / "Nom Graphics");
 	SeedFrom("GraphicsFile", game / "Nom Titles", 3);
 	SeedFrom("LevelFile", game / "Nom Levels");
+	Seed("MazeText", "starting maze", MazeDocument().Text());
 	SeedFrom("AnimationSheet", game / "Nom Anim", 6);
 	SeedFrom("SoundFile", game / "Nom Sounds", 4);
 	SeedFrom("Module", game / "Nom Musics", 4);

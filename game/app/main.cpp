@@ -1,8 +1,11 @@
+#include "app/MakeLevelsCommand.h"
 #include "app/NomlyApp.h"
 
 int
-main()
+main(int argc, char** argv)
 {
+	if (IsMakeLevelsCommand(argc, argv))
+		return RunMakeLevelsCommand(argc, argv);
 	NomlyApp* app = new NomlyApp();
 	app->Run();
 	const int status = app->ExitStatus();

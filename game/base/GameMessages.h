@@ -13,6 +13,12 @@ enum {
 	MSG_PREFS_CLOSED = 'rmPr',
 	MSG_LEVELS_CLOSED = 'rmLW',
 	MSG_HALL_OF_FAME_CLOSED = 'rmHf',
+	MSG_EDIT_MAZES = 'eMaz',
+	MSG_MAZE_EDITOR_CLOSED = 'rmMz',
+	// From the maze editor, with the level file's "name" (string) and
+	// "data" (raw bytes): it was saved; or: play its maze "level" (int16).
+	MSG_LEVEL_FILE_SAVED = 'mzLv',
+	MSG_PLAY_MAZE = 'plMz',
 
 	// Sound and music options.
 	MSG_MUSIC_IN_GAME = 'mGam',

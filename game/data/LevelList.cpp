@@ -64,18 +64,15 @@ LevelList::Reset(int32 slotCount)
 }
 
 
-bool
-LevelList::ReadLevelFile(BDataIO& file, const char* name)
+LevelFile*
+LevelList::ReadFile(BDataIO& file, const char* name, int32 replacing) const
 {
-	if (fFileCount >= fSlotCount)
-		return false;
-
 	uint8 header[kLevelHeaderSize];
 	if (file.ReadExactly(header, sizeof(header)) != B_OK)
-		return false;
+		return nullptr;
 	LevelFile* level = new(std::nothrow) LevelFile{};
 	if (level == nullptr)
-		return false;
+		return nullptr;
 	// Names longer than the field are cut, never left unterminated.
 	strncpy(level->name, name, sizeof(level->name) - 1);
 
@@ -89,21 +86,80 @@ LevelList::ReadLevelFile(BDataIO& file, const char* name)
 	const bool knownKind = level->kind == LEVEL_KIND_DEFAULT
 		|| level->kind == LEVEL_KIND_CUSTOM;
 	// The total is a 16-bit count, like the level numbers built on it.
+	const int32 others = fTotalLevels - LevelCount(replacing);
 	if (!fields.Ok() || !knownKind || count < 0
-		|| fTotalLevels + count > std::numeric_limits<int16>::max()) {
+		|| others + count > std::numeric_limits<int16>::max()) {
 		delete level;
-		return false;
+		return nullptr;
 	}
 
 	const size_t mazeBytes = size_t(count) * kMazeBytes;
 	level->mazes = new(std::nothrow) uint8[mazeBytes + 1];
 	if (level->mazes == nullptr || file.ReadExactly(level->mazes, mazeBytes) != B_OK) {
 		delete level;
+		return nullptr;
+	}
+	return level;
+}
+
+
+bool
+LevelList::ReadLevelFile(BDataIO& file, const char* name)
+{
+	if (fFileCount >= fSlotCount)
+		return false;
+	LevelFile* level = ReadFile(file, name, -1);
+	if (level == nullptr)
+		return false;
+	fFiles[fFileCount++] = level;
+	fTotalLevels += level->levelCount;
+	return true;
+}
+
+
+bool
+LevelList::GrowSlots()
+{
+	const int32 slotCount = fSlotCount * 2 + 1;
+	LevelFile** files = new(std::nothrow) LevelFile*[slotCount]();
+	if (files == nullptr)
+		return false;
+	for (int32 i = 0; i < fFileCount; i++)
+		files[i] = fFiles[i];
+	delete[] fFiles;
+	fFiles = files;
+	fSlotCount = slotCount;
+	return true;
+}
+
+
+bool
+LevelList::PutLevelFile(BDataIO& file, const char* name)
+{
+	const int16 index = FindLevelFile(name);
+	if (index < 0 && fFileCount >= fSlotCount && !GrowSlots())
+		return false;
+	LevelFile* level = ReadFile(file, name, index);
+	if (level == nullptr)
+		return false;
+	uint8* played = new(std::nothrow) uint8[fTotalLevels + level->levelCount + 1]();
+	if (played == nullptr) {
+		delete level;
 		return false;
 	}
-
-	fFiles[fFileCount++] = level;
-	fTotalLevels += count;
+	if (index >= 0) {
+		fTotalLevels -= fFiles[index]->levelCount;
+		delete fFiles[index];
+		fFiles[index] = level;
+	} else {
+		fFiles[fFileCount++] = level;
+	}
+	fTotalLevels += level->levelCount;
+	delete[] fPlayed;
+	fPlayed = played;
+	fPlayedCount = fTotalLevels;
+	if (fStartLevel >= LevelCount(fStartFile))
+		SetStartingLevel(0, 0);
 	return true;
 }
 

@@ -5,9 +5,9 @@
 
 class BDataIO;
 
-// Every level file read from "Nom Levels", in the order the folder handed
-// them out, with the table of levels played in the current game and the
-// level linear play starts from. A level is addressed by a file index and a
+// Every level file read from the game's "Nom Levels", then from the
+// player's, each in the order its folder handed them out, with the table of
+// levels played in the current game and the level linear play starts from. A level is addressed by a file index and a
 // level number within that file.
 class LevelList {
 public:
@@ -24,6 +24,13 @@ public:
 	// it was, for a short file, an unknown kind, a negative level count, no
 	// free slot, too many levels in all or no memory.
 	bool ReadLevelFile(BDataIO& file, const char* name);
+
+	// Puts the level file read from its start in place of the file of that
+	// name, or after the last file when there is none; then marks no level
+	// played and moves a starting level that no longer exists to file 0,
+	// level 0. False, leaving the list as it was, when the file cannot be read
+	// as by ReadLevelFile.
+	bool PutLevelFile(BDataIO& file, const char* name);
 
 	// The first file of exactly that name, or -1.
 	int16 FindLevelFile(const char* name) const;
@@ -50,6 +57,10 @@ public:
 	int16 StartLevel() const { return fStartLevel; }
 
 private:
+	// A file read from its start, or null (see ReadLevelFile); the total of
+	// levels it would make leaves out the file of index `replacing`.
+	LevelFile* ReadFile(BDataIO& file, const char* name, int32 replacing) const;
+	bool GrowSlots();
 	// Index of a level in the played table, or -1.
 	int32 LevelIndex(int16 file, int16 level) const;
 	void Clear();
@@ -68,11 +79,13 @@ private:
 // read and written only by the thread that holds the game window's lock.
 extern LevelList gLevelList;
 
-// The game window's scan of "Nom Levels" into gLevelList, with the starting
-// level taken from the settings. Reports through ReportFatal and returns
-// false when the folder cannot be read or holds no usable level file. A file
-// left out, and a starting level that moves for want of its file, are told
-// on standard error: the game goes on without them.
+// The game window's scan of "Nom Levels" into gLevelList, then of the
+// player's (base/PlayerFolder.h), with the starting level taken from the
+// settings. Reports through ReportFatal and returns false when the game's
+// folder cannot be read or no usable level file was found. A file left out
+// (a player's file named as one of the game's among them), and a starting
+// level that moves for want of its file, are told on standard error: the
+// game goes on without them.
 bool ScanLevels();
 
 #endif

@@ -121,6 +121,18 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case MSG_HALL_OF_FAME_CLOSED:
 			HallOfFameClosed();
 			break;
+		case MSG_EDIT_MAZES:
+			OpenMazeEditor();
+			break;
+		case MSG_MAZE_EDITOR_CLOSED:
+			fMazeEditor.Clear();
+			break;
+		case MSG_LEVEL_FILE_SAVED:
+			PutLevelFile(message);
+			break;
+		case MSG_PLAY_MAZE:
+			PlayMaze(message);
+			break;
 		case MSG_HIGH_SCORE_NAMED:
 			HighScoreNamed(message);
 			break;

@@ -7,6 +7,7 @@
 
 class BBitmap;
 class BMenu;
+class MazeEditorWindow;
 class NomHOFWindow;
 class NomLevelsWindow;
 class NomPrefsWindow;
@@ -71,6 +72,11 @@ private:
 	void LevelsClosed(BMessage* message);
 	void HighScoreNamed(BMessage* message);
 	BPoint DialogPosition() const;
+	// The maze editor, the level files it saves, and a game on one of its
+	// mazes.
+	void OpenMazeEditor();
+	void PutLevelFile(BMessage* message);
+	void PlayMaze(BMessage* message);
 
 	BMenuBar* fMenuBar;
 	NomView* fView;
@@ -82,6 +88,11 @@ private:
 	DialogSlot<NomPrefsWindow> fPrefsWindow;
 	DialogSlot<NomLevelsWindow> fLevelsWindow;
 	DialogSlot<NomHOFWindow> fHOFWindow;
+	DialogSlot<MazeEditorWindow> fMazeEditor;
+	// The level the next game starts from instead of the play mode's, once;
+	// -1 for none.
+	int16 fPlayFile = -1;
+	int16 fPlayLevel = 0;
 	int16 fLastHallRow;			// where the last final score went, -1 for none
 };
 

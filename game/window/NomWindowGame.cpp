@@ -52,7 +52,11 @@ NomWindow::StartGame()
 
 	int16 file;
 	int16 level;
-	if (PlayMode() == PLAY_MODE_RANDOM)
+	if (fPlayFile >= 0) {
+		file = fPlayFile;
+		level = fPlayLevel;
+		fPlayFile = -1;
+	} else if (PlayMode() == PLAY_MODE_RANDOM)
 		level = PickRandomLevel(gLevelList, &file);
 	else {
 		file = gLevelList.StartFile();

@@ -44,6 +44,7 @@ NomWindow::BuildMenuBar()
 	fMainScreenItem->SetEnabled(false);
 	game->AddSeparatorItem();
 	AddCommand(game, "Hall Of Fame", MSG_HALL_OF_FAME, 'F');
+	AddCommand(game, "Edit Mazes\xE2\x80\xA6", MSG_EDIT_MAZES, 'E');
 	game->AddSeparatorItem();
 	BMenuItem* about = AddCommand(game, "About Nomly Deluxe\xE2\x80\xA6",
 		B_ABOUT_REQUESTED, 'H');

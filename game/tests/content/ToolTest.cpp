@@ -107,9 +107,9 @@ TEST_F(ToolTest, ABadMazeStopsTheBuildNamingFileMazeAndCell)
 		SCOPED_TRACE(bad.says);
 		std::string output;
 		EXPECT_EQ(CompileLevels(MazeFile(bad.column, bad.row, bad.cell), &output), 1);
-		std::string where = "Test Mazes.maze:" + std::to_string(3 + bad.reportRow)
-			+ ": maze 1 \"Sample\", cell (" + std::to_string(bad.reportColumn) + ", "
-			+ std::to_string(bad.reportRow) + "): ";
+		std::string where = "Test Mazes.maze:" + std::to_string(3 + bad.reportRow) + ":"
+			+ std::to_string(2 + bad.reportColumn) + ": maze 1 \"Sample\", cell ("
+			+ std::to_string(bad.reportColumn) + ", " + std::to_string(bad.reportRow) + "): ";
 		EXPECT_NE(output.find(where + bad.says), std::string::npos) << output;
 		EXPECT_FALSE(fs::exists(fRoot / "out/Nom Levels/Test Mazes"));
 	}
@@ -123,9 +123,9 @@ TEST_F(ToolTest, MalformedFilesAreReportedByLine)
 		std::string text;
 		const char* says;
 	} cases[] = {
-		{shortRow, "Test Mazes.maze:6: a row holds 20 cells between two bars"},
+		{shortRow, "Test Mazes.maze:6:10: a row holds 20 cells between two bars"},
 		{"maze Sample\n" + MazeFile().substr(22), "no 'kind' line"},
-		{"kind Mine\n", "Test Mazes.maze:1: the kind is Defa or Cust"},
+		{"kind Mine\n", "Test Mazes.maze:1:1: the kind is Defa or Cust"},
 		{"kind Defa\n", "no maze"},
 		{MazeFile() + "maze Again\n|####################|\n", "the last maze has only 1 rows"},
 		{MazeFile() + "maze Again\n" + MazeFile().substr(22), "the same maze is in the file twice"},

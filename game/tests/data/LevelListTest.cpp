@@ -152,16 +152,25 @@ protected:
 	{
 		SetAppFolder(fFolder.Path().c_str());
 		gPrefs = DefaultPrefs();
+		const char* dataHome = getenv("XDG_DATA_HOME");
+		fDataHome = dataHome != nullptr ? dataHome : "";
+		setenv("XDG_DATA_HOME", (fFolder / "Player").c_str(), 1);
 	}
 	void TearDown() override
 	{
 		delete gPrefs;
 		gPrefs = nullptr;
+		setenv("XDG_DATA_HOME", fDataHome.c_str(), 1);
 	}
 
 	std::string Level(const std::string& name, const std::vector<uint8_t>& bytes)
 	{
 		return fFolder.Write("Nom Levels/" + name, bytes);
+	}
+
+	std::string PlayerLevel(const std::string& name, const std::vector<uint8_t>& bytes)
+	{
+		return fFolder.Write("Player/nomly-deluxe/Nom Levels/" + name, bytes);
 	}
 
 	// Scans and returns what was reported.
@@ -173,6 +182,7 @@ protected:
 	}
 
 	TempFolder fFolder;
+	std::string fDataHome;
 };
 
 }	// namespace
@@ -265,4 +275,91 @@ TEST_F(ScanLevelsTest, FatalConditionsAreReported)
 	std::filesystem::create_directory(folder + "/Sub Folder");
 	EXPECT_EQ(Scan(false), "NomWindow $ Level file 'Damaged' is empty, cut short or of an "
 		"unknown kind: it is left out.\nNomWindow $ Cannot access level file 'Sub Folder'.\n");
+}
+
+
+TEST_F(ScanLevelsTest, ThePlayersFilesComeAfterTheGamesOwn)
+{
+	Level("Nom Levels", LevelFileBytes(2).data);
+	PlayerLevel("A Mine", LevelFileBytes(3, LEVEL_KIND_CUSTOM).data);
+	PlayerLevel("Nom Levels", LevelFileBytes(1, LEVEL_KIND_CUSTOM).data);
+	PlayerLevel("Broken", LevelFileBytes(2).Cut(5).data);
+	std::filesystem::create_directory(fFolder / "Player/nomly-deluxe/Nom Levels/Sub Folder");
+	strcpy(gPrefs->startFile, "A Mine");
+	gPrefs->startLevel = 2;
+
+	const std::string player = fFolder / "Player/nomly-deluxe/Nom Levels/";
+	// Nothing of the player's folder ends the game.
+	EXPECT_EQ(Scan(true), "NomWindow $ Level file 'Broken' in '" + player + "' cannot be "
+		"read, is empty, cut short or of an unknown kind: it is left out.\n"
+		"NomWindow $ Level file 'Nom Levels' in '" + player + "' has the name of one of "
+		"the game's own: it is left out.\n"
+		"NomWindow $ Level file 'Sub Folder' in '" + player + "' cannot be read, is "
+		"empty, cut short or of an unknown kind: it is left out.\n");
+	ASSERT_EQ(gLevelList.FileCount(), 2);
+	EXPECT_STREQ(gLevelList.FileAt(0)->name, "Nom Levels");
+	EXPECT_EQ(gLevelList.LevelCount(0), 2);
+	EXPECT_STREQ(gLevelList.FileAt(1)->name, "A Mine");
+	EXPECT_EQ(gLevelList.TotalLevels(), 5);
+	// The settings name a player's file as they name the game's.
+	EXPECT_EQ(gLevelList.StartFile(), 1);
+	EXPECT_EQ(gLevelList.StartLevel(), 2);
+}
+
+
+TEST_F(ScanLevelsTest, ThePlayersFilesAloneAreEnoughToPlay)
+{
+	std::filesystem::create_directory(fFolder / "Nom Levels");
+	PlayerLevel("Mine", LevelFileBytes(1, LEVEL_KIND_CUSTOM).data);
+	Scan(true);
+	ASSERT_EQ(gLevelList.FileCount(), 1);
+	EXPECT_STREQ(gLevelList.FileAt(0)->name, "Mine");
+}
+
+
+namespace {
+
+bool PutFromBytes(LevelList& list, const std::vector<uint8_t>& bytes, const char* name)
+{
+	BMallocIO file;
+	file.Write(bytes.data(), bytes.size());
+	file.Seek(0, SEEK_SET);
+	return list.PutLevelFile(file, name);
+}
+
+}	// namespace
+
+
+TEST(PutLevelFileTest, ReplacesTheFileOfItsNameOrComesLast)
+{
+	LevelList list;
+	ASSERT_TRUE(list.Reset(2));
+	ASSERT_TRUE(ReadFromBytes(list, LevelFileBytes(2).data, "Game"));
+	ASSERT_TRUE(ReadFromBytes(list, LevelFileBytes(3, LEVEL_KIND_CUSTOM).data, "Mine"));
+	ASSERT_TRUE(list.SetupPlayedLevels());
+	list.SetStartingLevel(1, 2);
+	list.MarkLevelPlayed(0, 1);
+
+	// In place, with fewer levels: the starting level is gone with them.
+	ASSERT_TRUE(PutFromBytes(list, LevelFileBytes(1, LEVEL_KIND_CUSTOM).data, "Mine"));
+	EXPECT_EQ(list.FileCount(), 2);
+	EXPECT_EQ(list.LevelCount(1), 1);
+	EXPECT_EQ(list.TotalLevels(), 3);
+	EXPECT_EQ(list.StartFile(), 0);
+	EXPECT_EQ(list.StartLevel(), 0);
+	EXPECT_FALSE(list.IsLevelPlayed(0, 1));
+
+	// Past the slots the scan made room for.
+	ASSERT_TRUE(PutFromBytes(list, LevelFileBytes(4, LEVEL_KIND_CUSTOM).data, "New"));
+	ASSERT_EQ(list.FileCount(), 3);
+	EXPECT_STREQ(list.FileAt(2)->name, "New");
+	EXPECT_EQ(list.TotalLevels(), 7);
+	list.MarkLevelPlayed(2, 3);
+	EXPECT_TRUE(list.IsLevelPlayed(2, 3));
+	EXPECT_EQ(list.Maze(2, 3)[0], 4);
+
+	// A damaged file changes nothing.
+	EXPECT_FALSE(PutFromBytes(list, LevelFileBytes(2).Cut(3).data, "Mine"));
+	EXPECT_EQ(list.LevelCount(1), 1);
+	EXPECT_EQ(list.TotalLevels(), 7);
 }

@@ -2,9 +2,11 @@
 // neighbours, the ghost-house door, food dots, richer dots and pills.
 #include "art/FrameCanvas.h"
 #include "art/Painters.h"
-#include "levels/CellCodes.h"
+#include "maze/CellCodes.h"
 
 #include <cmath>
+
+using namespace maze;
 
 namespace {
 

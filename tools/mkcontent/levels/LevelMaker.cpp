@@ -1,65 +1,13 @@
 // Compiles game/content/levels/*.maze into the level files of "Nom Levels".
 #include "ContentMaker.h"
-#include "levels/LevelSource.h"
-#include "levels/MazeCompiler.h"
-#include "levels/MazeValidator.h"
+#include "maze/LevelCompiler.h"
 #include "support/ContentFile.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <set>
 
 namespace {
-
-constexpr int kHeaderBlockSize = 34;
-
-void ReportMaze(const LevelSource& source, size_t index, const MazeProblem& problem)
-{
-	const MazeText& maze = source.mazes[index];
-	int line = maze.firstLine + std::max(problem.row, 0);
-	if (problem.column >= 0) {
-		std::fprintf(stderr, "%s:%d: maze %zu \"%s\", cell (%d, %d): %s\n",
-			source.path.c_str(), line, index + 1, maze.name.c_str(), problem.column,
-			problem.row, problem.what.c_str());
-	} else {
-		std::fprintf(stderr, "%s:%d: maze %zu \"%s\": %s\n", source.path.c_str(), line,
-			index + 1, maze.name.c_str(), problem.what.c_str());
-	}
-}
-
-bool CompileAll(const LevelSource& source, std::vector<MazeCells>* mazes)
-{
-	std::set<MazeCells> seen;
-	for (size_t i = 0; i < source.mazes.size(); i++) {
-		MazeCells maze{};
-		MazeProblem problem;
-		if (!CompileMaze(source.mazes[i], &maze, &problem)
-			|| !ValidateMaze(maze, &problem)) {
-			ReportMaze(source, i, problem);
-			return false;
-		}
-		if (!seen.insert(maze).second) {
-			ReportMaze(source, i, {-1, -1, "the same maze is in the file twice"});
-			return false;
-		}
-		mazes->push_back(maze);
-	}
-	return true;
-}
-
-Bytes EncodeLevelFile(const std::string& kind, const std::vector<MazeCells>& mazes)
-{
-	Bytes out;
-	AppendInt32(out, 0);
-	AppendInt16(out, int32_t(mazes.size()));
-	out.insert(out.end(), kHeaderBlockSize, 0);
-	AppendCode(out, kind.c_str());
-	AppendInt32(out, 0);
-	for (const MazeCells& maze : mazes)
-		out.insert(out.end(), maze.begin(), maze.end());
-	return out;
-}
 
 bool MakeLevelFile(const std::filesystem::path& sourcePath, const std::string& folder)
 {
@@ -68,17 +16,16 @@ bool MakeLevelFile(const std::filesystem::path& sourcePath, const std::string& f
 		std::fprintf(stderr, "%s: cannot read\n", sourcePath.c_str());
 		return false;
 	}
-	LevelSource source;
-	std::string error;
-	if (!ParseLevelSource(sourcePath.string(), sourcePath.stem().string(),
-			std::string(text.begin(), text.end()), &source, &error)) {
-		std::fprintf(stderr, "%s\n", error.c_str());
+	maze::LevelFileBytes file;
+	std::vector<maze::SourceFault> faults;
+	if (!maze::CompileLevelText(std::string(text.begin(), text.end()), &file, &faults)) {
+		for (const maze::SourceFault& fault : faults) {
+			std::fprintf(stderr, "%s\n",
+				maze::DescribeFault(sourcePath.string(), fault).c_str());
+		}
 		return false;
 	}
-	std::vector<MazeCells> mazes;
-	if (!CompileAll(source, &mazes))
-		return false;
-	return WriteDataFile(folder + "/" + source.fileName, EncodeLevelFile(source.kind, mazes));
+	return WriteDataFile(folder + "/" + sourcePath.stem().string(), file);
 }
 
 bool MakeLevels(const ContentPaths& paths)

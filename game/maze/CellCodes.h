@@ -1,7 +1,9 @@
-#ifndef TOOLS_MKCONTENT_LEVELS_CELLCODES_H
-#define TOOLS_MKCONTENT_LEVELS_CELLCODES_H
+#ifndef GAME_MAZE_CELLCODES_H
+#define GAME_MAZE_CELLCODES_H
 
 #include <cstdint>
+
+namespace maze {
 
 // The cell codes of a maze and the wall shapes behind the 71 wall codes.
 // A wall cell's shape is the set of its four neighbours it joins (bits below);
@@ -38,5 +40,7 @@ bool IsWall(uint8_t code);	// 1-44 and 49-75
 bool IsFood(uint8_t code);	// 46-48 and 76-80
 bool PassableForNom(uint8_t code);	// empty or food
 bool PassableForEyes(uint8_t code);	// also the door
+
+}	// namespace maze
 
 #endif

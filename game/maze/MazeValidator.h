@@ -1,7 +1,11 @@
-#ifndef TOOLS_MKCONTENT_LEVELS_MAZEVALIDATOR_H
-#define TOOLS_MKCONTENT_LEVELS_MAZEVALIDATOR_H
+#ifndef GAME_MAZE_MAZEVALIDATOR_H
+#define GAME_MAZE_MAZEVALIDATOR_H
 
-#include "levels/MazeGrid.h"
+#include "maze/MazeGrid.h"
+
+#include <vector>
+
+namespace maze {
 
 // Checks that a maze can be played: only known codes; the Nom's start cell
 // (7, 8) open; the ghost house as the ghosts use it (start cells (9, 6),
@@ -9,7 +13,10 @@
 // the way out open in column 12 at rows 6 and 7 and joined to the Nom's
 // corridors, the house closed to the Nom but open to returning eyes); some
 // food, and every food cell reachable from the start, across the edges too.
-// Returns false with the first problem found.
-bool ValidateMaze(const MazeCells& maze, MazeProblem* problem);
+// Appends every fault found (one for a start walled in, rather than one for
+// each food cell beyond its walls); false when there was one.
+bool ValidateMaze(const MazeCells& maze, std::vector<MazeFault>* faults);
+
+} // namespace maze
 
 #endif

@@ -1,4 +1,6 @@
-#include "levels/CellCodes.h"
+#include "maze/CellCodes.h"
+
+namespace maze {
 
 namespace {
 
@@ -72,3 +74,5 @@ bool PassableForEyes(uint8_t code)
 {
 	return PassableForNom(code) || code == CellCode::kDoor;
 }
+
+}	// namespace maze
