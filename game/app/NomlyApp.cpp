@@ -6,6 +6,7 @@
 #include "base/GameFonts.h"
 #include "base/GameMessages.h"
 #include "base/NomPrefs.h"
+#include "base/PlayerFolder.h"
 #include "base/ReportFatal.h"
 #include "base/ScreenLayout.h"
 #include "data/BitmapGrabber.h"
@@ -34,7 +35,6 @@ const char* const kNomlySignature = "application/x-vnd.Zentrova-Nomly_Deluxe";
 static const char* const kClassName = "NomlyApp";
 static const char* const kFontFamily = "Swis721 BT";
 // The game's own folder in the user's settings and data folders.
-static const char* const kAppFolderName = "nomly-deluxe";
 static const char* const kPrefsFileName = "Nomly Data";
 // The small sheet marks a folder of the game's data.
 static const char* const kGraphicsFileName = "Nom Graphics";
@@ -67,7 +67,7 @@ NomlyApp::NomlyApp(const char* appFolder)
 	fHelpPageCount(0),
 	fQuitting(false)
 {
-	set_app_folder_name(kAppFolderName);
+	set_app_folder_name(kGameFolderName);
 	if (appFolder != nullptr) {
 		SetAppFolder(appFolder);
 		snprintf(fAppFolder, sizeof(fAppFolder), "%s", AppFolder());

@@ -1,18 +1,16 @@
 #include "base/PlayerFolder.h"
 
-#include <cstdlib>
+#include <storage/FindDirectory.h>
+#include <storage/Path.h>
+
+const char* const kGameFolderName = "nomly-deluxe";
 
 std::string PlayerDataFolder()
 {
-	const char* dataHome = getenv("XDG_DATA_HOME");
-	std::string folder;
-	if (dataHome != nullptr && dataHome[0] == '/') {
-		folder = dataHome;
-	} else {
-		const char* home = getenv("HOME");
-		folder = std::string(home != nullptr ? home : "") + "/.local/share";
-	}
-	return folder + "/nomly-deluxe/";
+	BPath data;
+	if (find_directory(B_USER_DATA_DIRECTORY, &data) != B_OK)
+		return std::string();
+	return std::string(data.Path()) + "/" + kGameFolderName + "/";
 }
 
 std::string PlayerLevelsFolder()

@@ -184,6 +184,7 @@ TEST_F(MazeEditorScenario, ALevelFileTheCommandMadeIsPlayedUnderItsName)
 	NomPrefs* prefs = DefaultPrefs();
 	strcpy(prefs->startFile, "Mine");
 	prefs->playMode = PLAY_MODE_LINEAR;
+	std::filesystem::create_directories(std::filesystem::path(SettingsFile()).parent_path());
 	ASSERT_EQ(WritePrefsFile(SettingsFile().c_str(), *prefs), B_OK);
 	delete prefs;
 
