@@ -1,9 +1,15 @@
 #include "app/NomlyApp.h"
+#include "app/ReplayCommand.h"
 
 int
-main()
+main(int argc, char** argv)
 {
+	ReplayCommand replay;
+	if (!ReadReplayCommand(argc, argv, &replay))
+		return 1;
 	NomlyApp* app = new NomlyApp();
+	if (replay.path != nullptr)
+		app->PlayAtStart(replay.path, replay.verify);
 	app->Run();
 	const int status = app->ExitStatus();
 	delete app;

@@ -2,6 +2,8 @@
 #define GAME_WINDOW_NOMWINDOW_H
 
 #include "dialogs/DialogSlot.h"
+#include "replay/GameRecorder.h"
+#include "replay/ReplayDeck.h"
 
 #include <interface/Window.h>
 
@@ -43,6 +45,18 @@ public:
 	// Marks the play mode's item in the Options menu.
 	void MarkPlayMode(int16 playMode);
 
+	// The game thread's turns: the sleep before the next one, and the turn
+	// itself, with the window locked: a step of the "Get Ready" wait, a turn
+	// of pause or a frame, recorded as it is played or taken from the replay
+	// being played back. slept is the period the thread slept before it.
+	bigtime_t TurnSleep() const;
+	void RunTurn(bigtime_t slept);
+
+	// Shows a recorded game in the window; nullptr, or why it cannot be shown.
+	// fullSpeed plays it without sleeping and reports the result to the
+	// application.
+	const char* PlayReplay(GameRecording&& recording, bool fullSpeed);
+
 	NomView* View() const { return fView; }
 	BMenuBar* MenuBar() const { return fMenuBar; }
 
@@ -71,6 +85,18 @@ private:
 	void LevelsClosed(BMessage* message);
 	void HighScoreNamed(BMessage* message);
 	BPoint DialogPosition() const;
+	// The game start both a new game and a replay go through, from the
+	// first level on to the game thread.
+	void BeginGame(int16 file, int16 level);
+	// The level after the one completed: false when the game is over.
+	bool ChooseNextLevel(int16* file, int16* level);
+	void KeepReplay(int16 row);
+	void PlayTurn();
+	void ReplayEnded(bool asRecorded);
+	// Leaves a replay shown: the window plays again from here on.
+	void EndReplay();
+	void PlayReplayFile(BMessage* message);
+	void PlayRowReplay(BMessage* message);
 
 	BMenuBar* fMenuBar;
 	NomView* fView;
@@ -83,6 +109,9 @@ private:
 	DialogSlot<NomLevelsWindow> fLevelsWindow;
 	DialogSlot<NomHOFWindow> fHOFWindow;
 	int16 fLastHallRow;			// where the last final score went, -1 for none
+	GameRecorder fRecorder;		// the game being played
+	ReplayDeck fReplay;			// the game being played back
+	int32 fTopScoreBeforeReplay;
 };
 
 #endif

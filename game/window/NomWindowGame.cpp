@@ -19,7 +19,6 @@
 #include <kernel/OS.h>
 #include <support/Autolock.h>
 
-#include <cstdlib>
 
 static int16
 PlayMode()
@@ -32,6 +31,34 @@ PlayMode()
 void
 NomWindow::StartGame()
 {
+	EndReplay();
+	GameRecording start;
+	start.rulesSeed = uint32(system_time());
+	start.levelsSeed = ~start.rulesSeed;
+	start.bigLayout = gLayout.bigGraphics;
+	start.playMode = PlayMode();
+	start.totalLevels = gLevelList.TotalLevels();
+	start.topScore = gGameState.topScore;
+	gGameState.rules.Seed(start.rulesSeed);
+	gGameState.levels.Seed(start.levelsSeed);
+	gLevelList.ClearPlayedLevels();
+
+	int16 file;
+	int16 level;
+	if (start.playMode == PLAY_MODE_RANDOM)
+		level = PickRandomLevel(gLevelList, gGameState.levels, &file);
+	else {
+		file = gLevelList.StartFile();
+		level = gLevelList.StartLevel();
+	}
+	fRecorder.Begin(start);
+	BeginGame(file, level);
+}
+
+
+void
+NomWindow::BeginGame(int16 file, int16 level)
+{
 	if (gSounds != nullptr)
 		gSounds->GameStarting();
 	fNewItem->SetEnabled(false);
@@ -42,22 +69,11 @@ NomWindow::StartGame()
 	gGameState.extraLifeBase = 0;
 	gGameState.extraLifeStep = kFirstExtraLifeStep;
 	gGameState.lives = kStartLives;
+	gGameState.clock = 0;
 	gGameState.gameRunning = true;
 	gGameState.paused = false;
 	gGameState.autoPaused = false;
-
-	srandom(uint32(system_time()));
 	fView->ResetFlags();
-	gLevelList.ClearPlayedLevels();
-
-	int16 file;
-	int16 level;
-	if (PlayMode() == PLAY_MODE_RANDOM)
-		level = PickRandomLevel(gLevelList, &file);
-	else {
-		file = gLevelList.StartFile();
-		level = gLevelList.StartLevel();
-	}
 
 	{
 		BAutolock lock(this);
@@ -66,6 +82,7 @@ NomWindow::StartGame()
 		gGameState.currentLevelFile = file;
 		gGameState.currentLevel = level;
 		fView->StartLevel(file, level);
+		fRecorder.LevelStarted(file, level, gGameState.maze);
 	}
 
 	fView->SetState(NOM_VIEW_GAME_SCREEN);
@@ -85,6 +102,7 @@ NomWindow::ReturnToMainScreen()
 	if (fView->State() != NOM_VIEW_GAME_SCREEN)
 		return;
 	StopGame();
+	EndReplay();
 	if (gSounds != nullptr)
 		gSounds->GameEnded();
 
@@ -115,8 +133,27 @@ NomWindow::EndGame(BBitmap* banner)
 	fView->EndGame(banner);
 	fView->Draw(gLayout.playfield);
 	UpdateGameMenus();
-	OfferHighScore(gGameState.score, gGameState.levelsCompleted, DialogPosition(),
-		BMessenger(this), &fLastHallRow);
+	if (fReplay.IsLoaded()) {
+		ReplayEnded(fReplay.EndedAsRecorded(gGameState.score, gGameState.levelsCompleted));
+		return;
+	}
+	fRecorder.Finish(gGameState.score, gGameState.levelsCompleted);
+	if (OfferHighScore(gGameState.score, gGameState.levelsCompleted, DialogPosition(),
+			BMessenger(this), &fLastHallRow))
+		KeepReplay(fLastHallRow);
+}
+
+
+bool
+NomWindow::ChooseNextLevel(int16* file, int16* level)
+{
+	if (fReplay.IsLoaded())
+		return fReplay.LevelAfter(gGameState.levelsCompleted, file, level);
+	if (PlayMode() == PLAY_MODE_RANDOM)
+		*level = PickRandomLevel(gLevelList, gGameState.levels, file);
+	else
+		*level = NextLinearLevel(gLevelList, file, gGameState.currentLevel);
+	return gGameState.levelsCompleted < gLevelList.TotalLevels();
 }
 
 
@@ -126,16 +163,14 @@ NomWindow::CheckLevelAndGame()
 	if (gGameState.foodRemaining == 0) {
 		gGameState.levelsCompleted++;
 		int16 file = gGameState.currentLevelFile;
-		int16 level;
-		if (PlayMode() == PLAY_MODE_RANDOM)
-			level = PickRandomLevel(gLevelList, &file);
-		else
-			level = NextLinearLevel(gLevelList, &file, gGameState.currentLevel);
+		int16 level = gGameState.currentLevel;
+		const bool goesOn = ChooseNextLevel(&file, &level);
 		gGameState.currentLevelFile = file;
 		gGameState.currentLevel = level;
 
-		if (gGameState.levelsCompleted < gLevelList.TotalLevels()) {
+		if (goesOn) {
 			fView->StartLevel(file, level);
+			fRecorder.LevelStarted(file, level, gGameState.maze);
 			fView->Draw(fView->Bounds());
 			fView->EnterGetReady();
 		} else
