@@ -12,6 +12,7 @@ void GameRecorder::Begin(const GameRecording& start)
 	fRecording.levelsCompleted = 0;
 	fRecording.frames = 0;
 	fRecording.tickCount = 0;
+	fRecording.finalDigest = 0;
 	fActive = true;
 	fFinished = false;
 }
@@ -45,11 +46,12 @@ void GameRecorder::Tick(TickKind kind, int16 direction, bigtime_t period)
 		fRecording.frames++;
 }
 
-void GameRecorder::Finish(int32 score, int16 levelsCompleted)
+void GameRecorder::Finish(int32 score, int16 levelsCompleted, uint32 digest)
 {
 	if (!fActive || fFinished)
 		return;
 	fRecording.finalScore = score;
 	fRecording.levelsCompleted = levelsCompleted;
+	fRecording.finalDigest = digest;
 	fFinished = true;
 }

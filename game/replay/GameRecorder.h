@@ -14,7 +14,7 @@ public:
 	void LevelStarted(int16 file, int16 level, const uint8* maze);
 	// One turn of the game thread; direction is what the frame starts with.
 	void Tick(TickKind kind, int16 direction, bigtime_t period);
-	void Finish(int32 score, int16 levelsCompleted);
+	void Finish(int32 score, int16 levelsCompleted, uint32 digest);
 
 	// A game has begun and not been abandoned.
 	bool IsRecording() const { return fActive; }

@@ -53,6 +53,7 @@ struct GameRecording {
 	int16 levelsCompleted;
 	uint32 frames;			// frames of play over the whole game
 	uint32 tickCount;		// the turns of all runs
+	uint32 finalDigest;		// GameDigest of every frame, chained, and of the end
 
 	GameRecording()
 		:
@@ -66,7 +67,8 @@ struct GameRecording {
 		finalScore(0),
 		levelsCompleted(0),
 		frames(0),
-		tickCount(0)
+		tickCount(0),
+		finalDigest(0)
 	{
 	}
 };

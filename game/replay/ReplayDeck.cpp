@@ -8,6 +8,7 @@ void ReplayDeck::Load(GameRecording&& recording, bool fullSpeed)
 	fLoaded = true;
 	fFullSpeed = fullSpeed;
 	fFrames = 0;
+	fOutcome = kPlaying;
 }
 
 void ReplayDeck::Eject()
@@ -47,8 +48,10 @@ const uint8* ReplayDeck::MazeAfter(int16 completed) const
 	return fRecording.levels[completed].maze;
 }
 
-bool ReplayDeck::EndedAsRecorded(int32 score, int16 levelsCompleted) const
+void ReplayDeck::GameEnded(int32 score, int16 levelsCompleted, uint32 digest)
 {
-	return !fHasPending && score == fRecording.finalScore
-		&& levelsCompleted == fRecording.levelsCompleted && fFrames == fRecording.frames;
+	const bool same = !fHasPending && score == fRecording.finalScore
+		&& levelsCompleted == fRecording.levelsCompleted && fFrames == fRecording.frames
+		&& digest == fRecording.finalDigest;
+	fOutcome = same ? kAsRecorded : kOtherwise;
 }

@@ -30,9 +30,17 @@ public:
 	bool LevelAfter(int16 completed, int16* file, int16* level) const;
 	const uint8* MazeAfter(int16 completed) const;
 
-	// Whether the game played back ended as recorded: every turn played, the
-	// same score, levels and frames.
-	bool EndedAsRecorded(int32 score, int16 levelsCompleted) const;
+	enum Outcome {
+		kPlaying,
+		kAsRecorded,	// every turn played, the same score, levels, frames and digest
+		kOtherwise
+	};
+	// The game played back has ended with these.
+	void GameEnded(int32 score, int16 levelsCompleted, uint32 digest);
+	// The game went otherwise than the recording (it ran past its end, or it
+	// was not waiting where the recording waited).
+	void WentOtherwise() { fOutcome = kOtherwise; }
+	Outcome GetOutcome() const { return fOutcome; }
 	uint32 FramesPlayed() const { return fFrames; }
 
 private:
@@ -49,6 +57,7 @@ private:
 	bool fLoaded = false;
 	bool fFullSpeed = false;
 	uint32 fFrames = 0;
+	Outcome fOutcome = kPlaying;
 };
 
 #endif

@@ -77,6 +77,7 @@ void WriteBody(Writer& out, const GameRecording& recording)
 	out.U16(uint16(recording.levelsCompleted));
 	out.U32(recording.frames);
 	out.U32(recording.tickCount);
+	out.U32(recording.finalDigest);
 	out.U16(uint16(recording.levels.size()));
 	for (const RecordedLevel& level : recording.levels) {
 		out.U16(uint16(level.file));
@@ -110,6 +111,7 @@ const char* ReadHeaderFields(Reader& in, GameRecording* recording)
 	recording->levelsCompleted = in.I16();
 	recording->frames = in.U32();
 	recording->tickCount = in.U32();
+	recording->finalDigest = in.U32();
 	if (in.Failed())
 		return "The replay file is cut short.";
 	if (layout > 1 || (recording->playMode != 1 && recording->playMode != 2)

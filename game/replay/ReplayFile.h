@@ -26,6 +26,7 @@ struct GameRecording;
 //     int16  levels completed
 //     uint32 frames            frames of play
 //     uint32 turns             turns of the game thread, all runs together
+//     uint32 digest            how every frame stood, chained (GameDigest)
 //     uint16 level count       then per level: int16 file, int16 level, 300 cells
 //     uint32 period count      then per change: uint32 first turn, uint32 microseconds
 //     uint32 run count         then per run: uint8 kind << 4 | direction, uint32 turns

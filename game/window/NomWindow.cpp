@@ -29,7 +29,8 @@ NomWindow::NomWindow()
 	fRandomPlayItem(nullptr),
 	fMusicsMenu(nullptr),
 	fLastHallRow(-1),
-	fTopScoreBeforeReplay(0)
+	fTopScoreBeforeReplay(0),
+	fPlayDigest(0)
 {
 	BAutolock lock(this);
 

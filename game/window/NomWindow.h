@@ -92,7 +92,8 @@ private:
 	bool ChooseNextLevel(int16* file, int16* level);
 	void KeepReplay(int16 row);
 	void PlayTurn();
-	void ReplayEnded(bool asRecorded);
+	// At full speed, tells the application how the replay came out.
+	void ReplayEnded();
 	// Leaves a replay shown: the window plays again from here on.
 	void EndReplay();
 	void PlayReplayFile(BMessage* message);
@@ -112,6 +113,7 @@ private:
 	GameRecorder fRecorder;		// the game being played
 	ReplayDeck fReplay;			// the game being played back
 	int32 fTopScoreBeforeReplay;
+	uint32 fPlayDigest;			// GameDigest of the frames of this game so far
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include "data/NomBitmap.h"
 #include "engine/EngineConstants.h"
 #include "engine/GameState.h"
+#include "replay/GameDigest.h"
 #include "view/NomView.h"
 #include "window/GameThread.h"
 #include "window/LevelSequence.h"
@@ -70,6 +71,7 @@ NomWindow::BeginGame(int16 file, int16 level)
 	gGameState.extraLifeStep = kFirstExtraLifeStep;
 	gGameState.lives = kStartLives;
 	gGameState.clock = 0;
+	fPlayDigest = 0;
 	gGameState.gameRunning = true;
 	gGameState.paused = false;
 	gGameState.autoPaused = false;
@@ -134,10 +136,13 @@ NomWindow::EndGame(BBitmap* banner)
 	fView->Draw(gLayout.playfield);
 	UpdateGameMenus();
 	if (fReplay.IsLoaded()) {
-		ReplayEnded(fReplay.EndedAsRecorded(gGameState.score, gGameState.levelsCompleted));
+		fReplay.GameEnded(gGameState.score, gGameState.levelsCompleted,
+			GameDigest(gGameState, fPlayDigest));
+		ReplayEnded();
 		return;
 	}
-	fRecorder.Finish(gGameState.score, gGameState.levelsCompleted);
+	fRecorder.Finish(gGameState.score, gGameState.levelsCompleted,
+		GameDigest(gGameState, fPlayDigest));
 	if (OfferHighScore(gGameState.score, gGameState.levelsCompleted, DialogPosition(),
 			BMessenger(this), &fLastHallRow))
 		KeepReplay(fLastHallRow);

@@ -7,6 +7,7 @@
 #include "data/GameGraphics.h"
 #include "data/NomBitmap.h"
 #include "engine/GameState.h"
+#include "replay/GameDigest.h"
 #include "replay/HallOfFameReplays.h"
 #include "replay/ReplayFile.h"
 #include "view/NomView.h"
@@ -42,8 +43,10 @@ NomWindow::RunTurn(bigtime_t slept)
 	if (kind == kTickGetReady) {
 		if (gBackgroundWorld != nullptr && gBackgroundWorld->IsValid())
 			fView->AnimateUnderBanner();
-	} else if (kind == kTickFrame)
+	} else if (kind == kTickFrame) {
 		fView->RunFrame();
+		fPlayDigest = GameDigest(gGameState, fPlayDigest);
+	}
 }
 
 
@@ -58,14 +61,16 @@ NomWindow::PlayTurn()
 	if (!fReplay.TakeTurn(&kind, &direction, &period)) {
 		// The game went on past its recording.
 		StopGame();
-		ReplayEnded(false);
+		fReplay.WentOtherwise();
+		ReplayEnded();
 		return;
 	}
 	gGameState.clock += period;
 	if (kind == kTickGetReady) {
 		if (!fView->IsGetReady()) {
 			StopGame();
-			ReplayEnded(false);
+			fReplay.WentOtherwise();
+			ReplayEnded();
 			return;
 		}
 		if (gBackgroundWorld != nullptr && gBackgroundWorld->IsValid())
@@ -78,6 +83,7 @@ NomWindow::PlayTurn()
 	if (kind == kTickFrame) {
 		gGameState.requestedDirection = direction;
 		fView->RunFrame();
+		fPlayDigest = GameDigest(gGameState, fPlayDigest);
 	}
 }
 
@@ -105,7 +111,7 @@ NomWindow::PlayReplay(GameRecording&& recording, bool fullSpeed)
 
 
 void
-NomWindow::ReplayEnded(bool asRecorded)
+NomWindow::ReplayEnded()
 {
 	if (!fReplay.IsFullSpeed())
 		return;
@@ -113,7 +119,7 @@ NomWindow::ReplayEnded(bool asRecorded)
 	result.AddInt32("score", gGameState.score);
 	result.AddInt16("levels", gGameState.levelsCompleted);
 	result.AddInt32("frames", int32(fReplay.FramesPlayed()));
-	result.AddBool("recorded", asRecorded);
+	result.AddBool("recorded", fReplay.GetOutcome() == ReplayDeck::kAsRecorded);
 	const GameRecording& recording = fReplay.Recording();
 	result.AddInt32("recorded score", recording.finalScore);
 	result.AddInt16("recorded levels", recording.levelsCompleted);
