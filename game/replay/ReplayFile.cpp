@@ -12,8 +12,9 @@ namespace {
 
 constexpr char kMagic[8] = {'N', 'o', 'm', 'R', 'e', 'p', 'l', 'y'};
 constexpr size_t kHeaderSize = 20;
-// Far beyond any game (a day of play at 100 frames a second is 8.6 million
-// turns); a larger file is not one of ours.
+// Far beyond any game: a day of play at 100 frames a second. A larger file
+// is not one of ours.
+constexpr uint32 kMostTurns = 24 * 3600 * 100;
 constexpr size_t kLargestBody = 64 * 1024 * 1024;
 constexpr bigtime_t kShortestPeriod = 10000;
 constexpr bigtime_t kLongestPeriod = 1000000;
@@ -117,7 +118,7 @@ const char* ReadHeaderFields(Reader& in, GameRecording* recording)
 	if (layout > 1 || (recording->playMode != 1 && recording->playMode != 2)
 		|| recording->totalLevels < 1 || recording->finalScore < 0
 		|| recording->levelsCompleted < 0 || recording->levelsCompleted > recording->totalLevels
-		|| recording->frames > recording->tickCount)
+		|| recording->frames > recording->tickCount || recording->tickCount > kMostTurns)
 		return "The replay file holds values no game has.";
 	return nullptr;
 }

@@ -198,6 +198,8 @@ TEST(ReplayFileTest, RefusesValuesNoGameHas)
 		{"a pause with a direction", [](auto& r) { r.ticks[2].direction = 1; }},
 		{"a run of no turns", [](auto& r) { r.ticks[2].count = 0; r.tickCount -= 3; }},
 		{"turns that do not add up", [](auto& r) { r.tickCount++; }},
+		{"more than a day of turns",
+			[](auto& r) { r.ticks[0].count += 8640000; r.tickCount += 8640000; }},
 		{"frames that do not add up", [](auto& r) { r.frames--; }},
 		{"no frame period", [](auto& r) { r.periods.clear(); }},
 		{"a period above a second", [](auto& r) { r.periods[0].period = 1000001; }},
