@@ -66,10 +66,25 @@ protected:
 	static bool Running() { return gGameState.gameRunning.load(); }
 
 	// Waits until the game's clock has gone on by `turns` turns of period.
-	static bool TurnsPass(int32 turns, bigtime_t period)
+	static bool TurnsPass(NomWindow* window, int32 turns, bigtime_t period)
 	{
-		const bigtime_t until = gGameState.clock + turns * period;
-		return automation::WaitUntil([&] { return gGameState.clock >= until; });
+		bigtime_t until;
+		{
+			BAutolock lock(window);
+			until = gGameState.clock + turns * period;
+		}
+		return automation::WaitUntil([&] {
+			BAutolock lock(window);
+			return gGameState.clock >= until;
+		});
+	}
+
+	static bool ScoreReaches(NomWindow* window, int32 score)
+	{
+		return automation::WaitUntil([&] {
+			BAutolock lock(window);
+			return gGameState.score >= score;
+		});
 	}
 
 	// The game to its end: right whenever a level or a life begins.
@@ -105,12 +120,12 @@ TEST_F(ReplayScenario, AGameReplaysToTheSameEndByTheCheckAndInTheWindow)
 		SetFramePeriod(20000);
 		StartPlaying(window, automation::KEY_RIGHT);
 		automation::KeyDown(automation::KEY_RIGHT);
-		ASSERT_TRUE(automation::WaitUntil([] { return gGameState.score >= 10; }));
+		ASSERT_TRUE(ScoreReaches(window, 10));
 
 		// A pause, some turns of it, and on again at twice the speed.
 		automation::PressKey(automation::KEY_SPACE);
 		ASSERT_TRUE(automation::WaitUntil([] { return gGameState.paused.load(); }));
-		ASSERT_TRUE(TurnsPass(10, 20000));
+		ASSERT_TRUE(TurnsPass(window, 10, 20000));
 		automation::PressKey(automation::KEY_SPACE);
 		ASSERT_TRUE(automation::WaitUntil([] { return !gGameState.paused.load(); }));
 		SetFramePeriod(10000);
