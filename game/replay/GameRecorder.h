@@ -16,17 +16,12 @@ public:
 	void Tick(TickKind kind, int16 direction, bigtime_t period);
 	void Finish(int32 score, int16 levelsCompleted, uint32 digest);
 
-	// A game has begun and not been abandoned.
-	bool IsRecording() const { return fActive; }
-	bool IsFinished() const { return fFinished; }
 	const GameRecording& Recording() const { return fRecording; }
-	// The game was left for the main screen: nothing of it is kept.
-	void Abandon() { fActive = false; }
 
 private:
 	GameRecording fRecording;
-	bool fActive = false;
-	bool fFinished = false;
+	bool fActive = false;		// a game has begun
+	bool fFinished = false;		// and ended: nothing more is added
 };
 
 #endif

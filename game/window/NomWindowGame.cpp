@@ -20,7 +20,6 @@
 #include <kernel/OS.h>
 #include <support/Autolock.h>
 
-
 static int16
 PlayMode()
 {
