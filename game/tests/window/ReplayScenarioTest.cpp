@@ -11,6 +11,7 @@
 #include "replay/ReplayDeck.h"
 #include "replay/ReplayFile.h"
 
+#include <app/Message.h>
 #include <testing/ProgramRun.h>
 
 #include <cstdlib>
@@ -190,7 +191,26 @@ TEST_F(ReplayScenario, AGameReplaysToTheSameEndByTheCheckAndInTheWindow)
 		ASSERT_TRUE(automation::WaitUntil([&] {
 			return ViewState(window) == NOM_VIEW_MAIN_SCREEN;
 		}));
+		{
+			BAutolock lock(window);
+			EXPECT_EQ(window->View()->Replay(), nullptr);
+			EXPECT_STREQ(window->Title(), "Nomly Deluxe");
+		}
+
+		// A key while it plays ends it as well, and no frame runs after.
+		BMessage again(MSG_PLAY_ROW_REPLAY);
+		again.AddInt16("row", 0);
+		window->PostMessage(&again);
+		ASSERT_TRUE(automation::WaitUntil([&] {
+			BAutolock lock(window);
+			return Running() && !window->View()->IsGetReady();
+		}));
+		automation::PressKey(automation::KEY_LEFT);
+		ASSERT_TRUE(automation::WaitUntil([&] {
+			return ViewState(window) == NOM_VIEW_MAIN_SCREEN;
+		}));
 		BAutolock lock(window);
+		EXPECT_FALSE(Running());
 		EXPECT_EQ(window->View()->Replay(), nullptr);
 		EXPECT_STREQ(window->Title(), "Nomly Deluxe");
 	});
