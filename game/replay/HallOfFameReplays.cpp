@@ -47,18 +47,40 @@ status_t HallOfFameReplays::Keep(const GameRecording& recording, int16 row)
 	return ReplayFile::Save(PathOf(row).c_str(), recording);
 }
 
+namespace {
+
+bool Matches(const GameRecording& recording, const HighScoreEntry& entry)
+{
+	return recording.finalScore == entry.score && recording.levelsCompleted == entry.levels
+		&& recording.playMode == entry.playMode && recording.entryTime == entry.when;
+}
+
+}	// namespace
+
 const char* HallOfFameReplays::Load(int16 row, const HighScoreEntry& entry,
 	GameRecording* recording)
 {
-	if (row < 0 || row >= kHighScoreCount || !BEntry(PathOf(row).c_str()).Exists())
+	if (row < 0 || row >= kHighScoreCount)
 		return kNoReplay;
-	GameRecording read;
-	const char* error = ReplayFile::Load(PathOf(row).c_str(), &read);
-	if (error != nullptr)
-		return error;
-	if (read.finalScore != entry.score || read.levelsCompleted != entry.levels
-		|| read.playMode != entry.playMode || read.entryTime != entry.when)
-		return kNoReplay;
-	*recording = std::move(read);
-	return nullptr;
+	// The row's own file first; then the others, for a table that was not
+	// saved after its files had moved (the game ended without writing it).
+	const char* ownError = nullptr;
+	for (int16 step = 0; step < kHighScoreCount; step++) {
+		int16 candidate = int16((row + step) % kHighScoreCount);
+		std::string path = PathOf(candidate);
+		if (!BEntry(path.c_str()).Exists())
+			continue;
+		GameRecording read;
+		const char* error = ReplayFile::Load(path.c_str(), &read);
+		if (error != nullptr) {
+			if (candidate == row)
+				ownError = error;
+			continue;
+		}
+		if (Matches(read, entry)) {
+			*recording = std::move(read);
+			return nullptr;
+		}
+	}
+	return ownError != nullptr ? ownError : kNoReplay;
 }

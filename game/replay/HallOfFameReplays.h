@@ -12,9 +12,10 @@ struct HighScoreEntry;
 // "Replays" folder: "Row 1.nomreplay" for the best score to "Row 10.nomreplay".
 // When a game enters at a row the files of the rows below move down one with
 // their rows and the last one is removed, as its row falls out. A file plays
-// for its row only when it ended at the row's score, levels, mode and time, so
+// for a row only when it ended at the row's score, levels, mode and time, so
 // a settings record reset or restored from elsewhere never shows another
-// game's replay. Used by one thread at a time (the game's end, the window).
+// game's replay, and one left behind by its files still finds them. Used by
+// one thread at a time (the game's end, the window).
 class HallOfFameReplays {
 public:
 	// The folder, made when missing; "" when it cannot be.

@@ -106,7 +106,7 @@ TEST_F(HallOfFameReplaysTest, AFilePlaysOnlyForTheRowItWasKeptFor)
 		{"another time", 2, [] { HighScoreEntry e = Row(4000); e.when++; return e; }()},
 		{"another mode", 2, [] { HighScoreEntry e = Row(4000); e.playMode = 2; return e; }()},
 		{"more levels", 2, [] { HighScoreEntry e = Row(4000); e.levels = 1; return e; }()},
-		{"a row without a file", 1, Row(4000)},
+		{"a row no file holds", 1, Row(3000)},
 		{"no row", 10, Row(4000)},
 	};
 	for (const Case& c : cases) {
@@ -114,9 +114,14 @@ TEST_F(HallOfFameReplaysTest, AFilePlaysOnlyForTheRowItWasKeptFor)
 		EXPECT_EQ(HallOfFameReplays::Load(c.row, c.entry, &read), HallOfFameReplays::kNoReplay);
 	}
 
+	// A table that was not saved after the files moved still finds its games.
+	ASSERT_EQ(HallOfFameReplays::Keep(Game(9000), 0), B_OK);
+	EXPECT_EQ(HallOfFameReplays::Load(2, Row(4000), &read), nullptr);
+	EXPECT_EQ(read.finalScore, 4000);
+
 	// A damaged file says so rather than that there is none.
-	std::filesystem::resize_file(HallOfFameReplays::PathOf(2), 30);
-	const char* error = HallOfFameReplays::Load(2, Row(4000), &read);
+	std::filesystem::resize_file(HallOfFameReplays::PathOf(3), 30);
+	const char* error = HallOfFameReplays::Load(3, Row(4000), &read);
 	ASSERT_NE(error, nullptr);
 	EXPECT_NE(error, HallOfFameReplays::kNoReplay);
 }
