@@ -4,35 +4,43 @@
 #include "engine/SpriteRecord.h"
 #include "replay/ReplayChecksum.h"
 
-#include <vector>
-
 namespace {
 
-void Add(std::vector<uint8>& bytes, int64 value)
-{
-	for (int i = 0; i < 8; i++)
-		bytes.push_back(uint8(uint64(value) >> (8 * i)));
-}
+constexpr int32 kSpriteValues = 11;
+constexpr int32 kGameValues = 8;
+
+// The values of one frame, 8 bytes each, on the stack: a frame allocates nothing.
+class DigestBytes {
+public:
+	void Add(int64 value)
+	{
+		for (int i = 0; i < 8; i++)
+			fBytes[fSize++] = uint8(uint64(value) >> (8 * i));
+	}
+	uint32 Checksum() const { return ReplayChecksum(fBytes, fSize); }
+
+private:
+	uint8 fBytes[8 * (kSpriteCount * kSpriteValues + kGameValues)];
+	size_t fSize = 0;
+};
 
 }	// namespace
 
 uint32 GameDigest(const GameState& game, uint32 before)
 {
-	std::vector<uint8> bytes;
-	bytes.reserve(kSpriteCount * 11 * 8 + 8 * 8);
-	Add(bytes, before);
+	DigestBytes bytes;
 	for (const SpriteRecord* sprite : game.sprites) {
 		if (sprite == nullptr)
 			continue;
-		for (int64 value : {int64(sprite->kind), int64(sprite->x), int64(sprite->y),
-				int64(sprite->direction), int64(sprite->sheet), int64(sprite->frame),
-				int64(sprite->alternate), int64(sprite->eaten), int64(sprite->frightened),
-				sprite->stateTime,
-				sprite->lastFrameTime})
-			Add(bytes, value);
+		const int64 values[kSpriteValues] = {int64(sprite->kind), sprite->x, sprite->y,
+			sprite->direction, sprite->sheet, sprite->frame, sprite->alternate, sprite->eaten,
+			sprite->frightened, sprite->stateTime, sprite->lastFrameTime};
+		for (int64 value : values)
+			bytes.Add(value);
 	}
-	for (int64 value : {int64(game.lives), int64(game.score), int64(game.levelsCompleted),
-			int64(game.foodRemaining), game.powerStart, game.lastFruitTime, game.clock})
-		Add(bytes, value);
-	return ReplayChecksum(bytes.data(), bytes.size());
+	const int64 values[kGameValues] = {before, game.lives, game.score, game.levelsCompleted,
+		game.foodRemaining, game.powerStart, game.lastFruitTime, game.clock};
+	for (int64 value : values)
+		bytes.Add(value);
+	return bytes.Checksum();
 }
