@@ -258,3 +258,11 @@ TEST(GameRandomTest, ASeedGivesItsOwnSequenceEveryTime)
 			EXPECT_GE(value, 0);
 	}
 }
+
+TEST(ReplayChecksumTest, IsTheCommonCrc32)
+{
+	// The check value of the common CRC-32, and nothing at all.
+	const char* digits = "123456789";
+	EXPECT_EQ(ReplayChecksum(reinterpret_cast<const uint8*>(digits), 9), 0xCBF43926u);
+	EXPECT_EQ(ReplayChecksum(nullptr, 0), 0u);
+}
