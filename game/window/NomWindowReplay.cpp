@@ -91,11 +91,14 @@ NomWindow::PlayTurn()
 const char*
 NomWindow::PlayReplay(GameRecording&& recording, bool fullSpeed)
 {
-	if (gGameState.gameRunning)
+	// A replay gives way to another; a game being played does not.
+	if (gGameState.gameRunning && !fReplay.IsLoaded())
 		return "A game is under way: end it before watching a replay.";
 	if (recording.bigLayout != gLayout.bigGraphics)
 		return "The replay was played at the other size of the game and cannot be shown "
 			"at this one.";
+	if (gGameState.gameRunning)
+		StopGame();
 	EndReplay();
 	fTopScoreBeforeReplay = gGameState.topScore;
 	gGameState.topScore = recording.topScore;
@@ -186,7 +189,7 @@ NomWindow::PlayRowReplay(BMessage* message)
 	// plays nothing.
 	GameRecording recording;
 	const char* error = HallOfFameReplays::Load(row, entry, &recording);
-	if (error == HallOfFameReplays::kNoReplay || gGameState.gameRunning)
+	if (error == HallOfFameReplays::kNoReplay || (gGameState.gameRunning && !fReplay.IsLoaded()))
 		return;
 	if (error == nullptr)
 		error = PlayReplay(std::move(recording), false);

@@ -197,14 +197,31 @@ TEST_F(ReplayScenario, AGameReplaysToTheSameEndByTheCheckAndInTheWindow)
 			EXPECT_STREQ(window->Title(), "Nomly Deluxe");
 		}
 
-		// A key while it plays ends it as well, and no frame runs after.
+		// Asked for while it plays, a replay starts again from the beginning,
+		// and still comes out as recorded.
 		BMessage again(MSG_PLAY_ROW_REPLAY);
 		again.AddInt16("row", 0);
+		auto playsFrames = [&] {
+			BAutolock lock(window);
+			return Running() && !window->View()->IsGetReady();
+		};
+		window->PostMessage(&again);
+		ASSERT_TRUE(automation::WaitUntil(playsFrames));
 		window->PostMessage(&again);
 		ASSERT_TRUE(automation::WaitUntil([&] {
 			BAutolock lock(window);
-			return Running() && !window->View()->IsGetReady();
-		}));
+			const ReplayDeck* deck = window->View()->Replay();
+			return !Running() && deck != nullptr && deck->GetOutcome() != ReplayDeck::kPlaying;
+		}, 60000000));
+		{
+			BAutolock lock(window);
+			EXPECT_EQ(window->View()->Replay()->GetOutcome(), ReplayDeck::kAsRecorded);
+			EXPECT_EQ(gGameState.score, score);
+		}
+
+		// A key while it plays ends it as well, and no frame runs after.
+		window->PostMessage(&again);
+		ASSERT_TRUE(automation::WaitUntil(playsFrames));
 		automation::PressKey(automation::KEY_LEFT);
 		ASSERT_TRUE(automation::WaitUntil([&] {
 			return ViewState(window) == NOM_VIEW_MAIN_SCREEN;
