@@ -19,8 +19,10 @@ void PlayThrough(GameRecording&& recording)
 	bigtime_t period;
 	int16 completed = 0;
 	// A long game's turns are all alike to the reader: a few thousand show it.
-	for (int32 turns = 0; turns < 20000 && deck.TakeTurn(&kind, &direction, &period); turns++) {
-		// Each completed level leads to the next one, or to none.
+	for (int32 turns = 0; turns < 20000; turns++) {
+		if (!deck.TakeTurn(&kind, &direction, &period))
+			break;
+		// A level the deck names after some count of completed ones has its cells.
 		int16 file;
 		int16 level;
 		if (deck.LevelAfter(completed, &file, &level) && deck.MazeAfter(completed) == nullptr)

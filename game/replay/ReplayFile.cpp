@@ -25,7 +25,10 @@ public:
 	void U8(uint32 value) { fBytes.push_back(uint8(value)); }
 	void U16(uint32 value) { U8(value); U8(value >> 8); }
 	void U32(uint32 value) { U16(value); U16(value >> 16); }
-	void Bytes(const uint8* data, size_t size) { fBytes.insert(fBytes.end(), data, data + size); }
+	void Bytes(const uint8* data, size_t size)
+	{
+		fBytes.insert(fBytes.end(), data, data + size);
+	}
 	std::vector<uint8>& Result() { return fBytes; }
 
 private:
@@ -117,7 +120,8 @@ const char* ReadHeaderFields(Reader& in, GameRecording* recording)
 		return "The replay file is cut short.";
 	if (layout > 1 || (recording->playMode != 1 && recording->playMode != 2)
 		|| recording->totalLevels < 1 || recording->finalScore < 0
-		|| recording->levelsCompleted < 0 || recording->levelsCompleted > recording->totalLevels
+		|| recording->levelsCompleted < 0
+		|| recording->levelsCompleted > recording->totalLevels
 		|| recording->frames > recording->tickCount || recording->tickCount > kMostTurns)
 		return "The replay file holds values no game has.";
 	return nullptr;
@@ -156,7 +160,8 @@ const char* ReadPeriods(Reader& in, GameRecording* recording)
 		PeriodChange& change = recording->periods[i];
 		change.tick = in.U32();
 		change.period = in.U32();
-		bool inOrder = i == 0 ? change.tick == 0 : change.tick > recording->periods[i - 1].tick;
+		bool inOrder = i == 0 ? change.tick == 0
+			: change.tick > recording->periods[i - 1].tick;
 		if (!inOrder || change.tick > recording->tickCount || change.period < kShortestPeriod
 			|| change.period > kLongestPeriod)
 			return "The replay file holds values no game has.";

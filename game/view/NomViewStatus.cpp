@@ -87,7 +87,8 @@ void NomView::StartLevelDisplay()
 	// only the level's number.
 	const LevelFile* file = gLevelList.FileAt(gGameState.currentLevelFile);
 	if (fReplay != nullptr)
-		snprintf(sLevelTitle, sizeof(sLevelTitle), "Level %d", int(gGameState.currentLevel + 1));
+		snprintf(sLevelTitle, sizeof(sLevelTitle), "Level %d",
+			int(gGameState.currentLevel + 1));
 	else {
 		snprintf(sLevelTitle, sizeof(sLevelTitle), "Level %d, \"%s\"",
 			int(gGameState.currentLevel + 1), file != nullptr ? file->name : "");

@@ -189,7 +189,8 @@ NomWindow::PlayRowReplay(BMessage* message)
 	// plays nothing.
 	GameRecording recording;
 	const char* error = HallOfFameReplays::Load(row, entry, &recording);
-	if (error == HallOfFameReplays::kNoReplay || (gGameState.gameRunning && !fReplay.IsLoaded()))
+	const bool gameUnderWay = gGameState.gameRunning && !fReplay.IsLoaded();
+	if (error == HallOfFameReplays::kNoReplay || gameUnderWay)
 		return;
 	if (error == nullptr)
 		error = PlayReplay(std::move(recording), false);

@@ -111,7 +111,8 @@ TEST_F(HallOfFameReplaysTest, AFilePlaysOnlyForTheRowItWasKeptFor)
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
-		EXPECT_EQ(HallOfFameReplays::Load(c.row, c.entry, &read), HallOfFameReplays::kNoReplay);
+		EXPECT_EQ(HallOfFameReplays::Load(c.row, c.entry, &read),
+			HallOfFameReplays::kNoReplay);
 	}
 
 	// A table that was not saved after the files moved still finds its games.

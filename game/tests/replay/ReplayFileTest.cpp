@@ -192,7 +192,7 @@ TEST(ReplayFileTest, RefusesValuesNoGameHas)
 		{"more levels completed than the list has", [](auto& r) { r.levelsCompleted = 7; }},
 		{"no level started", [](auto& r) { r.levels.clear(); }},
 		{"a level more than were reached",
-			[](auto& r) { r.levels.push_back(r.levels.back()); r.levels.push_back(r.levels.back()); }},
+			[](auto& r) { r.levels.insert(r.levels.end(), 2, r.levels.back()); }},
 		{"a turn of an unknown kind", [](auto& r) { r.ticks[1].kind = 3; }},
 		{"a direction of 5", [](auto& r) { r.ticks[1].direction = 5; }},
 		{"a pause with a direction", [](auto& r) { r.ticks[2].direction = 1; }},
@@ -203,7 +203,8 @@ TEST(ReplayFileTest, RefusesValuesNoGameHas)
 		{"frames that do not add up", [](auto& r) { r.frames--; }},
 		{"no frame period", [](auto& r) { r.periods.clear(); }},
 		{"a period above a second", [](auto& r) { r.periods[0].period = 1000001; }},
-		{"a period of more than 100 frames a second", [](auto& r) { r.periods[1].period = 9999; }},
+		{"a period of more than 100 frames a second",
+			[](auto& r) { r.periods[1].period = 9999; }},
 		{"periods out of order", [](auto& r) { r.periods[1].tick = 0; }},
 		{"a first period after turn 0", [](auto& r) { r.periods[0].tick = 1; }},
 	};

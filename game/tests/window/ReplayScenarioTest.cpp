@@ -158,7 +158,8 @@ TEST_F(ReplayScenario, AGameReplaysToTheSameEndByTheCheckAndInTheWindow)
 		// From the hall of fame: the row selected, Return, the game again.
 		window->PostMessage(MSG_HALL_OF_FAME);
 		ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe Hall Of Fame"));
-		BWindow* fame = automation::WindowOf(automation::FindWindow("Nomly Deluxe Hall Of Fame"));
+		BWindow* fame = automation::WindowOf(
+			automation::FindWindow("Nomly Deluxe Hall Of Fame"));
 		ASSERT_NE(fame, nullptr);
 		BView* firstName = nullptr;
 		{
