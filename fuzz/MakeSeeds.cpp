@@ -133,9 +133,10 @@ void ReplaySeeds()
 		recorder.LevelStarted(0, 0, maze);
 		for (int i = 0; i < 4; i++)
 			recorder.Tick(kTickGetReady, 0, 33333);
-		for (int i = 0; i < 9; i++)
+		for (int i = 0; i < 9; i++) {
 			const TickKind kind = i < 3 ? kTickPaused : kTickFrame;
 			recorder.Tick(kind, kind == kTickFrame ? int16(i % 5) : 0, i < 6 ? 33333 : 10000);
+		}
 		recorder.LevelStarted(0, 1, maze);
 		recorder.Tick(kTickFrame, 1, 10000);
 		recorder.Finish(10, 1, 0x5eed);
