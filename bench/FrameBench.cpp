@@ -26,6 +26,8 @@
 #include "engine/GameState.h"
 #include "engine/SpriteKinds.h"
 #include "engine/SpriteRecord.h"
+#include "replay/GameDigest.h"
+#include "replay/GameRecorder.h"
 #include "view/NomView.h"
 
 namespace {
@@ -179,9 +181,37 @@ void BM_RunFrameBigLayout(benchmark::State& state)
 			setup.StartPlay();
 			state.ResumeTiming();
 		}
+		// The game's clock goes on by a period, as a turn of the game thread moves it.
+		gGameState.clock += 33333;
 		setup.View()->RunFrame();
 	}
 	state.counters["frame_bytes"] = double(setup.FrameBytes());
+}
+
+// What recording adds to a frame: its turn kept (at worst a new run every
+// frame, as when the player changes direction each frame) and its digest.
+void BM_RecordFrame(benchmark::State& state)
+{
+	FrameSetup& setup = Setup();
+	if (!setup.Ready()) {
+		state.SkipWithError("the game's data folders are missing: build the game first");
+		return;
+	}
+	GameRecorder recorder;
+	recorder.Begin(GameRecording());
+	uint32 digest = 0;
+	int32 frames = 0;
+	for (auto _ : state) {
+		if (++frames == 100000) {
+			state.PauseTiming();
+			recorder.Begin(GameRecording());
+			frames = 0;
+			state.ResumeTiming();
+		}
+		recorder.Tick(kTickFrame, int16(frames % 5), 33333);
+		digest = GameDigest(gGameState, digest);
+		benchmark::DoNotOptimize(digest);
+	}
 }
 
 }
@@ -205,6 +235,7 @@ void BM_PlayTwentySecondsAtThirtyFrames(benchmark::State& state)
 				setup.View()->ResetFlags();
 				setup.StartPlay();
 			}
+			gGameState.clock += 33333;
 			setup.View()->RunFrame();
 		}
 		bigtime_t wall = system_time() - start;
@@ -217,4 +248,5 @@ void BM_PlayTwentySecondsAtThirtyFrames(benchmark::State& state)
 
 BENCHMARK(BM_MemcpyFrameBytes);
 BENCHMARK(BM_RunFrameBigLayout);
+BENCHMARK(BM_RecordFrame);
 BENCHMARK(BM_PlayTwentySecondsAtThirtyFrames)->Iterations(1)->Unit(benchmark::kSecond);

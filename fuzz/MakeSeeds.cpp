@@ -1,13 +1,15 @@
 // fuzz_make_seeds <corpus folder> <game folder> <order tool executable>
 //
 // Writes the first inputs of every fuzz target, made by our own writers and
-// tools: flattened messages, resource archives, a settings record, buyer
-// settings, the order tool's product records, and copies of the data files
-// that the content tool made in the game folder.
+// tools: flattened messages, resource archives, a settings record, replays,
+// buyer settings, the order tool's product records, and copies of the data
+// files that the content tool made in the game folder.
 
 #include "app/BuyerSettings.h"
 #include "base/NomPrefs.h"
 #include "editor/MazeDocument.h"
+#include "replay/GameRecorder.h"
+#include "replay/ReplayFile.h"
 
 #include <app/Message.h>
 #include <storage/EntryRef.h>
@@ -114,6 +116,35 @@ void OrderToolSeeds(const char* executable)
 		"smtp_host: mail.example.com\nsmtp_port: 587\nsmtp_security: starttls\n"));
 }
 
+// A replay of each play mode: waits, frames, a pause, a change of speed,
+// two levels.
+void ReplaySeeds()
+{
+	for (int16 mode : {1, 2}) {
+		GameRecording start;
+		start.playMode = mode;
+		start.totalLevels = 3;
+		start.rulesSeed = 7;
+		start.levelsSeed = 8;
+		GameRecorder recorder;
+		recorder.Begin(start);
+		uint8 maze[kMazeCells] = {};
+		maze[8 * 20 + 8] = 47;
+		recorder.LevelStarted(0, 0, maze);
+		for (int i = 0; i < 4; i++)
+			recorder.Tick(kTickGetReady, 0, 33333);
+		for (int i = 0; i < 9; i++) {
+			const TickKind kind = i < 3 ? kTickPaused : kTickFrame;
+			recorder.Tick(kind, kind == kTickFrame ? int16(i % 5) : 0, i < 6 ? 33333 : 10000);
+		}
+		recorder.LevelStarted(0, 1, maze);
+		recorder.Tick(kTickFrame, 1, 10000);
+		recorder.Finish(10, 1, 0x5eed);
+		std::vector<uint8> bytes = ReplayFile::Write(recorder.Recording());
+		Seed("Replay", mode == 1 ? "linear" : "random", bytes.data(), bytes.size());
+	}
+}
+
 void GameSeeds(const fs::path& game)
 {
 	NomPrefs* prefs = DefaultPrefs();
@@ -145,5 +176,6 @@ int main(int argc, char** argv)
 	ArchiveSeeds();
 	OrderToolSeeds(argv[3]);
 	GameSeeds(argv[2]);
+	ReplaySeeds();
 	return 0;
 }

@@ -65,7 +65,9 @@ NomlyApp::NomlyApp(const char* appFolder)
 	fFatalLock("Nomly_Fatal"),
 	fFirstHelpPage(0),
 	fHelpPageCount(0),
-	fQuitting(false)
+	fQuitting(false),
+	fVerifyReplay(false),
+	fReplayFailed(false)
 {
 	set_app_folder_name(kGameFolderName);
 	if (appFolder != nullptr) {
@@ -347,11 +349,20 @@ NomlyApp::DispatchMessage(BMessage* message, BHandler* handler)
 					fGameWindow->SetFullScreen(true);
 				fGameWindow->Show();
 				fWindowThread = fGameWindow->Thread();
+				if (fReplayPath.Path() != nullptr) {
+					BMessage play(MSG_PLAY_REPLAY_FILE);
+					play.AddString("path", fReplayPath.Path());
+					play.AddBool("verify", fVerifyReplay);
+					fGameWindow->PostMessage(&play);
+				}
 			} else
 				CloseUnshownWindow();
 			break;
 		case MSG_ABOUT_CLOSED:
 			fAboutWindow.Clear();
+			break;
+		case MSG_REPLAY_CHECKED:
+			ReplayChecked(message);
 			break;
 		default:
 			BApplication::DispatchMessage(message, handler);
@@ -415,7 +426,44 @@ NomlyApp::HasFatalError()
 int
 NomlyApp::ExitStatus()
 {
-	return HasFatalError() ? 1 : 0;
+	return HasFatalError() || fReplayFailed ? 1 : 0;
+}
+
+
+void
+NomlyApp::PlayAtStart(const char* replayPath, bool verify)
+{
+	fReplayPath.SetTo(replayPath);
+	fVerifyReplay = verify;
+}
+
+
+void
+NomlyApp::ReplayChecked(BMessage* message)
+{
+	int32 score = 0;
+	int16 levels = 0;
+	int32 frames = 0;
+	int32 recordedScore = 0;
+	int16 recordedLevels = 0;
+	int32 recordedFrames = 0;
+	bool recorded = false;
+	message->FindInt32("score", &score);
+	message->FindInt16("levels", &levels);
+	message->FindInt32("frames", &frames);
+	message->FindInt32("recorded score", &recordedScore);
+	message->FindInt16("recorded levels", &recordedLevels);
+	message->FindInt32("recorded frames", &recordedFrames);
+	message->FindBool("recorded", &recorded);
+	printf("score %ld, levels %d, frames %ld\n", long(score), int(levels), long(frames));
+	fflush(stdout);
+	if (!recorded) {
+		fprintf(stderr, "The replay did not play as it was recorded: it recorded score %ld, "
+			"levels %d, frames %ld.\n", long(recordedScore), int(recordedLevels),
+			long(recordedFrames));
+		fReplayFailed = true;
+	}
+	PostMessage(B_QUIT_REQUESTED);
 }
 
 

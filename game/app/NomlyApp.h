@@ -43,6 +43,11 @@ public:
 	// What the process ends with: 0, or 1 once a fatal error was reported.
 	int ExitStatus();
 
+	// Shows the replay in the file once the window is up; verify plays it at
+	// full speed, prints the result and quits, with status 1 unless the
+	// game came out as recorded.
+	void PlayAtStart(const char* replayPath, bool verify);
+
 	int16 HelpPageCount() const { return fHelpPageCount; }
 	const char* SettingsPath() const { return fSettingsPath.Path(); }
 
@@ -58,6 +63,7 @@ private:
 	void RemoveStaleTypes();
 	bool LoadGraphics();
 	void CloseUnshownWindow();
+	void ReplayChecked(BMessage* message);
 
 	BitmapGrabber* fGraphicsSource;
 	NomWindow* fGameWindow;
@@ -72,6 +78,9 @@ private:
 	int16 fHelpPageCount;
 	DialogSlot<BWindow> fAboutWindow;
 	bool fQuitting;
+	BPath fReplayPath;			// a replay to show at start, or none
+	bool fVerifyReplay;
+	bool fReplayFailed;			// a verified replay did not come out as recorded
 };
 
 // Looks a font up by its exact family and style names; copies the names out.

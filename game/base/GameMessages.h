@@ -29,12 +29,21 @@ enum {
 	MSG_CYCLE_NEVER = 'cycN',
 	MSG_CYCLE_IN_MENUS = 'cycM',
 	MSG_CYCLE_IN_GAME = 'cycG',
-	MSG_SELECT_MUSIC = 'pSMu'		// "index": the chosen item's position
+	MSG_SELECT_MUSIC = 'pSMu',		// "index": the chosen item's position
+
+	// Replays.
+	MSG_PLAY_REPLAY_FILE = 'plRf',	// "path": a file named on the command line;
+									// "verify": at full speed, the result to the application
+	MSG_PLAY_ROW_REPLAY = 'plRw'	// "row": the hall-of-fame row whose game to show
 };
 
 // Messages to the application.
 enum {
-	MSG_ABOUT_CLOSED = 'rmAw'	// the About window has quit
+	MSG_ABOUT_CLOSED = 'rmAw',	// the About window has quit
+	// A replay played at full speed has ended: "score", "levels", "frames" as
+	// played, "recorded score", "recorded levels", "recorded frames", and
+	// "recorded" when the game played the whole recording and came to those.
+	MSG_REPLAY_CHECKED = 'rpCk'
 };
 
 #endif

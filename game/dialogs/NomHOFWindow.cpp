@@ -5,11 +5,14 @@
 #include "base/NomPrefs.h"
 #include "dialogs/DialogLook.h"
 
+#include <app/Message.h>
+#include <interface/InterfaceDefs.h>
 #include <interface/StringView.h>
 #include <support/Autolock.h>
 #include <support/Locker.h>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -61,6 +64,7 @@ NomHOFWindow::NomHOFWindow(BPoint topLeft, int16 markedRow, BMessenger owner)
 	BWindow(DialogFrame(topLeft, 550, 320), "Nomly Deluxe Hall Of Fame", B_TITLED_WINDOW,
 		B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
 	fMarkedRow(markedRow),
+	fSelectedRow(-1),
 	fOwner(owner),
 	fCells{}
 {
@@ -128,6 +132,86 @@ void NomHOFWindow::Refresh()
 			fCells[row][c]->Invalidate();
 		}
 	}
+}
+
+void NomHOFWindow::DispatchMessage(BMessage* message, BHandler* handler)
+{
+	if (message->what == B_MOUSE_DOWN)
+		MouseDown(message);
+	else if (message->what == B_KEY_DOWN && KeyDown(message))
+		return;
+	BWindow::DispatchMessage(message, handler);
+}
+
+int16 NomHOFWindow::RowAt(BPoint where) const
+{
+	for (int16 row = 0; row < kHighScoreCount; row++) {
+		BRect line = fCells[row][0]->Frame();
+		if (where.y >= line.top && where.y <= line.bottom + 4)
+			return row;
+	}
+	return -1;
+}
+
+void NomHOFWindow::MouseDown(BMessage* message)
+{
+	const void* data = nullptr;
+	ssize_t size = 0;
+	BPoint where;
+	if (message->FindData("where", B_POINT_TYPE, &data, &size) != B_OK
+		|| size != sizeof(BPoint))
+		return;
+	memcpy(&where, data, sizeof(where));
+	int16 row = RowAt(where);
+	if (row < 0)
+		return;
+	SelectRow(row);
+	int32 clicks = 1;
+	message->FindInt32("clicks", &clicks);
+	if (clicks >= 2)
+		PlaySelectedRow();
+}
+
+bool NomHOFWindow::KeyDown(BMessage* message)
+{
+	int8 byte = 0;
+	if (message->FindInt8("byte", &byte) != B_OK)
+		return false;
+	switch (byte) {
+		case B_ENTER:
+			PlaySelectedRow();
+			return true;
+		case B_UP_ARROW:
+			SelectRow(int16(fSelectedRow > 0 ? fSelectedRow - 1 : 0));
+			return true;
+		case B_DOWN_ARROW:
+			SelectRow(int16(fSelectedRow < kHighScoreCount - 1 ? fSelectedRow + 1
+				: kHighScoreCount - 1));
+			return true;
+	}
+	return false;
+}
+
+void NomHOFWindow::SelectRow(int16 row)
+{
+	fSelectedRow = row >= 0 && row < kHighScoreCount ? row : -1;
+	for (int32 r = 0; r < kHighScoreCount; r++) {
+		rgb_color back = r == fSelectedRow ? kDialogSelection : kDialogBlack;
+		for (BStringView* cell : fCells[r]) {
+			cell->SetViewColor(back);
+			cell->SetLowColor(back);
+			cell->Invalidate();
+		}
+	}
+}
+
+void NomHOFWindow::PlaySelectedRow()
+{
+	if (fSelectedRow < 0)
+		return;
+	BMessage play(MSG_PLAY_ROW_REPLAY);
+	play.AddInt16("row", fSelectedRow);
+	fOwner.SendMessage(&play);
 }
 
 bool NomHOFWindow::QuitRequested()

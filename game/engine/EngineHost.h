@@ -15,12 +15,16 @@ enum : uint32 {
 
 // What the rules need from the rest of the game: the clock, chance, the
 // screen, the sounds and the level list. The view provides it during play;
-// tests provide their own.
+// tests provide their own. The rules take time and chance only from here,
+// and decide nothing by the sounds (they only choose whether to start one),
+// so a game is its seeds, its levels and the keys of each frame.
 class EngineHost {
 public:
 	virtual ~EngineHost() = default;
 
+	// The game's time, in microseconds: never the system's clock during play.
 	virtual bigtime_t Now() = 0;
+	// 0 to 2^31 - 1 from the game's seeded generator.
 	virtual int32 Random() = 0;
 	virtual void Sleep(bigtime_t microseconds) = 0;
 

@@ -7,6 +7,7 @@
 #include <support/SupportDefs.h>
 
 #include "engine/EngineConstants.h"
+#include "engine/GameRandom.h"
 
 struct SpriteRecord;
 
@@ -32,6 +33,13 @@ struct GameState {
 	bigtime_t powerStart;
 	bigtime_t lastFruitTime;
 	BRect collision;
+	// The game's own time: the frame periods of every turn of the game thread
+	// since the game started. The rules read it instead of the system's clock.
+	bigtime_t clock;
+	// The rules' chance and the random play's choice of levels, seeded when
+	// a game starts; apart, so that a game replays without the level list.
+	GameRandom rules;
+	GameRandom levels;
 	std::atomic<bool> gameRunning;
 	std::atomic<bool> paused;
 	std::atomic<bool> autoPaused;

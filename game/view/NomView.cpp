@@ -277,16 +277,18 @@ void NomView::KeyDown(const char* bytes, int32 numBytes)
 		BView::KeyDown(bytes, numBytes);
 		return;
 	}
+	if (fReplay != nullptr) {
+		if (Window() != nullptr)
+			Window()->PostMessage(MSG_MAIN_SCREEN);
+		return;
+	}
 	int16 key = int16(int8(bytes[0]));
 	if (!gGameState.gameRunning && (key == 0x0A || key == 0x20)) {
 		if (Window() != nullptr)
 			Window()->PostMessage(MSG_NEW_GAME);
 		return;
 	}
-	if (fGetReady) {
-		fGetReady = false;
-		ClearGetReadyBanner();
-	}
+	LeaveGetReady();
 	int16 binding = -1;
 	if (gPrefs != nullptr) {
 		for (int16 i = NOM_KEY_LEFT; i < NOM_KEY_COUNT && binding < 0; i++) {
@@ -306,9 +308,22 @@ void NomView::KeyDown(const char* bytes, int32 numBytes)
 
 void NomView::TogglePause()
 {
-	gGameState.paused = !gGameState.paused;
-	Draw(Playfield());
+	ShowPaused(!gGameState.paused);
 	snooze(10000);
+}
+
+void NomView::ShowPaused(bool paused)
+{
+	gGameState.paused = paused;
+	Draw(Playfield());
+}
+
+void NomView::LeaveGetReady()
+{
+	if (!fGetReady)
+		return;
+	fGetReady = false;
+	ClearGetReadyBanner();
 }
 
 void NomView::Pulse()

@@ -13,6 +13,7 @@ class BBitmap;
 class BMusicBar;
 class BStringView;
 class GameEngine;
+class ReplayDeck;
 class StringControl;
 struct SpriteRecord;
 
@@ -54,6 +55,15 @@ public:
 	void SetState(uint32 state) { fState = state; }
 	void ResetFlags();
 	bool IsGetReady() const { return fGetReady; }
+	// Clears the "Get Ready" banner, as the first key of the wait does.
+	void LeaveGetReady();
+	// Sets the paused flag and shows or removes the "Game Paused" banner.
+	void ShowPaused(bool paused);
+
+	// A replay plays in the view while deck is set: its levels come from the
+	// recording, no keys are polled, any key ends it. Window thread, locked.
+	void SetReplay(const ReplayDeck* deck) { fReplay = deck; }
+	const ReplayDeck* Replay() const { return fReplay; }
 
 	// Levels: loads the level into the game state, draws it, places the sprites.
 	void StartLevel(int16 file, int16 level);
@@ -139,6 +149,7 @@ private:
 	NomViewHost fHost;
 	std::unique_ptr<GameEngine> fEngine;
 	std::function<void()> fFrameEndCheck;
+	const ReplayDeck* fReplay = nullptr;
 };
 
 // Whether key `key` is down in a 16-byte key-state array; keys outside the

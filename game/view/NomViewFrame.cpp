@@ -28,7 +28,8 @@ void NomView::RunFrame()
 		return;
 	}
 	gGameState.frameCounter++;
-	PollKeys();
+	if (fReplay == nullptr)
+		PollKeys();
 
 	int16 cell = gLayout.cellSize;
 	int16 margin = gLayout.spriteMargin;

@@ -1,6 +1,5 @@
 #include "view/NomViewHost.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include <kernel/OS.h>
@@ -15,16 +14,17 @@
 #include "engine/GameState.h"
 #include "engine/MazeCells.h"
 #include "engine/SpriteRecord.h"
+#include "replay/ReplayDeck.h"
 #include "view/NomView.h"
 
 bigtime_t NomViewHost::Now()
 {
-	return system_time();
+	return gGameState.clock;
 }
 
 int32 NomViewHost::Random()
 {
-	return int32(random());
+	return gGameState.rules.Next();
 }
 
 void NomViewHost::Sleep(bigtime_t microseconds)
@@ -70,6 +70,11 @@ void NomViewHost::EnterGetReady()
 
 void NomViewHost::LoadLevel(int16 file, int16 level)
 {
+	const ReplayDeck* replay = fView->Replay();
+	if (replay != nullptr) {
+		LoadMaze(replay->MazeAfter(gGameState.levelsCompleted));
+		return;
+	}
 	if (file < 0 || file >= gLevelList.FileCount()) {
 		::ReportFatal("Bad level file selected.");
 		return;
@@ -78,12 +83,17 @@ void NomViewHost::LoadLevel(int16 file, int16 level)
 		::ReportFatal("Bad level number selected.");
 		return;
 	}
-	const uint8* maze = gLevelList.Maze(file, level);
+	if (LoadMaze(gLevelList.Maze(file, level)))
+		gLevelList.MarkLevelPlayed(file, level);
+}
+
+bool NomViewHost::LoadMaze(const uint8* maze)
+{
 	if (maze == nullptr)
-		return;
+		return false;
 	memcpy(gGameState.maze, maze, sizeof(gGameState.maze));
 	gGameState.foodRemaining = gGameState.foodAtStart = CountFood(gGameState.maze);
-	gLevelList.MarkLevelPlayed(file, level);
+	return true;
 }
 
 void NomViewHost::ShowLevelStart()

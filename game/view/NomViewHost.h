@@ -5,7 +5,7 @@
 
 class NomView;
 
-// The engine's view of the running game: the real clock and random(), the
+// The engine's view of the running game: the game's clock and generator, the
 // background world and status line of the view, the level list, the effects.
 class NomViewHost : public EngineHost {
 public:
@@ -32,6 +32,9 @@ public:
 	void ReportFatal(const char* message) override;
 
 private:
+	// Copies a level's cells into the game and counts its food; false for none.
+	bool LoadMaze(const uint8* maze);
+
 	NomView* fView;
 };
 

@@ -83,12 +83,20 @@ void NomView::StartLevelDisplay()
 		gBackgroundWorld->DrawDigits(fScoreDigits, sScoreText);
 	}
 
+	// A replay's level may come from a list that has changed since: it names
+	// only the level's number.
 	const LevelFile* file = gLevelList.FileAt(gGameState.currentLevelFile);
-	snprintf(sLevelTitle, sizeof(sLevelTitle), "Level %d, \"%s\"",
-		int(gGameState.currentLevel + 1), file != nullptr ? file->name : "");
+	if (fReplay != nullptr)
+		snprintf(sLevelTitle, sizeof(sLevelTitle), "Level %d",
+			int(gGameState.currentLevel + 1));
+	else {
+		snprintf(sLevelTitle, sizeof(sLevelTitle), "Level %d, \"%s\"",
+			int(gGameState.currentLevel + 1), file != nullptr ? file->name : "");
+	}
 	if (Window() != nullptr) {
 		char title[600];
-		snprintf(title, sizeof(title), "%s @ %s", "Nomly Deluxe", sLevelTitle);
+		snprintf(title, sizeof(title), "%s @ %s",
+			fReplay != nullptr ? "Nomly Deluxe Replay" : "Nomly Deluxe", sLevelTitle);
 		Window()->SetTitle(title);
 	}
 }

@@ -1,10 +1,6 @@
 #include "window/GameThread.h"
 
-#include "base/NomPrefs.h"
-#include "data/GameGraphics.h"
-#include "data/NomBitmap.h"
 #include "engine/GameState.h"
-#include "view/NomView.h"
 #include "window/NomWindow.h"
 
 #include <memory>
@@ -55,23 +51,24 @@ GameThread::IsLatest() const
 }
 
 
-// The sleep is not shortened by the time a frame takes.
+// The sleep is not shortened by the time a frame takes. Each sleep's length
+// is taken with the window locked, before the sleep.
 void
 GameThread::Run()
 {
+	if (!fTarget.LockTarget())
+		return;
+	bigtime_t sleep = fWindow->TurnSleep();
+	fWindow->Unlock();
 	while (gGameState.gameRunning && IsLatest()) {
-		snooze(PrefsFramePeriod());
+		snooze(sleep);
 		if (!gGameState.gameRunning || !IsLatest())
 			break;
 		if (!fTarget.LockTarget())
 			break;
-		NomView* view = fWindow->View();
 		if (gGameState.gameRunning && IsLatest()) {
-			if (view->IsGetReady()) {
-				if (gBackgroundWorld != nullptr && gBackgroundWorld->IsValid())
-					view->AnimateUnderBanner();
-			} else if (!gGameState.paused)
-				view->RunFrame();
+			fWindow->RunTurn(sleep);
+			sleep = fWindow->TurnSleep();
 		}
 		fWindow->Unlock();
 	}

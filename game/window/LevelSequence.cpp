@@ -1,15 +1,14 @@
 #include "window/LevelSequence.h"
 
 #include "data/LevelList.h"
-
-#include <cstdlib>
+#include "engine/GameRandom.h"
 
 int32
-RandomRange(int32 low, int32 high)
+RandomRange(GameRandom& random, int32 low, int32 high)
 {
 	if (high <= low)
 		return low;
-	return low + int32((random() & 0xFFFF) * (high - low)) / 65536;
+	return low + int32((random.Next() & 0xFFFF) * (high - low)) / 65536;
 }
 
 
@@ -38,14 +37,14 @@ NextLinearLevel(const LevelList& list, int16* file, int16 level)
 
 
 int16
-PickRandomLevel(const LevelList& list, int16* file)
+PickRandomLevel(const LevelList& list, GameRandom& random, int16* file)
 {
 	const int16 files = list.FileCount();
-	*file = int16(RandomRange(0, files));
+	*file = int16(RandomRange(random, 0, files));
 	if (*file >= files)
 		(*file)--;
 	const int16 count = list.LevelCount(*file);
-	int16 level = int16(RandomRange(0, count));
+	int16 level = int16(RandomRange(random, 0, count));
 	if (level >= count)
 		level--;
 	// An empty file offers no level to start from.

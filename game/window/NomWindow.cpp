@@ -28,7 +28,9 @@ NomWindow::NomWindow()
 	fLinearPlayItem(nullptr),
 	fRandomPlayItem(nullptr),
 	fMusicsMenu(nullptr),
-	fLastHallRow(-1)
+	fLastHallRow(-1),
+	fTopScoreBeforeReplay(0),
+	fPlayDigest(0)
 {
 	BAutolock lock(this);
 
@@ -136,6 +138,12 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 		case MSG_HIGH_SCORE_NAMED:
 			HighScoreNamed(message);
 			break;
+		case MSG_PLAY_REPLAY_FILE:
+			PlayReplayFile(message);
+			break;
+		case MSG_PLAY_ROW_REPLAY:
+			PlayRowReplay(message);
+			break;
 		case B_CONTROLLER_PRESSED: {
 			int32 button = 0;
 			if (message->FindInt32("button", &button) == B_OK)
@@ -172,7 +180,9 @@ NomWindow::WindowActivated(bool active)
 	if (!active) {
 		// A pause the player chose stays the player's: reactivation must not
 		// lift it.
-		if (gGameState.gameRunning && !fView->IsGetReady() && !gGameState.paused) {
+		// A replay keeps to its recording.
+		if (gGameState.gameRunning && !fView->IsGetReady() && !gGameState.paused
+			&& !fReplay.IsLoaded()) {
 			gGameState.autoPaused = true;
 			gGameState.paused = true;
 			snooze(10000);

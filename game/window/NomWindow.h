@@ -2,6 +2,8 @@
 #define GAME_WINDOW_NOMWINDOW_H
 
 #include "dialogs/DialogSlot.h"
+#include "replay/GameRecorder.h"
+#include "replay/ReplayDeck.h"
 
 #include <interface/Window.h>
 
@@ -44,6 +46,18 @@ public:
 	// Marks the play mode's item in the Options menu.
 	void MarkPlayMode(int16 playMode);
 
+	// The game thread's turns: the sleep before the next one, and the turn
+	// itself, with the window locked: a step of the "Get Ready" wait, a turn
+	// of pause or a frame, recorded as it is played or taken from the replay
+	// being played back. slept is the period the thread slept before it.
+	bigtime_t TurnSleep() const;
+	void RunTurn(bigtime_t slept);
+
+	// Shows a recorded game in the window; nullptr, or why it cannot be shown.
+	// fullSpeed plays it without sleeping and reports the result to the
+	// application.
+	const char* PlayReplay(GameRecording&& recording, bool fullSpeed);
+
 	NomView* View() const { return fView; }
 	BMenuBar* MenuBar() const { return fMenuBar; }
 
@@ -77,6 +91,19 @@ private:
 	void OpenMazeEditor();
 	void PutLevelFile(BMessage* message);
 	void PlayMaze(BMessage* message);
+	// The game start both a new game and a replay go through, from the
+	// first level on to the game thread.
+	void BeginGame(int16 file, int16 level);
+	// The level after the one completed: false when the game is over.
+	bool ChooseNextLevel(int16* file, int16* level);
+	void KeepReplay(int16 row);
+	void PlayTurn();
+	// At full speed, tells the application how the replay came out.
+	void ReplayEnded();
+	// Leaves a replay shown: the window plays again from here on.
+	void EndReplay();
+	void PlayReplayFile(BMessage* message);
+	void PlayRowReplay(BMessage* message);
 
 	BMenuBar* fMenuBar;
 	NomView* fView;
@@ -94,6 +121,10 @@ private:
 	int16 fPlayFile = -1;
 	int16 fPlayLevel = 0;
 	int16 fLastHallRow;			// where the last final score went, -1 for none
+	GameRecorder fRecorder;		// the game being played
+	ReplayDeck fReplay;			// the game being played back
+	int32 fTopScoreBeforeReplay;
+	uint32 fPlayDigest;			// GameDigest of the frames of this game so far
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include "data/NomBitmap.h"
 #include "engine/EngineConstants.h"
 #include "engine/GameState.h"
+#include "replay/GameDigest.h"
 #include "view/NomView.h"
 #include "window/GameThread.h"
 #include "window/LevelSequence.h"
@@ -18,8 +19,6 @@
 #include <interface/MenuItem.h>
 #include <kernel/OS.h>
 #include <support/Autolock.h>
-
-#include <cstdlib>
 
 static int16
 PlayMode()
@@ -32,6 +31,38 @@ PlayMode()
 void
 NomWindow::StartGame()
 {
+	EndReplay();
+	GameRecording start;
+	start.rulesSeed = uint32(system_time());
+	start.levelsSeed = ~start.rulesSeed;
+	start.bigLayout = gLayout.bigGraphics;
+	start.playMode = PlayMode();
+	start.totalLevels = gLevelList.TotalLevels();
+	start.topScore = gGameState.topScore;
+	gGameState.rules.Seed(start.rulesSeed);
+	gGameState.levels.Seed(start.levelsSeed);
+	gLevelList.ClearPlayedLevels();
+
+	int16 file;
+	int16 level;
+	if (fPlayFile >= 0) {
+		file = fPlayFile;
+		level = fPlayLevel;
+		fPlayFile = -1;
+	} else if (start.playMode == PLAY_MODE_RANDOM)
+		level = PickRandomLevel(gLevelList, gGameState.levels, &file);
+	else {
+		file = gLevelList.StartFile();
+		level = gLevelList.StartLevel();
+	}
+	fRecorder.Begin(start);
+	BeginGame(file, level);
+}
+
+
+void
+NomWindow::BeginGame(int16 file, int16 level)
+{
 	if (gSounds != nullptr)
 		gSounds->GameStarting();
 	fNewItem->SetEnabled(false);
@@ -42,26 +73,12 @@ NomWindow::StartGame()
 	gGameState.extraLifeBase = 0;
 	gGameState.extraLifeStep = kFirstExtraLifeStep;
 	gGameState.lives = kStartLives;
+	gGameState.clock = 0;
+	fPlayDigest = 0;
 	gGameState.gameRunning = true;
 	gGameState.paused = false;
 	gGameState.autoPaused = false;
-
-	srandom(uint32(system_time()));
 	fView->ResetFlags();
-	gLevelList.ClearPlayedLevels();
-
-	int16 file;
-	int16 level;
-	if (fPlayFile >= 0) {
-		file = fPlayFile;
-		level = fPlayLevel;
-		fPlayFile = -1;
-	} else if (PlayMode() == PLAY_MODE_RANDOM)
-		level = PickRandomLevel(gLevelList, &file);
-	else {
-		file = gLevelList.StartFile();
-		level = gLevelList.StartLevel();
-	}
 
 	{
 		BAutolock lock(this);
@@ -73,6 +90,7 @@ NomWindow::StartGame()
 		gGameState.currentLevelFile = file;
 		gGameState.currentLevel = level;
 		fView->StartLevel(file, level);
+		fRecorder.LevelStarted(file, level, gGameState.maze);
 	}
 
 	fView->SetState(NOM_VIEW_GAME_SCREEN);
@@ -92,6 +110,7 @@ NomWindow::ReturnToMainScreen()
 	if (fView->State() != NOM_VIEW_GAME_SCREEN)
 		return;
 	StopGame();
+	EndReplay();
 	if (gSounds != nullptr)
 		gSounds->GameEnded();
 
@@ -122,8 +141,30 @@ NomWindow::EndGame(BBitmap* banner)
 	fView->EndGame(banner);
 	fView->Draw(gLayout.playfield);
 	UpdateGameMenus();
-	OfferHighScore(gGameState.score, gGameState.levelsCompleted, DialogPosition(),
-		BMessenger(this), &fLastHallRow);
+	if (fReplay.IsLoaded()) {
+		fReplay.GameEnded(gGameState.score, gGameState.levelsCompleted,
+			GameDigest(gGameState, fPlayDigest));
+		ReplayEnded();
+		return;
+	}
+	fRecorder.Finish(gGameState.score, gGameState.levelsCompleted,
+		GameDigest(gGameState, fPlayDigest));
+	if (OfferHighScore(gGameState.score, gGameState.levelsCompleted, DialogPosition(),
+			BMessenger(this), &fLastHallRow))
+		KeepReplay(fLastHallRow);
+}
+
+
+bool
+NomWindow::ChooseNextLevel(int16* file, int16* level)
+{
+	if (fReplay.IsLoaded())
+		return fReplay.LevelAfter(gGameState.levelsCompleted, file, level);
+	if (PlayMode() == PLAY_MODE_RANDOM)
+		*level = PickRandomLevel(gLevelList, gGameState.levels, file);
+	else
+		*level = NextLinearLevel(gLevelList, file, gGameState.currentLevel);
+	return gGameState.levelsCompleted < gLevelList.TotalLevels();
 }
 
 
@@ -133,16 +174,14 @@ NomWindow::CheckLevelAndGame()
 	if (gGameState.foodRemaining == 0) {
 		gGameState.levelsCompleted++;
 		int16 file = gGameState.currentLevelFile;
-		int16 level;
-		if (PlayMode() == PLAY_MODE_RANDOM)
-			level = PickRandomLevel(gLevelList, &file);
-		else
-			level = NextLinearLevel(gLevelList, &file, gGameState.currentLevel);
+		int16 level = gGameState.currentLevel;
+		const bool goesOn = ChooseNextLevel(&file, &level);
 		gGameState.currentLevelFile = file;
 		gGameState.currentLevel = level;
 
-		if (gGameState.levelsCompleted < gLevelList.TotalLevels()) {
+		if (goesOn) {
 			fView->StartLevel(file, level);
+			fRecorder.LevelStarted(file, level, gGameState.maze);
 			fView->Draw(fView->Bounds());
 			fView->EnterGetReady();
 		} else

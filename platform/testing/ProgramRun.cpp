@@ -34,13 +34,20 @@ std::string ReadAndRemove(const std::string& path)
 }	// namespace
 
 ProgramRun RunProgram(const std::string& executable, const std::string& home,
-	bigtime_t limit)
+	bigtime_t limit, const std::vector<std::string>& arguments)
 {
 	ProgramRun run;
 	char errorsPath[] = "/tmp/program-run-XXXXXX";
 	int errors = mkstemp(errorsPath);
 	if (errors < 0)
 		return run;
+	char outputPath[] = "/tmp/program-run-XXXXXX";
+	int output = mkstemp(outputPath);
+	if (output < 0) {
+		close(errors);
+		unlink(errorsPath);
+		return run;
+	}
 	// The child's environment is made before the fork: between fork and
 	// exec only async-signal-safe calls may run.
 	std::vector<std::string> settings = { "PLATFORM_BACKEND=headless", "HOME=" + home,
@@ -55,24 +62,28 @@ ProgramRun RunProgram(const std::string& executable, const std::string& home,
 	for (std::string& setting : settings)
 		environment.push_back(setting.data());
 	environment.push_back(nullptr);
-	char* const arguments[] = { const_cast<char*>(executable.c_str()), nullptr };
+	std::vector<char*> argv = { const_cast<char*>(executable.c_str()) };
+	for (const std::string& argument : arguments)
+		argv.push_back(const_cast<char*>(argument.c_str()));
+	argv.push_back(nullptr);
 	int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
 
 	pid_t child = fork();
 	if (child == 0) {
 		dup2(errors, STDERR_FILENO);
-		if (nothing >= 0) {
+		dup2(output, STDOUT_FILENO);
+		if (nothing >= 0)
 			dup2(nothing, STDIN_FILENO);
-			dup2(nothing, STDOUT_FILENO);
-		}
-		execve(executable.c_str(), arguments, environment.data());
+		execve(executable.c_str(), argv.data(), environment.data());
 		_exit(127);
 	}
 	if (nothing >= 0)
 		close(nothing);
 	close(errors);
+	close(output);
 	if (child < 0) {
 		unlink(errorsPath);
+		unlink(outputPath);
 		return run;
 	}
 
@@ -90,6 +101,7 @@ ProgramRun RunProgram(const std::string& executable, const std::string& home,
 	} else if (done == child)
 		run.ended = true;
 	run.errors = ReadAndRemove(errorsPath);
+	run.output = ReadAndRemove(outputPath);
 	return run;
 }
 

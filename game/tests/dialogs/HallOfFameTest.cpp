@@ -1,9 +1,12 @@
 #include "DialogFixture.h"
 
+#include "dialogs/DialogLook.h"
 #include "dialogs/NomHOFWindow.h"
 #include "dialogs/NomScoreWindow.h"
 
+#include <app/Message.h>
 #include <interface/StringView.h>
+#include <support/Autolock.h>
 #include <interface/TextControl.h>
 
 #include <cstring>
@@ -78,6 +81,74 @@ TEST_F(HallOfFameTest, TheMarkedRowIsRed)
 	BView* name = window->FindView("HOF_MainView")->ChildAt(1 + 5 + 3 * 5);
 	window->Unlock();
 	EXPECT_GT(automation::CountPixels(name, name->Bounds(), kRed), 10);
+}
+
+// Rows are chosen by click and arrow keys; a double click or Return asks the
+// owner for the chosen row's replay.
+TEST_F(HallOfFameTest, ADoubleClickOrReturnAsksForTheChosenRowsReplay)
+{
+	auto* window = new NomHOFWindow(BPoint(60, 60), -1, BMessenger(fOwner));
+	Open(window);
+	auto rowView = [&](int32 row) {
+		BAutolock lock(window);
+		return window->FindView("HOF_MainView")->ChildAt(1 + 5 + row * 5);
+	};
+	auto mouseDown = [&](int32 row, int32 clicks) {
+		BPoint where;
+		{
+			BAutolock lock(window);
+			where = rowView(row)->Frame().LeftTop() + BPoint(4, 4);
+		}
+		BMessage down(B_MOUSE_DOWN);
+		down.AddData("where", B_POINT_TYPE, &where, sizeof(where));
+		down.AddInt32("buttons", B_PRIMARY_MOUSE_BUTTON);
+		down.AddInt32("clicks", clicks);
+		window->PostMessage(&down);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+	};
+	auto selected = [&] {
+		BAutolock lock(window);
+		return window->SelectedRow();
+	};
+	auto asked = [&] { return fOwner->CountReceived(MSG_PLAY_ROW_REPLAY); };
+	auto askedRow = [&] {
+		int16 row = -1;
+		fOwner->LastReceived(MSG_PLAY_ROW_REPLAY).FindInt16("row", &row);
+		return row;
+	};
+
+	// Return with no row chosen asks nothing.
+	automation::PressKey(automation::KEY_ENTER);
+	ASSERT_TRUE(automation::WaitForIdle(window));
+	EXPECT_EQ(asked(), 0);
+
+	mouseDown(4, 1);
+	EXPECT_EQ(selected(), 4);
+	EXPECT_EQ(asked(), 0) << "a single click only chooses";
+	rgb_color back;
+	{
+		BAutolock lock(window);
+		back = rowView(4)->ViewColor();
+	}
+	EXPECT_TRUE(Same(back, kDialogSelection));
+
+	struct Step {
+		int32 key;
+		int16 selected;
+	} steps[] = {{automation::KEY_DOWN, 5}, {automation::KEY_UP, 4}, {automation::KEY_UP, 3}};
+	for (const Step& step : steps) {
+		automation::PressKey(step.key);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_EQ(selected(), step.selected);
+	}
+	automation::PressKey(automation::KEY_ENTER);
+	ASSERT_TRUE(automation::WaitUntil([&] { return asked() == 1; }));
+	EXPECT_EQ(askedRow(), 3);
+
+	mouseDown(8, 2);
+	ASSERT_TRUE(automation::WaitUntil([&] { return asked() == 2; }));
+	EXPECT_EQ(askedRow(), 8);
+	CloseAndWait(MSG_HALL_OF_FAME_CLOSED);
 }
 
 TEST_F(HallOfFameTest, RankingScoreOpensTheNameWindowAndStoresTheName)

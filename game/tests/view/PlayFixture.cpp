@@ -130,6 +130,8 @@ void PlayTest::StartLevelWithMaze(const char* const rows[15])
 void PlayTest::RunFrames(int32 count)
 {
 	for (int32 i = 0; i < count; i++) {
+		// The game's clock goes on by a turn of the game thread at 30 a second.
+		gGameState.clock += 33333;
 		fView->RunFrame();
 		ASSERT_TRUE(automation::WaitForIdle(sWindow));
 	}
@@ -193,11 +195,9 @@ std::vector<uint32> PlayTest::PlayfieldOfMaze(bool withBanner)
 
 bool PlayTest::RunFramesUntilGetReady()
 {
-	bigtime_t deadline = system_time() + 5000000;
-	while (!fView->IsGetReady() && system_time() < deadline) {
+	// Far more frames than any death lasts.
+	for (int32 i = 0; i < 3000 && !fView->IsGetReady(); i++)
 		RunFrames(1);
-		snooze(5000);
-	}
 	return fView->IsGetReady();
 }
 

@@ -240,7 +240,7 @@ TEST_F(PlayTest, GetReadyShowsTheBannerOverTheSpritesUntilAKey)
 		firstFrames[i] = gGameState.sprites[i]->frame;
 	bool animated = false;
 	for (int32 step = 0; step < 20 && !animated; step++) {
-		snooze(60000);
+		gGameState.clock += 60000;
 		fView->AnimateUnderBanner();
 		ASSERT_TRUE(automation::WaitForIdle(sWindow));
 		for (int32 i = 0; i <= kLastGhost; i++)

@@ -1,6 +1,7 @@
 #include "window/LevelSequence.h"
 
 #include "data/LevelList.h"
+#include "engine/GameRandom.h"
 
 #include <support/MallocIO.h>
 
@@ -36,14 +37,15 @@ void MakeList(LevelList& list, const std::vector<int16>& counts)
 
 TEST(RandomRangeTest, StaysWithinItsBounds)
 {
-	srandom(7);
+	GameRandom random;
+	random.Seed(7);
 	const struct { int32 low, high; } ranges[] = { { 0, 1 }, { 0, 3 }, { 5, 9 },
 		{ -4, 4 }, { 0, 32767 } };
 	for (const auto& range : ranges) {
 		SCOPED_TRACE(testing::Message() << range.low << ".." << range.high);
 		std::set<int32> seen;
 		for (int32 i = 0; i < 2000; i++) {
-			const int32 value = RandomRange(range.low, range.high);
+			const int32 value = RandomRange(random, range.low, range.high);
 			ASSERT_GE(value, range.low);
 			ASSERT_LT(value, range.high);
 			seen.insert(value);
@@ -52,7 +54,7 @@ TEST(RandomRangeTest, StaysWithinItsBounds)
 			EXPECT_EQ(int32(seen.size()), range.high - range.low);
 		}
 	}
-	EXPECT_EQ(RandomRange(3, 3), 3);
+	EXPECT_EQ(RandomRange(random, 3, 3), 3);
 }
 
 
@@ -93,11 +95,12 @@ TEST(PickRandomLevelTest, EveryLevelIsPickedOnceBeforeAnyTwice)
 		SCOPED_TRACE(counts.size());
 		LevelList list;
 		MakeList(list, counts);
-		srandom(11);
+		GameRandom random;
+		random.Seed(11);
 		std::set<std::pair<int16, int16>> picked;
 		for (int16 i = 0; i < list.TotalLevels(); i++) {
 			int16 file = -1;
-			const int16 level = PickRandomLevel(list, &file);
+			const int16 level = PickRandomLevel(list, random, &file);
 			ASSERT_GE(file, 0);
 			ASSERT_LT(file, list.FileCount());
 			ASSERT_GE(level, 0);
@@ -107,7 +110,7 @@ TEST(PickRandomLevelTest, EveryLevelIsPickedOnceBeforeAnyTwice)
 		}
 		// With every level played the pick is still a real level.
 		int16 file = -1;
-		const int16 level = PickRandomLevel(list, &file);
+		const int16 level = PickRandomLevel(list, random, &file);
 		EXPECT_LT(level, list.LevelCount(file));
 	}
 }
@@ -118,10 +121,11 @@ TEST(PickRandomLevelTest, GamesSeededDifferentlyStartDifferently)
 	LevelList list;
 	MakeList(list, { 10, 10, 10 });
 	std::set<std::pair<int16, int16>> starts;
-	for (unsigned seed = 1; seed <= 20; seed++) {
-		srandom(seed);
+	for (uint32 seed = 1; seed <= 20; seed++) {
+		GameRandom random;
+		random.Seed(seed);
 		int16 file;
-		const int16 level = PickRandomLevel(list, &file);
+		const int16 level = PickRandomLevel(list, random, &file);
 		starts.insert({ file, level });
 	}
 	EXPECT_GT(starts.size(), 5u);
