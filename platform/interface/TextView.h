@@ -97,6 +97,11 @@ private:
 	int32 _NextChar(int32 offset) const;
 	void _MoveCaret(int32 offset, bool extend);
 	void _TypeText(const char* bytes, int32 numBytes);
+	// Typing and pasting: the selection becomes text (as far as the rules
+	// let it); returns the bytes inserted.
+	int32 _ReplaceSelection(const char* text, int32 length);
+	void _Edited(const std::vector<int32>& before, int32 from, int32 oldEnd, int32 newEnd);
+	void _InvalidateLines(int32 first, int32 last);
 	void _Changed();
 	// The vertical bar of a scroll view follows the text's height.
 	void _UpdateScrollBar();

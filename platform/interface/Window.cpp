@@ -657,10 +657,12 @@ void BWindow::_SetFocus(BView* view)
 {
 	if (view == fFocus)
 		return;
-	BView* old = fFocus;
+	// The old focus hears it first, while it still is the focus, so that its
+	// own MakeFocus(false) sees the change and draws itself without its
+	// caret or mark; that call comes back here with nothing to tell.
+	if (fFocus != nullptr && view != nullptr)
+		fFocus->MakeFocus(false);
 	fFocus = view;
-	if (old != nullptr)
-		old->MakeFocus(false);
 }
 
 void BWindow::_ViewRemoved(BView* view)
