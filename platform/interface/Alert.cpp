@@ -257,12 +257,15 @@ void BAlert::DispatchMessage(BMessage* message, BHandler* handler)
 }
 
 // Escape, unless a shortcut takes it, is the button that lets the question
-// go: the one labelled Cancel, else the last one, as Enter would answer.
+// go without doing anything: Cancel, else No, else Stop; an alert with
+// none of them is answered as Enter would answer it.
 int32 BAlert::_EscapeButton() const
 {
-	for (int32 i = 0; i < CountButtons(); i++) {
-		if (strcasecmp(fButtons[i]->Label(), "Cancel") == 0)
-			return i;
+	for (const char* label : {"Cancel", "No", "Stop"}) {
+		for (int32 i = 0; i < CountButtons(); i++) {
+			if (strcasecmp(fButtons[i]->Label(), label) == 0)
+				return i;
+		}
 	}
 	return CountButtons() - 1;
 }

@@ -34,9 +34,9 @@ enum button_spacing {
 
 // A small modal window with a message and up to three buttons, the last of
 // which is the default (Enter). Tab moves between the buttons, Space presses
-// the focused one, Escape chooses "Cancel" or else the last button. Go()
-// shows it and blocks until a button is chosen, then returns the button's
-// index; the alert deletes itself.
+// the focused one, Escape chooses "Cancel", "No" or "Stop", else the last
+// button. Go() shows it and blocks until a button is chosen, then returns
+// the button's index; the alert deletes itself.
 class BAlert : public BWindow {
 public:
 	BAlert(const char* title, const char* text, const char* button0,

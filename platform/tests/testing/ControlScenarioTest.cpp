@@ -275,8 +275,12 @@ TEST_F(ScenarioTest, AlertsAreAnsweredByKeys)
 	};
 	const Case cases[] = {
 		{"Escape is Cancel", {"Cancel", "Go There", nullptr}, {{KEY_ESCAPE, 0}}, 0},
-		{"Escape is the last button without a Cancel", {"Continue", "Stop", nullptr},
+		{"Escape is Stop rather than Continue", {"Continue", "Stop", nullptr},
 			{{KEY_ESCAPE, 0}}, 1},
+		{"Escape is the last button when none lets the question go",
+			{"Left", "Right", nullptr}, {{KEY_ESCAPE, 0}}, 1},
+		{"Escape is No rather than Yes", {"No", "Yes", nullptr}, {{KEY_ESCAPE, 0}}, 0},
+		{"Escape is Stop rather than OK", {"Stop", "OK", nullptr}, {{KEY_ESCAPE, 0}}, 0},
 		{"Escape with one button", {"OK", nullptr, nullptr}, {{KEY_ESCAPE, 0}}, 0},
 		{"Tab reaches the first button", {"Continue", "Stop", nullptr},
 			{{KEY_TAB, 0}, {KEY_SPACE, 0}}, 0},
