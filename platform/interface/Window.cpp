@@ -706,11 +706,14 @@ void BWindow::_ViewRemoved(BView* view)
 
 namespace {
 
+// Shown views that take the focus by Tab, in the order of the tree; a
+// disabled control is passed over, as a click on it would be.
 void CollectNavigable(BView* view, std::vector<BView*>* views)
 {
 	if (view->IsHidden())
 		return;
-	if ((view->Flags() & B_NAVIGABLE) != 0)
+	const BControl* control = dynamic_cast<const BControl*>(view);
+	if ((view->Flags() & B_NAVIGABLE) != 0 && (control == nullptr || control->IsEnabled()))
 		views->push_back(view);
 	for (int32 i = 0; i < view->CountChildren(); i++)
 		CollectNavigable(view->ChildAt(i), views);

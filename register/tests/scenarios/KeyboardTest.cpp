@@ -145,14 +145,19 @@ TEST_F(KeyboardScenario, TheLicenceWindowAnswersReturnAndPastes)
 // anything, Space opens the licence window of the selected product.
 TEST_F(KeyboardScenario, ProductsAreChosenWithTabArrowsAndSpace)
 {
-	Continue();
+	automation::PressKey(automation::KEY_TAB);
+	Settle(fWindow);
+	EXPECT_EQ(FocusName(fWindow), "forward") << "the disabled Go Back is passed over";
+	automation::PressKey(automation::KEY_ENTER);
+	ASSERT_EQ(CurrentPage(), kSelectionPage);
 	std::string round;
 	for (int i = 0; i < 3; i++) {
 		automation::PressKey(automation::KEY_TAB);
 		Settle(fWindow);
 		round += FocusName(fWindow) + " ";
 	}
-	EXPECT_EQ(round, "back forward products ");
+	EXPECT_EQ(round, "products back forward ");
+	automation::PressKey(automation::KEY_TAB);
 	automation::PressKey(automation::KEY_DOWN);
 	automation::PressKey(automation::KEY_DOWN);
 	Settle(fWindow);
