@@ -649,8 +649,9 @@ void BTextView::_Edited(const std::vector<int32>& before, int32 from, int32 oldE
 	_Layout();
 	_UpdateScrollBar();
 	int32 first = std::min(oldFirst, LineAt(from));
-	// With word wrap a shorter word may move up onto the line before.
-	if (fWordWrap && first > 0)
+	// A line that now starts elsewhere (a word wrapped up or down) changed
+	// the end of the line before it.
+	if (first > 0 && size_t(first) < before.size() && fLines[first] != before[first])
 		first--;
 	int32 last = LineAt(newEnd);
 	bool onlyMoved = before.size() == fLines.size() && lineIn(before, oldEnd) == last;

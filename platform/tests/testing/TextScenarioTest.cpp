@@ -392,3 +392,80 @@ TEST_F(ScenarioTest, AScrollBarWithEverythingInSightLooksDisabled)
 	Idle();
 	EXPECT_EQ(bar->Value(), 0) << "its arrows scroll nothing";
 }
+
+namespace {
+
+// A text view that remembers the area it was last asked to draw.
+class UpdateRecordingText : public BTextView {
+public:
+	UpdateRecordingText(BRect frame, BRect textRect)
+		: BTextView(frame, "text", textRect, B_FOLLOW_NONE, B_WILL_DRAW | B_NAVIGABLE)
+	{
+	}
+
+	void Draw(BRect update) override
+	{
+		fDrawn = fDrawn.IsValid() ? (fDrawn | update) : update;
+		BTextView::Draw(update);
+	}
+
+	BRect TakeDrawn()
+	{
+		BRect drawn = fDrawn;
+		fDrawn = BRect();
+		return drawn;
+	}
+
+private:
+	BRect fDrawn;
+};
+
+}	// namespace
+
+// A key redraws the lines it changed and the caret's, not the whole view:
+// a line break or a longer run changes what follows, and that is redrawn too.
+TEST_F(ScenarioTest, AKeyRedrawsOnlyTheLinesItChanges)
+{
+	MakeWindow("Lines");
+	UpdateRecordingText* text = new UpdateRecordingText(BRect(10, 10, 200, 180),
+		BRect(2, 2, 188, 168));
+	fWindow->AddChild(text);
+	ASSERT_TRUE(fWindow->Lock());
+	text->SetText("zero\none\ntwo\nthree\nfour\nfive\nsix\n");
+	text->MakeFocus(true);
+	const int32 twoEnds = text->OffsetAt(BPoint(150, 2 + 2 * text->LineHeight() + 1));
+	text->Select(twoEnds, twoEnds);
+	const float line = text->LineHeight();
+	fWindow->Unlock();
+	Show();
+	struct Case {
+		const char* what;
+		std::function<void()> key;
+		int32 firstLine;
+		int32 lastLine;	// -1: to the bottom
+	} cases[] = {
+		{"a letter", [] { automation::TypeText("s"); }, 2, 2},
+		{"backspace", [] { automation::PressKey(automation::KEY_BACKSPACE); }, 2, 2},
+		{"the caret along its line", [] { automation::PressKey(automation::KEY_LEFT); }, 2, 2},
+		{"the caret to the next line", [] { automation::PressKey(automation::KEY_DOWN); }, 2, 3},
+		{"a new line", [] { automation::PressKey(automation::KEY_ENTER); }, 3, -1},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		ASSERT_TRUE(fWindow->Lock());
+		text->TakeDrawn();
+		fWindow->Unlock();
+		c.key();
+		Idle();
+		ASSERT_TRUE(fWindow->Lock());
+		const BRect drawn = text->TakeDrawn();
+		const BRect bounds = text->Bounds();
+		fWindow->Unlock();
+		ASSERT_TRUE(drawn.IsValid());
+		EXPECT_GE(drawn.top, 2 + c.firstLine * line - 1);
+		if (c.lastLine >= 0)
+			EXPECT_LE(drawn.bottom, 2 + (c.lastLine + 1) * line);
+		else
+			EXPECT_EQ(drawn.bottom, bounds.bottom);
+	}
+}
