@@ -549,6 +549,13 @@ void BTextView::MakeFocus(bool focus)
 	Invalidate();
 }
 
+void BTextView::WindowActivated(bool active)
+{
+	BView::WindowActivated(active);
+	if (IsFocus())
+		_InvalidateLines(LineAt(fSelStart), LineAt(fSelEnd));
+}
+
 void BTextView::FrameResized(float, float)
 {
 	_Changed();

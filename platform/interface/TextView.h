@@ -30,6 +30,8 @@ public:
 	// An editable text view takes Enter as a new line.
 	bool WantsKey(const char* bytes, int32 numBytes) const override;
 	void MakeFocus(bool focus = true) override;
+	// The caret shows only while the window is the active one.
+	void WindowActivated(bool active) override;
 	void FrameResized(float width, float height) override;
 	void MessageReceived(BMessage* message) override;
 

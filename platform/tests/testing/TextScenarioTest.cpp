@@ -327,12 +327,19 @@ TEST_F(ScenarioTest, TheFieldThatLosesTheFocusLosesItsCaret)
 	BTextView* field = first->TextView();
 	const rgb_color black = {0, 0, 0, 255};
 	auto caretPixels = [&] { return automation::CountPixels(field, field->Bounds(), black); };
+	BWindow* other = nullptr;
 	struct Move {
 		const char* how;
 		std::function<void()> away;
+		bool secondHasTheFocus;
 	} moves[] = {
-		{"Tab", [] { automation::PressKey(automation::KEY_TAB); }},
-		{"a click", [&] { automation::Click(second, BPoint(150, 10)); }},
+		{"Tab", [] { automation::PressKey(automation::KEY_TAB); }, true},
+		{"a click", [&] { automation::Click(second, BPoint(150, 10)); }, true},
+		{"another window shown over it", [&] {
+			other = new BWindow(BRect(300, 300, 399, 359), "Other", B_TITLED_WINDOW, 0);
+			other->Show();
+			ASSERT_TRUE(automation::WaitUntil([&] { return automation::ActiveWindow() == other; }));
+		}, false},
 	};
 	for (const Move& move : moves) {
 		SCOPED_TRACE(move.how);
@@ -343,9 +350,14 @@ TEST_F(ScenarioTest, TheFieldThatLosesTheFocusLosesItsCaret)
 		Idle();
 		EXPECT_EQ(caretPixels(), 0);
 		ASSERT_TRUE(fWindow->Lock());
-		EXPECT_TRUE(second->TextView()->IsFocus());
+		EXPECT_EQ(second->TextView()->IsFocus(), move.secondHasTheFocus);
 		fWindow->Unlock();
 	}
+	BMessenger(other).SendMessage(B_QUIT_REQUESTED);
+	ASSERT_TRUE(automation::WaitForWindowGone("Other"));
+	ASSERT_TRUE(automation::WaitUntil([&] { return automation::ActiveWindow() == fWindow; }));
+	Idle();
+	EXPECT_GT(caretPixels(), 0) << "the caret comes back with the window's activation";
 }
 
 // A bar whose target is all in sight is drawn disabled, with no thumb over
