@@ -196,3 +196,41 @@ TEST_F(KeyboardScenario, TheSettingsFileKeepsOneValueALine)
 }
 
 }	// namespace
+
+namespace {
+
+// The card's expiry from the keyboard: Tab to it, Right for the year, Up
+// and Down to change it; Left for the month.
+TEST_F(KeyboardScenario, TheExpiryIsSetWithTheArrows)
+{
+	GoTo(kPaymentPage);
+	BMessage choice(MSG_METHOD_CHOSEN);
+	choice.AddInt32("index", PAY_VISA);
+	fWindow->PostMessage(&choice, View("payment"));
+	Settle(fWindow);
+	for (int i = 0; i < 10 && FocusName(fWindow) != "cardexpiry"; i++) {
+		automation::PressKey(automation::KEY_TAB);
+		Settle(fWindow);
+	}
+	ASSERT_EQ(FocusName(fWindow), "cardexpiry");
+	PayView* pay = dynamic_cast<PayView*>(View("payment"));
+	ASSERT_NE(pay, nullptr);
+	auto expiry = [&] {
+		fWindow->Lock();
+		int32 value = pay->ExpiryYear() * 100 + pay->ExpiryMonth();
+		fWindow->Unlock();
+		return value;
+	};
+	const int32 start = expiry();
+	automation::PressKey(automation::KEY_RIGHT);
+	automation::PressKey(automation::KEY_UP);
+	Settle(fWindow);
+	EXPECT_EQ(expiry(), start + 100) << "the year went up";
+	automation::PressKey(automation::KEY_LEFT);
+	automation::PressKey(automation::KEY_DOWN);
+	Settle(fWindow);
+	EXPECT_EQ(expiry(), start % 100 > 1 ? start + 99 : start + 100)
+		<< "a later year allows an earlier month";
+}
+
+}	// namespace
