@@ -78,9 +78,10 @@ void BListView::Draw(BRect update)
 		if (frame.Intersects(update))
 			fItems[i]->DrawItem(this, frame, true);
 	}
-	// The keys are the list's: a frame round what it shows says so.
+	// The keys are the list's: a frame round what it shows says so, in the
+	// colour a field with the keys is framed in.
 	if (IsFocus() && Window() != nullptr && Window()->IsActive()) {
-		SetHighColor(control_look::kFocus);
+		SetHighColor(control_look::kFocusFieldFrame);
 		StrokeRect(Bounds());
 	}
 }
