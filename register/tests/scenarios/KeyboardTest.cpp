@@ -66,11 +66,12 @@ protected:
 	}
 };
 
-// A field, what is typed or pasted into it, and what the field, the page
-// and the beeper then show.
+// A field, what is typed or pasted into it, and what the field, the page,
+// the order to be sent and the beeper then hold.
 TEST_F(KeyboardScenario, FieldsKeepTheirRulesWhateverIsTypedOrPasted)
 {
 	const std::string digits32(32, '7');
+	using Part = std::string OrderData::*;
 	struct Case {
 		const char* what;
 		int page;
@@ -79,23 +80,30 @@ TEST_F(KeyboardScenario, FieldsKeepTheirRulesWhateverIsTypedOrPasted)
 		std::function<void()> input;
 		std::string holds;
 		int pageAfter;
+		Part inOrder;
 		bool beeps;
+		const char* answer = nullptr;	// the button of the alert the page then shows
 	} cases[] = {
 		{"Enter in the name presses Continue", kOwnerPage, -1, "registername",
 			[] { automation::TypeText("Ann Buyer"); automation::PressKey(automation::KEY_ENTER); },
-			"Ann Buyer", kEMailPage, false},
+			"Ann Buyer", kEMailPage, &OrderData::ownerName, false},
 		{"a name pasted over two lines stays one", kOwnerPage, -1, "registername",
-			[this] { Paste("Ann\nBuyer\r\n"); }, "Ann Buyer  ", kOwnerPage, false},
+			[this] { Paste("Ann\nBuyer\r\n"); }, "Ann Buyer  ", kOwnerPage,
+			&OrderData::ownerName, false},
 		{"Enter in the e-mail field is a new line", kEMailPage, -1, "emailaddress",
 			[] { automation::TypeText("a@b.cd"); automation::PressKey(automation::KEY_ENTER);
 				automation::TypeText("e@f.gh"); },
-			"a@b.cd\ne@f.gh", kEMailPage, false},
+			"a@b.cd\ne@f.gh", kEMailPage, &OrderData::eMailText, false},
+		{"Enter in the name on the card is Continue: the example number is asked about",
+			kPaymentPage, PAY_VISA, "cardname",
+			[] { automation::TypeText("Ann"); automation::PressKey(automation::KEY_ENTER); },
+			"Ann", kPaymentPage, &OrderData::cardName, true, "Stop"},
 		{"letters and too many digits pasted into the card number", kPaymentPage, PAY_VISA,
 			"cardnumber", [this, &digits32] { Paste("4111 abc-" + digits32); },
-			"4111 -" + std::string(18, '7'), kPaymentPage, true},
+			"4111 -" + std::string(18, '7'), kPaymentPage, &OrderData::cardNumber, true},
 		{"a card number pasted within the rules", kPaymentPage, PAY_VISA, "cardnumber",
 			[this] { Paste("4111 1111 1111 1111"); }, "4111 1111 1111 1111", kPaymentPage,
-			false},
+			&OrderData::cardNumber, false},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -113,10 +121,19 @@ TEST_F(KeyboardScenario, FieldsKeepTheirRulesWhateverIsTypedOrPasted)
 		Settle(fWindow);
 		const int32 beeps = automation::BeepCount();
 		c.input();
+		// The window waits for its alert's answer: answered first, then it settles.
+		if (c.answer != nullptr) {
+			EXPECT_TRUE(automation::PressAlertButton(c.answer));
+		}
 		Settle(fWindow);
+		const int32 pageBeeps = automation::BeepCount() - beeps;
 		EXPECT_EQ(FieldText(fWindow, c.field), c.holds);
 		EXPECT_EQ(CurrentPage(), c.pageAfter);
-		EXPECT_EQ(automation::BeepCount() > beeps, c.beeps);
+		fWindow->Lock();
+		const OrderData order = fWindow->PageData();
+		fWindow->Unlock();
+		EXPECT_EQ(order.*c.inOrder, c.holds);
+		EXPECT_EQ(pageBeeps > 0, c.beeps);
 	}
 }
 
