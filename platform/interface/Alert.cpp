@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <strings.h>
 
 namespace {
 
@@ -148,9 +149,11 @@ void BAlert::_Build(const char* text, const char* labels[3], button_width width,
 		if (spacing == B_OFFSET_SPACING && i == 0 && fButtons.size() > 1)
 			x = textLeft;
 		b->MoveTo(x, buttonsTop);
-		AddChild(b);
 		x -= kMargin;
 	}
+	// Added from the left, so that Tab goes through them as they read.
+	for (BButton* b : fButtons)
+		AddChild(b);
 	ResizeTo(windowWidth, windowHeight);
 	if (BView* icon = FindView("_icon_"))
 		icon->ResizeTo(kIconWidth - 1, windowHeight);
@@ -245,8 +248,26 @@ void BAlert::DispatchMessage(BMessage* message, BHandler* handler)
 				return;
 			}
 		}
+		if (byte == B_ESCAPE && CountButtons() > 0) {
+			_Choose(_EscapeButton());
+			return;
+		}
 	}
 	BWindow::DispatchMessage(message, handler);
+}
+
+// Escape, unless a shortcut takes it, is the button that lets the question
+// go without doing anything: Cancel, else No, else Stop; an alert with
+// none of them is answered as Enter would answer it.
+int32 BAlert::_EscapeButton() const
+{
+	for (const char* label : {"Cancel", "No", "Stop"}) {
+		for (int32 i = 0; i < CountButtons(); i++) {
+			if (strcasecmp(fButtons[i]->Label(), label) == 0)
+				return i;
+		}
+	}
+	return CountButtons() - 1;
 }
 
 void BAlert::SetShortcut(int32 index, char key)

@@ -33,8 +33,10 @@ enum button_spacing {
 };
 
 // A small modal window with a message and up to three buttons, the last of
-// which is the default (Enter). Go() shows it and blocks until a button is
-// chosen, then returns the button's index; the alert deletes itself.
+// which is the default (Enter). Tab moves between the buttons, Space presses
+// the focused one, Escape chooses "Cancel", "No" or "Stop", else the last
+// button. Go() shows it and blocks until a button is chosen, then returns
+// the button's index; the alert deletes itself.
 class BAlert : public BWindow {
 public:
 	BAlert(const char* title, const char* text, const char* button0,
@@ -73,6 +75,7 @@ private:
 	void _Build(const char* text, const char* labels[3], button_width width,
 		button_spacing spacing);
 	void _Choose(int32 index);
+	int32 _EscapeButton() const;
 
 	std::string fText;
 	alert_type fType;

@@ -1,6 +1,7 @@
 #include <interface/ListView.h>
 
 #include <app/Message.h>
+#include <interface/ControlLook.h>
 #include <interface/ListItem.h>
 #include <interface/ScrollBar.h>
 #include <interface/Window.h>
@@ -76,6 +77,12 @@ void BListView::Draw(BRect update)
 		BRect frame = ItemFrame(i);
 		if (frame.Intersects(update))
 			fItems[i]->DrawItem(this, frame, true);
+	}
+	// The keys are the list's: a frame round what it shows says so, in the
+	// colour a field with the keys is framed in.
+	if (IsFocus() && Window() != nullptr && Window()->IsActive()) {
+		SetHighColor(control_look::kFocusFieldFrame);
+		StrokeRect(Bounds());
 	}
 }
 
@@ -155,6 +162,13 @@ void BListView::MakeFocus(bool focus)
 		return;
 	BView::MakeFocus(focus);
 	Invalidate();
+}
+
+void BListView::WindowActivated(bool active)
+{
+	BView::WindowActivated(active);
+	if (IsFocus())
+		Invalidate();
 }
 
 void BListView::FrameResized(float, float)

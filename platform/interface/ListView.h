@@ -28,6 +28,7 @@ public:
 	void MouseDown(BPoint where) override;
 	void KeyDown(const char* bytes, int32 numBytes) override;
 	void MakeFocus(bool focus = true) override;
+	void WindowActivated(bool active) override;
 	void FrameResized(float width, float height) override;
 	void SetFont(const BFont* font, uint32 mask = B_FONT_ALL) override;
 

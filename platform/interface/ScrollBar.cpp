@@ -62,10 +62,18 @@ float BScrollBar::_ValueAt(float position) const
 	return fMin + (position - arrow) / travel * (fMax - fMin);
 }
 
+bool BScrollBar::_ScrollsSomething() const
+{
+	return fMax > fMin && fProportion < 1;
+}
+
+// With everything in sight (no range, or a proportion of 1) the bar is
+// drawn disabled: a plain trough, grey arrows, no thumb.
 void BScrollBar::Draw(BRect)
 {
 	BRect b = Bounds();
-	SetHighColor(control_look::kScrollTrack);
+	const bool enabled = _ScrollsSomething();
+	SetHighColor(enabled ? control_look::kScrollTrack : control_look::kPanel);
 	FillRect(b);
 	SetHighColor(control_look::kShadow);
 	StrokeRect(b);
@@ -81,7 +89,7 @@ void BScrollBar::Draw(BRect)
 		SetHighColor(control_look::kShadow);
 		StrokeRect(r);
 	}
-	SetHighColor(fMax > fMin ? control_look::kText : control_look::kDisabled);
+	SetHighColor(enabled ? control_look::kText : control_look::kDisabled);
 	const float c = std::floor(arrow / 2);
 	if (fOrientation == B_VERTICAL) {
 		FillTriangle(BPoint(c, first.top + 4), BPoint(c - 3, first.top + 8), BPoint(c + 3, first.top + 8));
@@ -90,7 +98,7 @@ void BScrollBar::Draw(BRect)
 		FillTriangle(BPoint(first.left + 4, c), BPoint(first.left + 8, c - 3), BPoint(first.left + 8, c + 3));
 		FillTriangle(BPoint(last.right - 4, c), BPoint(last.right - 8, c - 3), BPoint(last.right - 8, c + 3));
 	}
-	if (fMax > fMin) {
+	if (enabled) {
 		BRect thumb = _Thumb();
 		SetHighColor(control_look::kFace);
 		FillRect(thumb);
@@ -101,6 +109,8 @@ void BScrollBar::Draw(BRect)
 
 void BScrollBar::MouseDown(BPoint where)
 {
+	if (!_ScrollsSomething())
+		return;
 	const float at = fOrientation == B_VERTICAL ? where.y : where.x;
 	const float arrow = _Thickness();
 	const BRect thumb = _Thumb();

@@ -35,6 +35,8 @@ public:
 
 	// Platform-internal: the target scrolled by itself.
 	void _TargetScrolled(float position);
+	// False when its whole target is in sight: then nothing scrolls it.
+	bool _ScrollsSomething() const;
 
 private:
 	float _Length() const;

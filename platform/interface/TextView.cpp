@@ -375,13 +375,15 @@ void BTextView::ScrollToSelection()
 void BTextView::_MoveCaret(int32 offset, bool extend)
 {
 	offset = std::clamp(offset, 0, TextLength());
+	const int32 oldStart = fSelStart, oldEnd = fSelEnd;
 	if (extend) {
 		fSelStart = std::min(fAnchor, offset);
 		fSelEnd = std::max(fAnchor, offset);
 	} else {
 		fSelStart = fSelEnd = fAnchor = offset;
 	}
-	Invalidate();
+	// The lines of the old selection or caret and those of the new one.
+	_InvalidateLines(LineAt(std::min(oldStart, fSelStart)), LineAt(std::max(oldEnd, fSelEnd)));
 	ScrollToOffset(offset);
 }
 
@@ -547,6 +549,13 @@ void BTextView::MakeFocus(bool focus)
 	Invalidate();
 }
 
+void BTextView::WindowActivated(bool active)
+{
+	BView::WindowActivated(active);
+	if (IsFocus())
+		_InvalidateLines(LineAt(fSelStart), LineAt(fSelEnd));
+}
+
 void BTextView::FrameResized(float, float)
 {
 	_Changed();
@@ -606,15 +615,70 @@ void BTextView::Paste(BClipboard* clipboard)
 	clipboard->Unlock();
 	if (text.empty())
 		return;
-	if (fSelStart != fSelEnd)
-		DeleteText(fSelStart, fSelEnd);
-	const int32 before = TextLength();
-	const int32 at = fSelStart;
-	InsertText(text.c_str(), int32(text.size()), at, nullptr);
+	// A paste keeps the rules typing keeps: refused characters are left out,
+	// the limit cuts it, and either beeps as a refused key does.
+	const size_t offered = text.size();
+	text.erase(std::remove_if(text.begin(), text.end(),
+		[this](char c) { return fDisallowed.count(static_cast<unsigned char>(c)) != 0; }),
+		text.end());
+	if (size_t(_ReplaceSelection(text.c_str(), int32(text.size()))) < offered)
+		beep();
+}
+
+int32 BTextView::_ReplaceSelection(const char* text, int32 length)
+{
+	const std::vector<int32> before = fLines;
+	const int32 from = fSelStart, to = fSelEnd;
+	const int32 kept = TextLength() - (to - from);
+	if (from != to)
+		DeleteText(from, to);
+	if (length > 0)
+		InsertText(text, length, from, nullptr);
 	// The caret goes after what was inserted (the limits may have cut it).
-	fSelStart = fSelEnd = fAnchor = at + (TextLength() - before);
-	_Changed();
+	const int32 inserted = TextLength() - kept;
+	fSelStart = fSelEnd = fAnchor = from + inserted;
+	_Edited(before, from, to, from + inserted);
 	ScrollToSelection();
+	return inserted;
+}
+
+// Lays the text out again after [from, oldEnd) became [from, newEnd) and
+// redraws the lines that changed: those of the edit alone when the lines
+// after it only moved with the text, else everything below it too.
+void BTextView::_Edited(const std::vector<int32>& before, int32 from, int32 oldEnd,
+	int32 newEnd)
+{
+	auto lineIn = [](const std::vector<int32>& lines, int32 offset) {
+		auto after = std::upper_bound(lines.begin(), lines.end(), offset);
+		return std::max<int32>(0, int32(after - lines.begin()) - 1);
+	};
+	const int32 oldFirst = lineIn(before, from);
+	_Layout();
+	_UpdateScrollBar();
+	int32 first = std::min(oldFirst, LineAt(from));
+	// A line that now starts elsewhere (a word wrapped up or down) changed
+	// the end of the line before it.
+	if (first > 0 && size_t(first) < before.size() && fLines[first] != before[first])
+		first--;
+	int32 last = LineAt(newEnd);
+	bool onlyMoved = before.size() == fLines.size() && lineIn(before, oldEnd) == last;
+	for (size_t i = size_t(last) + 1; onlyMoved && i < fLines.size(); i++)
+		onlyMoved = fLines[i] == before[i] + (newEnd - oldEnd);
+	_InvalidateLines(first, onlyMoved ? last : -1);
+}
+
+// Lines first to last (-1: to the bottom), across the whole view, so that
+// alignment, the caret and the selection's end are redrawn with them.
+void BTextView::_InvalidateLines(int32 first, int32 last)
+{
+	const float line = LineHeight();
+	BRect area = Bounds();
+	if (first > 0)
+		area.top = std::max(area.top, fTextRect.top + float(first) * line);
+	if (last >= 0)
+		area.bottom = std::min(area.bottom, fTextRect.top + float(last + 1) * line - 1);
+	if (area.IsValid())
+		Invalidate(area);
 }
 
 void BTextView::_TypeText(const char* bytes, int32 numBytes)
@@ -624,12 +688,7 @@ void BTextView::_TypeText(const char* bytes, int32 numBytes)
 		beep();
 		return;
 	}
-	if (fSelStart != fSelEnd)
-		DeleteText(fSelStart, fSelEnd);
-	InsertText(bytes, numBytes, fSelStart, nullptr);
-	fSelStart = fSelEnd = fAnchor = std::min(fSelStart, TextLength());
-	_Changed();
-	ScrollToSelection();
+	_ReplaceSelection(bytes, numBytes);
 }
 
 bool BTextView::WantsKey(const char* bytes, int32 numBytes) const
@@ -648,25 +707,18 @@ void BTextView::KeyDown(const char* bytes, int32 numBytes)
 			BView::KeyDown(bytes, numBytes);
 			return;
 		case B_BACKSPACE:
-			if (!fEditable)
+			if (!fEditable || (fSelStart == fSelEnd && fSelStart == 0))
 				return;
-			if (fSelStart == fSelEnd && fSelStart > 0)
-				DeleteText(_PreviousChar(fSelStart), fSelStart);
-			else
-				DeleteText(fSelStart, fSelEnd);
-			fAnchor = fSelEnd = fSelStart;
-			_Changed();
-			ScrollToSelection();
+			if (fSelStart == fSelEnd)
+				fSelStart = _PreviousChar(fSelStart);
+			_ReplaceSelection(nullptr, 0);
 			return;
 		case B_DELETE:
-			if (!fEditable)
+			if (!fEditable || (fSelStart == fSelEnd && fSelEnd == TextLength()))
 				return;
-			if (fSelStart == fSelEnd && fSelEnd < TextLength())
-				DeleteText(fSelStart, _NextChar(fSelStart));
-			else
-				DeleteText(fSelStart, fSelEnd);
-			fAnchor = fSelEnd = fSelStart;
-			_Changed();
+			if (fSelStart == fSelEnd)
+				fSelEnd = _NextChar(fSelEnd);
+			_ReplaceSelection(nullptr, 0);
 			return;
 		case B_LEFT_ARROW:
 			if (!shift && fSelStart != fSelEnd)

@@ -30,6 +30,8 @@ public:
 	// An editable text view takes Enter as a new line.
 	bool WantsKey(const char* bytes, int32 numBytes) const override;
 	void MakeFocus(bool focus = true) override;
+	// The caret shows only while the window is the active one.
+	void WindowActivated(bool active) override;
 	void FrameResized(float width, float height) override;
 	void MessageReceived(BMessage* message) override;
 
@@ -97,6 +99,11 @@ private:
 	int32 _NextChar(int32 offset) const;
 	void _MoveCaret(int32 offset, bool extend);
 	void _TypeText(const char* bytes, int32 numBytes);
+	// Typing and pasting: the selection becomes text (as far as the rules
+	// let it); returns the bytes inserted.
+	int32 _ReplaceSelection(const char* text, int32 length);
+	void _Edited(const std::vector<int32>& before, int32 from, int32 oldEnd, int32 newEnd);
+	void _InvalidateLines(int32 first, int32 last);
 	void _Changed();
 	// The vertical bar of a scroll view follows the text's height.
 	void _UpdateScrollBar();

@@ -74,6 +74,23 @@ void ConnectCursor()
 	std::call_once(connected, [] { BApplication::_SetCursorHook(ShowCursorOnDesktop); });
 }
 
+// What the desktop's frame offers follows the window's flags. A modal
+// window, and one that cannot be closed but by its own buttons, is a dialog
+// of the window it shows over.
+DisplayServerDecoration DecorationFor(window_type type, uint32 flags)
+{
+	DisplayServerDecoration decoration;
+	decoration.closable = (flags & B_NOT_CLOSABLE) == 0;
+	decoration.resizable = (flags & B_NOT_RESIZABLE) == 0
+		&& (flags & (B_NOT_H_RESIZABLE | B_NOT_V_RESIZABLE))
+			!= (B_NOT_H_RESIZABLE | B_NOT_V_RESIZABLE);
+	decoration.zoomable = (flags & B_NOT_ZOOMABLE) == 0 && decoration.resizable;
+	decoration.minimizable = (flags & B_NOT_MINIMIZABLE) == 0 && type != B_MODAL_WINDOW;
+	decoration.dialog = type == B_MODAL_WINDOW || type == B_FLOATING_WINDOW
+		|| (flags & B_NOT_CLOSABLE) != 0;
+	return decoration;
+}
+
 }	// namespace
 
 BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32)
@@ -89,6 +106,7 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 	// The id first: views keep it as part of their place (see BView::_Placement).
 	fServerId = DisplayServer::Get().AddWindow(this, fFrame, fTitle.c_str(),
 		type == B_MODAL_WINDOW);
+	DisplayServer::Get().SetDecoration(fServerId, DecorationFor(type, flags));
 	fTop->_SetWindow(this);
 	BApplication::_RegisterWindow(this, this);
 	ConnectCursor();
@@ -426,6 +444,8 @@ void BWindow::_HandleWheel(BMessage* message)
 		if (bar == nullptr || bar->Orientation() != B_VERTICAL)
 			bar = view->ScrollBar(B_VERTICAL);
 		if (bar != nullptr) {
+			if (!bar->_ScrollsSomething())
+				return;
 			float smallStep, bigStep;
 			bar->GetSteps(&smallStep, &bigStep);
 			bar->SetValue(bar->Value() + lines * 3 * smallStep);
@@ -583,6 +603,7 @@ uint32 BWindow::Flags() const
 void BWindow::SetFlags(uint32 flags)
 {
 	fFlags = flags;
+	DisplayServer::Get().SetDecoration(fServerId, DecorationFor(fType, flags));
 }
 
 BPoint BWindow::ConvertToScreen(BPoint point) const
@@ -657,10 +678,12 @@ void BWindow::_SetFocus(BView* view)
 {
 	if (view == fFocus)
 		return;
-	BView* old = fFocus;
+	// The old focus hears it first, while it still is the focus, so that its
+	// own MakeFocus(false) sees the change and draws itself without its
+	// caret or mark; that call comes back here with nothing to tell.
+	if (fFocus != nullptr && view != nullptr)
+		fFocus->MakeFocus(false);
 	fFocus = view;
-	if (old != nullptr)
-		old->MakeFocus(false);
 }
 
 void BWindow::_ViewRemoved(BView* view)
@@ -683,11 +706,14 @@ void BWindow::_ViewRemoved(BView* view)
 
 namespace {
 
+// Shown views that take the focus by Tab, in the order of the tree; a
+// disabled control is passed over, as a click on it would be.
 void CollectNavigable(BView* view, std::vector<BView*>* views)
 {
 	if (view->IsHidden())
 		return;
-	if ((view->Flags() & B_NAVIGABLE) != 0)
+	const BControl* control = dynamic_cast<const BControl*>(view);
+	if ((view->Flags() & B_NAVIGABLE) != 0 && (control == nullptr || control->IsEnabled()))
 		views->push_back(view);
 	for (int32 i = 0; i < view->CountChildren(); i++)
 		CollectNavigable(view->ChildAt(i), views);

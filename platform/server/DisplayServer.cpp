@@ -169,6 +169,18 @@ void DisplayServer::SetTitle(int32 id, const char* title)
 	fBackend->WindowChanged(id);
 }
 
+void DisplayServer::SetDecoration(int32 id, const DisplayServerDecoration& decoration)
+{
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		DisplayServerWindow* w = Find(id);
+		if (w == nullptr)
+			return;
+		w->decoration = decoration;
+	}
+	fBackend->WindowChanged(id);
+}
+
 void DisplayServer::SetFrame(int32 id, BRect frame)
 {
 	{
@@ -202,10 +214,11 @@ void DisplayServer::SetVisible(int32 id, bool visible)
 		if (w == nullptr || w->visible == visible)
 			return;
 		w->visible = visible;
+		if (visible && (w->modal || w->decoration.dialog))
+			w->shownOver = fActive != id ? fActive : 0;
 		if (visible && w->modal) {
 			w->blocksBefore = fNextId;
 			w->modalSerial = ++fModalShows;
-			w->shownOver = fActive != id ? fActive : 0;
 		}
 		if (visible) {
 			fOrder.erase(std::remove(fOrder.begin(), fOrder.end(), id), fOrder.end());

@@ -2,6 +2,7 @@
 #define PLATFORM_SERVER_DISPLAYSERVER_H
 
 #include <server/DisplayServerBackend.h>
+#include <server/DisplayServerDecoration.h>
 #include <server/DisplayServerEvent.h>
 #include <server/DisplayServerPlacement.h>
 #include <server/DisplayServerRegion.h>
@@ -36,7 +37,8 @@ struct DisplayServerWindow {
 	// the modal windows shown before it.
 	int32 blocksBefore = 0;
 	uint64 modalSerial = 0;		// the order modal windows showed in
-	int32 shownOver = 0;	// the window that was active when it showed
+	int32 shownOver = 0;	// modal or dialog: the window that was active when it showed
+	DisplayServerDecoration decoration;
 	bool fullScreen = false;	// shown on the whole screen (see DisplayServerPlacement)
 	int32 scale = 1;			// the scale of its own desktop window
 	int32 width = 0;
@@ -86,6 +88,7 @@ public:
 		bool modal);
 	void RemoveWindow(int32 id);
 	void SetTitle(int32 id, const char* title);
+	void SetDecoration(int32 id, const DisplayServerDecoration& decoration);
 	void SetFrame(int32 id, BRect frame);
 	void SetVisible(int32 id, bool visible);
 	void Activate(int32 id);

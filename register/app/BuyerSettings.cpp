@@ -73,6 +73,17 @@ std::string ReadBlock(LineReader& reader, int count, const char* key)
 	return text;
 }
 
+// A value stays on its own line whatever the field held: a line break in
+// it would end the line early and make the rest look like the next key.
+std::string OneLine(std::string value)
+{
+	for (char& c : value) {
+		if (c == '\n' || c == '\r')
+			c = ' ';
+	}
+	return value;
+}
+
 void AppendBlock(std::string& text, const char* countKey, const char* key,
 	const std::vector<std::string>& lines)
 {
@@ -80,7 +91,18 @@ void AppendBlock(std::string& text, const char* countKey, const char* key,
 		return;
 	text += std::string(countKey) + ": " + std::to_string(lines.size()) + "\n";
 	for (const std::string& line : lines)
-		text += std::string(key) + ": " + line + "\n";
+		text += std::string(key) + ": " + OneLine(line) + "\n";
+}
+
+// Lines that begin with neither block's key are passed over: a file whose
+// name went over several lines still gives its addresses back.
+bool NextBlockLine(LineReader& reader, std::string& line)
+{
+	while (reader.Next(line)) {
+		if (StartsWith(line, "EmailCount") || StartsWith(line, "AddrCount"))
+			return true;
+	}
+	return false;
 }
 
 }	// namespace
@@ -88,7 +110,7 @@ void AppendBlock(std::string& text, const char* countKey, const char* key,
 std::string FormatBuyerSettings(const std::string& ownerName,
 	const std::string& eMailText, const std::string& postalText)
 {
-	std::string text = "Name: " + ownerName + "\n";
+	std::string text = "Name: " + OneLine(ownerName) + "\n";
 	AppendBlock(text, "EmailCount", "Email", NonEmptyLines(eMailText));
 	AppendBlock(text, "AddrCount", "Addr", NonEmptyLines(postalText));
 	return text;
@@ -104,12 +126,12 @@ BuyerDetails ParseBuyerSettings(const std::string& content)
 	if (StartsWith(line, "Name"))
 		details.ownerName = ValueAfter(line, "Name");
 
-	bool held = reader.Next(line);
+	bool held = NextBlockLine(reader, line);
 	if (held && StartsWith(line, "EmailCount")) {
 		details.eMailText = ReadBlock(reader, CountAfter(line, "EmailCount"), "Email");
 		held = false;
 	}
-	if (!held && !reader.Next(line))
+	if (!held && !NextBlockLine(reader, line))
 		return details;
 	if (StartsWith(line, "AddrCount"))
 		details.postalText = ReadBlock(reader, CountAfter(line, "AddrCount"), "Addr");

@@ -34,8 +34,9 @@ PageEMail::PageEMail(BRect frame)
 	fPrompt = new WrapText(BRect(8, 0, Right(), 84), "prompt", "");
 	AddChild(fPrompt);
 	AddChild(new LabelText(BRect(8, 92, 54, 108), "email label", "E-Mail:"));
-	fAddresses = new EditText(BRect(56, 90, Right(), Bounds().bottom - 4), "emailaddress",
-		ExampleAddresses().c_str());
+	fAddresses = new EditText(BRect(56, 90, Right(), Bounds().bottom - 4), "emailaddress", "");
+	fAddresses->TextView()->SetMultiLine(true);
+	fAddresses->TextView()->SetText(ExampleAddresses().c_str());
 	AddChild(fAddresses);
 	SetRequired(false);
 }

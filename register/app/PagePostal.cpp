@@ -27,8 +27,9 @@ PagePostal::PagePostal(BRect frame)
 	fPrompt = new WrapText(BRect(8, 0, Right(), 70), "prompt", "");
 	AddChild(fPrompt);
 	AddChild(new LabelText(BRect(8, 80, 54, 96), "postal label", "Postal:"));
-	fAddress = new EditText(BRect(56, 78, Right(), Bounds().bottom - 4), "postaladdress",
-		LoadString(kExample).c_str());
+	fAddress = new EditText(BRect(56, 78, Right(), Bounds().bottom - 4), "postaladdress", "");
+	fAddress->TextView()->SetMultiLine(true);
+	fAddress->TextView()->SetText(LoadString(kExample).c_str());
 	AddChild(fAddress);
 	SetRequired(false);
 }

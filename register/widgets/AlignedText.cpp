@@ -1,5 +1,6 @@
 #include "widgets/AlignedText.h"
 
+#include <app/AppDefs.h>
 #include <app/Message.h>
 #include <interface/Font.h>
 #include <interface/InterfaceDefs.h>
@@ -64,15 +65,32 @@ void AlignedText::KeyDown(const char* bytes, int32 numBytes)
 	}
 	char key = bytes[0];
 	if (key == B_TAB) {
-		MoveFocus((modifiers() & B_SHIFT_KEY) != 0);
+		BView::KeyDown(bytes, numBytes);
 		return;
 	}
+	// Enter reaches a one-line field only when the window has no default
+	// button: there is nothing for it to do.
+	if (key == B_ENTER && !fMultiLine)
+		return;
 	if ((fDigitsOnly && !AcceptsDigitKey(key)) || ExceedsDigitLimit(key)) {
 		beep();
 		return;
 	}
 	KeyNotify(key);
 	BTextView::KeyDown(bytes, numBytes);
+}
+
+bool AlignedText::WantsKey(const char* bytes, int32 numBytes) const
+{
+	return fMultiLine && BTextView::WantsKey(bytes, numBytes);
+}
+
+void AlignedText::MakeFocus(bool focus)
+{
+	const bool gained = focus && !IsFocus();
+	BTextView::MakeFocus(focus);
+	if (gained)
+		SelectAll();
 }
 
 void AlignedText::MessageReceived(BMessage* message)
@@ -83,7 +101,42 @@ void AlignedText::MessageReceived(BMessage* message)
 	}
 	if (fDigitsOnly && message->WasDropped())
 		return;
+	// Cutting and pasting change the text as keys do, and are told alike.
+	const bool edit = message->what == B_CUT || message->what == B_PASTE;
+	const std::string before = edit ? Text() : "";
 	BTextView::MessageReceived(message);
+	if (edit && before != Text())
+		KeyNotify(message->what == B_CUT ? 'x' : 'v');
+}
+
+void AlignedText::InsertText(const char* text, int32 length, int32 offset,
+	const text_run_array* runs)
+{
+	const std::string admitted = Admitted(text, length);
+	BTextView::InsertText(admitted.c_str(), int32(admitted.size()), offset, runs);
+}
+
+// What of text the field takes: a one-line field's line breaks become
+// blanks; a digits field keeps what its keys allow, up to its digit limit.
+std::string AlignedText::Admitted(const char* text, int32 length) const
+{
+	size_t digits = 0;
+	for (const char* c = Text(); *c != '\0'; c++)
+		digits += *c >= '0' && *c <= '9';
+	std::string admitted;
+	for (int32 i = 0; i < length; i++) {
+		char c = text[i];
+		if (!fMultiLine && (c == '\n' || c == '\r'))
+			c = ' ';
+		const bool digit = c >= '0' && c <= '9';
+		if (fDigitsOnly && !digit && c != '-' && c != ' ')
+			continue;
+		if (digit && fDigitLimit != 0 && digits >= fDigitLimit)
+			continue;
+		digits += digit;
+		admitted += c;
+	}
+	return admitted;
 }
 
 void AlignedText::KeyNotify(char key)
@@ -144,26 +197,6 @@ bool AlignedText::AcceptsDigitKey(char key) const
 			return true;
 		default:
 			return key >= '0' && key <= '9';
-	}
-}
-
-void AlignedText::MoveFocus(bool backwards)
-{
-	std::vector<AlignedText*> fields;
-	{
-		std::lock_guard<std::mutex> locker(sFieldsLock);
-		fields = *sFields;
-	}
-	if (backwards)
-		std::reverse(fields.begin(), fields.end());
-	size_t self = std::find(fields.begin(), fields.end(), this) - fields.begin();
-	for (size_t step = 1; step < fields.size(); step++) {
-		AlignedText* field = fields[(self + step) % fields.size()];
-		if (field->Window() == Window() && field->IsVisible()) {
-			field->MakeFocus(true);
-			field->SelectAll();
-			return;
-		}
 	}
 }
 

@@ -23,7 +23,7 @@ SmallArrowButton::SmallArrowButton(BPoint origin, const char* name, BMessage* me
 	:
 	BControl(BRect(origin.x, origin.y, origin.x + kSize - 1, origin.y + kSize - 1), name,
 		nullptr, message != nullptr ? message : new BMessage(kDefaultArrowMessage),
-		B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW),
+		B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE),
 	fDirection(direction)
 {
 	SetViewColor(B_TRANSPARENT_COLOR);
@@ -33,6 +33,22 @@ void SmallArrowButton::Draw(BRect)
 {
 	DrawBevel(fPressed);
 	DrawTriangle();
+	// Reached with Tab: the square is framed in black.
+	if (IsFocus() && Window() != nullptr && Window()->IsActive()) {
+		SetHighColor(0, 0, 0);
+		StrokeRect(Bounds());
+	}
+}
+
+// Space presses it once, as a click does.
+void SmallArrowButton::KeyDown(const char* bytes, int32 numBytes)
+{
+	if (numBytes == 1 && bytes[0] == B_SPACE) {
+		if (IsEnabled())
+			Invoke();
+		return;
+	}
+	BControl::KeyDown(bytes, numBytes);
 }
 
 void SmallArrowButton::DrawBevel(bool pressed)

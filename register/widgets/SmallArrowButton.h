@@ -4,7 +4,8 @@
 
 // A 13 by 13 point button with a small triangle pointing up or down, as in
 // the quantity and date selectors. It fires once when the mouse is released
-// over it; holding it down does not repeat.
+// over it, or when Space is pressed while it has the focus; holding it down
+// does not repeat.
 class SmallArrowButton : public BControl {
 public:
 	enum { kUp = 0, kDown = 1 };
@@ -13,6 +14,7 @@ public:
 
 	void Draw(BRect updateRect) override;
 	void MouseDown(BPoint where) override;
+	void KeyDown(const char* bytes, int32 numBytes) override;
 	void MouseMoved(BPoint where, uint32 transit, const BMessage* dragged) override;
 	void MouseUp(BPoint where) override;
 

@@ -4,6 +4,7 @@
 #include "widgets/SmallArrowButton.h"
 
 #include <app/Message.h>
+#include <interface/InterfaceDefs.h>
 #include <interface/Font.h>
 
 #include <cstdio>
@@ -26,7 +27,7 @@ ExpiryDate Today()
 
 DateSelector::DateSelector(BRect frame, const char* name)
 	:
-	BView(frame, name, B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW),
+	BView(frame, name, B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE),
 	fDate(Today())
 {
 	SetViewColor(kGrayColor);
@@ -73,11 +74,49 @@ void DateSelector::Draw(BRect)
 void DateSelector::MouseDown(BPoint where)
 {
 	if (PartFrame(ExpiryDate::kMonthPart).Contains(where))
-		fFocus = ExpiryDate::kMonthPart;
+		FocusPart(ExpiryDate::kMonthPart);
 	else if (PartFrame(ExpiryDate::kYearPart).Contains(where))
-		fFocus = ExpiryDate::kYearPart;
+		FocusPart(ExpiryDate::kYearPart);
 	else
 		fFocus = ExpiryDate::kNoPart;
+	Invalidate();
+}
+
+// A clicked part takes the keys as well.
+void DateSelector::FocusPart(ExpiryDate::Part part)
+{
+	fFocus = part;
+	if (!IsFocus())
+		MakeFocus(true);
+}
+
+void DateSelector::MakeFocus(bool focus)
+{
+	BView::MakeFocus(focus);
+	if (focus && fFocus == ExpiryDate::kNoPart)
+		fFocus = ExpiryDate::kMonthPart;
+	Invalidate();
+}
+
+void DateSelector::KeyDown(const char* bytes, int32 numBytes)
+{
+	switch (numBytes == 1 ? bytes[0] : 0) {
+		case B_UP_ARROW:
+			fDate.Step(fFocus, +1);
+			break;
+		case B_DOWN_ARROW:
+			fDate.Step(fFocus, -1);
+			break;
+		case B_LEFT_ARROW:
+			fFocus = ExpiryDate::kMonthPart;
+			break;
+		case B_RIGHT_ARROW:
+			fFocus = ExpiryDate::kYearPart;
+			break;
+		default:
+			BView::KeyDown(bytes, numBytes);
+			return;
+	}
 	Invalidate();
 }
 

@@ -11,14 +11,14 @@
 ProductList::ProductList(BRect frame, ProductEntryList& entries)
 	:
 	BListView(frame, "products", B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL,
-		B_WILL_DRAW | B_FRAME_EVENTS)
+		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE),
+	fClicked(MSG_PRODUCT_CLICKED)
 {
 	SetFont(be_plain_font);
 	SetViewColor(kGrayColor);
 	SetLowColor(kGrayColor);
 	for (auto& entry : entries)
 		AddItem(new ProductListItem(entry.get()));
-	SetSelectionMessage(new BMessage(MSG_PRODUCT_CLICKED));
 }
 
 // A list view does not own its items.
@@ -54,11 +54,24 @@ void ProductList::MouseDown(BPoint where)
 	int32 index = IndexOf(where);
 	if (index < 0)
 		return;
-	if (index == CurrentSelection()) {
-		Invoke(SelectionMessage());
+	if (index != CurrentSelection())
+		BListView::MouseDown(where);
+	else if (!IsFocus())
+		MakeFocus(true);
+	Invoke(&fClicked);
+}
+
+// The arrows only move the selection, so that the buyer can look along the
+// list; Space asks for the selected product's licence window as a click does.
+// Enter stays the window's (Continue).
+void ProductList::KeyDown(const char* bytes, int32 numBytes)
+{
+	if (numBytes == 1 && bytes[0] == B_SPACE) {
+		if (CurrentSelection() >= 0)
+			Invoke(&fClicked);
 		return;
 	}
-	BListView::MouseDown(where);
+	BListView::KeyDown(bytes, numBytes);
 }
 
 ProductEntry* ProductList::SelectedEntry() const

@@ -4,7 +4,40 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 namespace {
+
+// A window that says when it becomes the active one, so that a test waits
+// for that event rather than for a clock; the bound only keeps a broken run
+// from hanging.
+class ActivationWindow : public BWindow {
+public:
+	explicit ActivationWindow(const char* title)
+		: BWindow(BRect(20, 20, 119, 79), title, B_TITLED_WINDOW, B_NOT_RESIZABLE)
+	{
+	}
+
+	void WindowActivated(bool active) override
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		fActive = active;
+		fChanged.notify_all();
+	}
+
+	bool WaitUntilActive()
+	{
+		std::unique_lock<std::mutex> lock(fLock);
+		return fChanged.wait_for(lock, std::chrono::minutes(2), [this] { return fActive; });
+	}
+
+private:
+	std::mutex fLock;
+	std::condition_variable fChanged;
+	bool fActive = false;
+};
 
 BWindow* ShownWindow(const char* title)
 {
@@ -20,15 +53,20 @@ TEST(DialogSlot, AnOpenDialogIsBroughtToTheFront)
 	DialogSlot<BWindow> slot;
 	EXPECT_FALSE(slot.Activate());
 
-	BWindow* dialog = ShownWindow("Dialog");
+	ActivationWindow* dialog = new ActivationWindow("Dialog");
+	dialog->Show();
+	ASSERT_TRUE(dialog->WaitUntilActive());
 	slot.Set(dialog);
-	BWindow* other = ShownWindow("Other");
-	ASSERT_TRUE(automation::WaitUntil([&] { return automation::ActiveWindow() == other; }));
+	ActivationWindow* other = new ActivationWindow("Other");
+	other->Show();
+	ASSERT_TRUE(other->WaitUntilActive());
+	// The dialog has handled its deactivation: the slot's lock is free.
+	ASSERT_TRUE(automation::WaitForIdle(dialog));
 
 	EXPECT_TRUE(slot.Activate());
-	EXPECT_TRUE(automation::WaitUntil([&] { return automation::ActiveWindow() == dialog; }));
+	EXPECT_TRUE(dialog->WaitUntilActive());
 
-	for (BWindow* window : {dialog, other}) {
+	for (BWindow* window : {static_cast<BWindow*>(dialog), static_cast<BWindow*>(other)}) {
 		window->Lock();
 		window->Quit();
 	}

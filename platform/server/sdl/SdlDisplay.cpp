@@ -355,6 +355,7 @@ void SdlDisplay::UpdateWindow(int32 id)
 	ApplyPlacement(id, w, DisplayServer::Get().PlacementOf(id));
 	if (visible && !w.shown) {
 		SetModalParent(id, w);
+		TellWindowManager(id, w);
 		SDL_ShowWindow(w.window);
 		w.whole = true;
 	} else if (!visible && w.shown) {

@@ -101,6 +101,9 @@ private:
 	void FlushPendingKey(const char* text);
 	void PlaceWindow(Window& w, BRect frame);
 	void SetModalParent(int32 id, Window& w);
+	// Window manager hints (SdlDisplayWindowManager.cpp).
+	void TellWindowManager(int32 id, Window& w);
+	SDL_Window* OwnerWindow(int32 id, int32 over) const;
 	void CreateWindow(int32 id);
 	void UpdateWindow(int32 id);
 	void TakePresentsDue();

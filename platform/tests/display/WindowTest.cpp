@@ -1,5 +1,7 @@
 #include "DisplayFixture.h"
 
+#include <server/DisplayServer.h>
+
 #include <atomic>
 
 namespace {
@@ -121,4 +123,52 @@ TEST_F(DisplayTest, ImpossibleFramesAreCutToWhatTheDesktopTakes)
 	inverted->ResizeTo(-40, 1e12);
 	EXPECT_EQ(inverted->Bounds(), BRect(0, 0, 0, 16383));
 	inverted->Unlock();
+}
+
+// What a window's flags ask of the desktop's frame reaches the server's
+// record, which the desktop backend tells its window manager; a dialog
+// remembers the window it showed over.
+TEST_F(DisplayTest, TheFrameOffersWhatTheWindowsFlagsAllow)
+{
+	struct Case {
+		const char* what;
+		window_type type;
+		uint32 flags;
+		bool closable, zoomable, resizable, minimizable, dialog;
+	} cases[] = {
+		{"a plain titled window", B_TITLED_WINDOW, 0, true, true, true, true, false},
+		{"not resizable, so not zoomable", B_TITLED_WINDOW, B_NOT_RESIZABLE, true, false, false,
+			true, false},
+		{"a window answered by its own buttons", B_TITLED_WINDOW,
+			B_NOT_RESIZABLE | B_NOT_CLOSABLE | B_NOT_ZOOMABLE, false, false, false, true, true},
+		{"resizable one way", B_TITLED_WINDOW, B_NOT_H_RESIZABLE | B_NOT_ZOOMABLE, true, false,
+			true, true, false},
+		{"a modal window", B_MODAL_WINDOW, B_NOT_RESIZABLE, true, false, false, false, true},
+		{"not minimizable", B_DOCUMENT_WINDOW, B_NOT_MINIMIZABLE, true, true, true, false, false},
+	};
+	BWindow* owner = MakeWindow("Owner");
+	Show(owner);
+	ASSERT_TRUE(automation::WaitUntil([&] { return automation::ActiveWindow() == owner; }));
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		BWindow* window = new BWindow(BRect(120, 120, 219, 179), c.what, c.type, c.flags);
+		fWindows.push_back(window);
+		Show(window);
+		DisplayServerDecoration decoration;
+		int32 over = 0;
+		ASSERT_TRUE(DisplayServer::Get().WithWindow(window->_ServerId(),
+			[&](DisplayServerWindow& record) {
+				decoration = record.decoration;
+				over = record.shownOver;
+			}));
+		EXPECT_EQ(decoration.closable, c.closable);
+		EXPECT_EQ(decoration.zoomable, c.zoomable);
+		EXPECT_EQ(decoration.resizable, c.resizable);
+		EXPECT_EQ(decoration.minimizable, c.minimizable);
+		EXPECT_EQ(decoration.dialog, c.dialog);
+		EXPECT_EQ(over, c.dialog ? owner->_ServerId() : 0);
+		window->Lock();
+		window->Quit();
+		ASSERT_TRUE(automation::WaitUntil([&] { return automation::ActiveWindow() == owner; }));
+	}
 }

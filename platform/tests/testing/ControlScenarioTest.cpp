@@ -15,6 +15,7 @@
 #include <server/DisplayServer.h>
 
 #include <future>
+#include <vector>
 #include <thread>
 
 TEST_F(ScenarioTest, ButtonsCheckBoxesAndRadioButtons)
@@ -251,6 +252,60 @@ TEST_F(ScenarioTest, AlertsReturnTheChosenButton)
 	}
 	EXPECT_EQ(automation::AlertTexts().back(), "Really go?");
 	EXPECT_FALSE(automation::PressAlertButton("Nothing open", 10000));
+}
+
+// Every button of an alert can be chosen from the keyboard: Tab goes along
+// the buttons from the left, Space presses the focused one, Enter is still
+// the last one, and Escape lets the question go.
+TEST_F(ScenarioTest, AlertsAreAnsweredByKeys)
+{
+	using automation::KEY_ENTER;
+	using automation::KEY_ESCAPE;
+	using automation::KEY_SPACE;
+	using automation::KEY_TAB;
+	struct Press {
+		int32 key;
+		uint32 modifiers;
+	};
+	struct Case {
+		const char* what;
+		const char* buttons[3];
+		std::vector<Press> keys;
+		int32 expected;
+	};
+	const Case cases[] = {
+		{"Escape is Cancel", {"Cancel", "Go There", nullptr}, {{KEY_ESCAPE, 0}}, 0},
+		{"Escape is Stop rather than Continue", {"Continue", "Stop", nullptr},
+			{{KEY_ESCAPE, 0}}, 1},
+		{"Escape is the last button when none lets the question go",
+			{"Left", "Right", nullptr}, {{KEY_ESCAPE, 0}}, 1},
+		{"Escape is No rather than Yes", {"No", "Yes", nullptr}, {{KEY_ESCAPE, 0}}, 0},
+		{"Escape is Stop rather than OK", {"Stop", "OK", nullptr}, {{KEY_ESCAPE, 0}}, 0},
+		{"Escape with one button", {"OK", nullptr, nullptr}, {{KEY_ESCAPE, 0}}, 0},
+		{"Tab reaches the first button", {"Continue", "Stop", nullptr},
+			{{KEY_TAB, 0}, {KEY_SPACE, 0}}, 0},
+		{"Tab goes left to right", {"Cancel", "No", "Yes"},
+			{{KEY_TAB, 0}, {KEY_TAB, 0}, {KEY_SPACE, 0}}, 1},
+		{"Shift+Tab goes back", {"Cancel", "No", "Yes"},
+			{{KEY_TAB, 0}, {KEY_TAB, B_SHIFT_KEY}, {KEY_SPACE, 0}}, 2},
+		{"Enter is the last button whatever has the focus", {"Continue", "Stop", nullptr},
+			{{KEY_TAB, 0}, {KEY_ENTER, 0}}, 1},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		auto answer = GoLater("Which one?", c.buttons[0], c.buttons[1], c.buttons[2],
+			B_WARNING_ALERT);
+		ASSERT_TRUE(automation::WaitUntil([] { return automation::FindWindow("").IsValid(); }));
+		BMessenger alert = automation::FindWindow("");
+		ASSERT_TRUE(automation::WaitUntil([&] { return automation::ActiveWindow() == alert; }));
+		for (const Press& press : c.keys) {
+			automation::PressKey(press.key, press.modifiers);
+			automation::WaitForIdle(alert);
+		}
+		ASSERT_EQ(answer.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+		EXPECT_EQ(answer.get(), c.expected);
+		EXPECT_TRUE(automation::WaitForWindowGone(""));
+	}
 }
 
 TEST_F(ScenarioTest, UndrivenHeadlessAlertAnswersItselfWithTheDefault)

@@ -7,6 +7,7 @@
 #include <interface/ScrollView.h>
 #include <interface/TextView.h>
 
+#include <functional>
 #include <string>
 
 #include <support/TypeConstants.h>
@@ -247,4 +248,236 @@ TEST_F(ScenarioTest, TextViewInAScrollViewDrivesItsBar)
 	EXPECT_EQ(range(), 0);
 	EXPECT_EQ(text->Bounds().top, 0);
 	fWindow->Unlock();
+}
+
+namespace {
+
+void PutOnClipboard(const std::string& text)
+{
+	BClipboard clipboard("system");
+	ASSERT_TRUE(clipboard.Lock());
+	clipboard.Clear();
+	clipboard.Data()->AddData("text/plain", B_MIME_TYPE, text.data(), ssize_t(text.size()));
+	clipboard.Commit();
+	clipboard.Unlock();
+}
+
+}	// namespace
+
+// A paste keeps what typing keeps: refused characters stay out, the limit
+// cuts it, and either beeps once; the caret ends after what went in.
+TEST_F(ScenarioTest, APasteKeepsTheRulesOfTyping)
+{
+	struct Case {
+		const char* what;
+		int32 maxBytes;
+		const char* disallowed;
+		const char* before;
+		const char* pasted;
+		const char* after;
+		int32 beeps;
+	} cases[] = {
+		{"within the rules", 10, "", "ab", "cd", "abcd", 0},
+		{"cut at the limit", 4, "", "ab", "cdef", "abcd", 1},
+		{"refused characters left out", 10, "q", "ab", "cqdq", "abcd", 1},
+		{"nothing room for", 2, "", "ab", "cd", "ab", 1},
+	};
+	MakeWindow("Paste");
+	BTextView* text = new BTextView(BRect(10, 10, 200, 100), "text", BRect(0, 0, 190, 90),
+		B_FOLLOW_NONE, B_WILL_DRAW | B_NAVIGABLE);
+	fWindow->AddChild(text);
+	Show();
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		ASSERT_TRUE(fWindow->Lock());
+		text->SetMaxBytes(c.maxBytes);
+		for (char q = 'a'; q <= 'z'; q++)
+			text->AllowChar(uint32(q));
+		for (const char* q = c.disallowed; *q != '\0'; q++)
+			text->DisallowChar(uint32(*q));
+		text->SetText(c.before);
+		text->MakeFocus(true);
+		text->Select(text->TextLength(), text->TextLength());
+		fWindow->Unlock();
+		PutOnClipboard(c.pasted);
+		const int32 beeps = automation::BeepCount();
+		automation::PressKey('v', B_COMMAND_KEY);
+		Idle();
+		EXPECT_EQ(TextOf(fWindow, text), c.after);
+		EXPECT_EQ(automation::BeepCount() - beeps, c.beeps);
+		automation::TypeText("z");
+		Idle();
+		const std::string typed = TextOf(fWindow, text);
+		if (std::string(c.after).size() < size_t(c.maxBytes)) {
+			EXPECT_EQ(typed, std::string(c.after) + "z") << "the caret follows the paste";
+		}
+	}
+}
+
+// The field that gives the focus away is drawn again, without its caret:
+// one caret in a window, never two.
+TEST_F(ScenarioTest, TheFieldThatLosesTheFocusLosesItsCaret)
+{
+	MakeWindow("Carets");
+	auto* first = new BTextControl(BRect(10, 10, 200, 30), "first", "First:", "", nullptr);
+	auto* second = new BTextControl(BRect(10, 40, 200, 60), "second", "Second:", "", nullptr);
+	fWindow->AddChild(first);
+	fWindow->AddChild(second);
+	Show();
+	BTextView* field = first->TextView();
+	const rgb_color black = {0, 0, 0, 255};
+	auto caretPixels = [&] { return automation::CountPixels(field, field->Bounds(), black); };
+	BWindow* other = nullptr;
+	struct Move {
+		const char* how;
+		std::function<void()> away;
+		bool secondHasTheFocus;
+	} moves[] = {
+		{"Tab", [] { automation::PressKey(automation::KEY_TAB); }, true},
+		{"a click", [&] { automation::Click(second, BPoint(150, 10)); }, true},
+		{"another window shown over it", [&] {
+			other = new BWindow(BRect(300, 300, 399, 359), "Other", B_TITLED_WINDOW, 0);
+			other->Show();
+			ASSERT_TRUE(automation::WaitUntil([&] { return automation::ActiveWindow() == other; }));
+		}, false},
+	};
+	for (const Move& move : moves) {
+		SCOPED_TRACE(move.how);
+		automation::Click(first, BPoint(150, 10));
+		Idle();
+		ASSERT_GT(caretPixels(), 0) << "the focused empty field shows its caret";
+		move.away();
+		Idle();
+		EXPECT_EQ(caretPixels(), 0);
+		ASSERT_TRUE(fWindow->Lock());
+		EXPECT_EQ(second->TextView()->IsFocus(), move.secondHasTheFocus);
+		fWindow->Unlock();
+	}
+	BMessenger(other).SendMessage(B_QUIT_REQUESTED);
+	ASSERT_TRUE(automation::WaitForWindowGone("Other"));
+	ASSERT_TRUE(automation::WaitUntil([&] { return automation::ActiveWindow() == fWindow; }));
+	Idle();
+	EXPECT_GT(caretPixels(), 0) << "the caret comes back with the window's activation";
+}
+
+// A bar whose target is all in sight is drawn disabled, with no thumb over
+// the dark trough; one with more to show has both.
+TEST_F(ScenarioTest, AScrollBarWithEverythingInSightLooksDisabled)
+{
+	MakeWindow("Bars");
+	BTextView* text = new BTextView(BRect(10, 10, 200, 99), "text", BRect(3, 3, 187, 86),
+		B_FOLLOW_NONE, B_WILL_DRAW);
+	BScrollView* scroll = new BScrollView("scroll", text, B_FOLLOW_NONE, 0, false, true);
+	fWindow->AddChild(scroll);
+	Show();
+	BScrollBar* bar = scroll->ScrollBar(B_VERTICAL);
+	const rgb_color track = {200, 200, 200, 255};
+	struct Case {
+		const char* what;
+		int lines;
+		float proportion;	// set after the text, as a list does for its rows
+		bool trough;
+	} cases[] = {
+		{"one line", 1, -1, false},
+		{"forty lines", 40, -1, true},
+		{"a range but everything in sight", 1, 1, false},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		std::string content;
+		for (int i = 0; i < c.lines; i++)
+			content += "line\n";
+		ASSERT_TRUE(fWindow->Lock());
+		text->SetText(content.c_str());
+		if (c.proportion >= 0) {
+			bar->SetRange(0, 80);
+			bar->SetProportion(c.proportion);
+		}
+		fWindow->Unlock();
+		Idle();
+		EXPECT_EQ(automation::CountPixels(bar, bar->Bounds(), track) > 0, c.trough);
+	}
+	ASSERT_TRUE(fWindow->Lock());
+	bar->SetValue(0);
+	fWindow->Unlock();
+	automation::Click(bar, BPoint(7, bar->Bounds().bottom - 3));
+	Idle();
+	EXPECT_EQ(bar->Value(), 0) << "its arrows scroll nothing";
+}
+
+namespace {
+
+// A text view that remembers the area it was last asked to draw.
+class UpdateRecordingText : public BTextView {
+public:
+	UpdateRecordingText(BRect frame, BRect textRect)
+		: BTextView(frame, "text", textRect, B_FOLLOW_NONE, B_WILL_DRAW | B_NAVIGABLE)
+	{
+	}
+
+	void Draw(BRect update) override
+	{
+		fDrawn = fDrawn.IsValid() ? (fDrawn | update) : update;
+		BTextView::Draw(update);
+	}
+
+	BRect TakeDrawn()
+	{
+		BRect drawn = fDrawn;
+		fDrawn = BRect();
+		return drawn;
+	}
+
+private:
+	BRect fDrawn;
+};
+
+}	// namespace
+
+// A key redraws the lines it changed and the caret's, not the whole view:
+// a line break or a longer run changes what follows, and that is redrawn too.
+TEST_F(ScenarioTest, AKeyRedrawsOnlyTheLinesItChanges)
+{
+	MakeWindow("Lines");
+	UpdateRecordingText* text = new UpdateRecordingText(BRect(10, 10, 200, 180),
+		BRect(2, 2, 188, 168));
+	fWindow->AddChild(text);
+	ASSERT_TRUE(fWindow->Lock());
+	text->SetText("zero\none\ntwo\nthree\nfour\nfive\nsix\n");
+	text->MakeFocus(true);
+	const int32 twoEnds = text->OffsetAt(BPoint(150, 2 + 2 * text->LineHeight() + 1));
+	text->Select(twoEnds, twoEnds);
+	const float line = text->LineHeight();
+	fWindow->Unlock();
+	Show();
+	struct Case {
+		const char* what;
+		std::function<void()> key;
+		int32 firstLine;
+		int32 lastLine;	// -1: to the bottom
+	} cases[] = {
+		{"a letter", [] { automation::TypeText("s"); }, 2, 2},
+		{"backspace", [] { automation::PressKey(automation::KEY_BACKSPACE); }, 2, 2},
+		{"the caret along its line", [] { automation::PressKey(automation::KEY_LEFT); }, 2, 2},
+		{"the caret to the next line", [] { automation::PressKey(automation::KEY_DOWN); }, 2, 3},
+		{"a new line", [] { automation::PressKey(automation::KEY_ENTER); }, 3, -1},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		ASSERT_TRUE(fWindow->Lock());
+		text->TakeDrawn();
+		fWindow->Unlock();
+		c.key();
+		Idle();
+		ASSERT_TRUE(fWindow->Lock());
+		const BRect drawn = text->TakeDrawn();
+		const BRect bounds = text->Bounds();
+		fWindow->Unlock();
+		ASSERT_TRUE(drawn.IsValid());
+		EXPECT_GE(drawn.top, 2 + c.firstLine * line - 1);
+		if (c.lastLine >= 0)
+			EXPECT_LE(drawn.bottom, 2 + (c.lastLine + 1) * line);
+		else
+			EXPECT_EQ(drawn.bottom, bounds.bottom);
+	}
 }

@@ -50,6 +50,9 @@ TEST(BuyerSettingsFile, OddFilesRestoreWhatTheyHold)
 		{"negative count", "Name: A\nEmailCount: -5\nAddrCount: 1\nAddr: X\n", "A", "", "X\n"},
 		{"last line without newline", "Name: A\nAddrCount: 2\nAddr: B\nAddr: C", "A", {},
 			"B\nC\n"},
+		{"a name that went over two lines keeps the blocks after it",
+			"Name: Ann\n\nEmailCount: 1\nEmail: a@b.cd\nAddrCount: 1\nAddr: Town\n", "Ann",
+			"a@b.cd\n", "Town\n"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -57,6 +60,34 @@ TEST(BuyerSettingsFile, OddFilesRestoreWhatTheyHold)
 		EXPECT_EQ(details.ownerName, c.name);
 		EXPECT_EQ(details.eMailText, c.eMail);
 		EXPECT_EQ(details.postalText, c.postal);
+	}
+}
+
+// Whatever the fields held, each value is one line of the file, and the
+// next read gives back every field.
+TEST(BuyerSettingsFile, LineBreaksInsideAValueStayOnItsLine)
+{
+	struct Case {
+		const char* what;
+		std::string name, eMail, postal;
+		std::string file, readName, readEMail, readPostal;
+	} cases[] = {
+		{"a name ended by Enter", "Ann Buyer\n", "a@b.cd\n", "Ann\nTown\n",
+			"Name: Ann Buyer \nEmailCount: 1\nEmail: a@b.cd\nAddrCount: 2\nAddr: Ann\n"
+			"Addr: Town\n", "Ann Buyer ", "a@b.cd\n", "Ann\nTown\n"},
+		{"a name pasted over two lines", "Ann\r\nBuyer", "", "Town\n",
+			"Name: Ann  Buyer\nAddrCount: 1\nAddr: Town\n", "Ann  Buyer", "", "Town\n"},
+		{"a carriage return inside an address line", "A", "a@b.cd\rx\n", "",
+			"Name: A\nEmailCount: 1\nEmail: a@b.cd x\n", "A", "a@b.cd x\n", ""},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		const std::string file = FormatBuyerSettings(c.name, c.eMail, c.postal);
+		EXPECT_EQ(file, c.file);
+		BuyerDetails details = ParseBuyerSettings(file);
+		EXPECT_EQ(details.ownerName.value_or("(none)"), c.readName);
+		EXPECT_EQ(details.eMailText.value_or(""), c.readEMail);
+		EXPECT_EQ(details.postalText.value_or(""), c.readPostal);
 	}
 }
 

@@ -135,6 +135,8 @@ TEST_F(LicenseScenario, ScreenshotOfTheSelectionWithALicenceWindow)
 	CloseLicense(license, "cancel", "Tile Painter");
 }
 
+// Tab goes round the page's field and the window's buttons, never into a
+// field of a hidden page, and is never typed.
 TEST_F(LicenseScenario, TabStaysOnTheVisibleFieldsOfThePage)
 {
 	automation::KeyDown(automation::KEY_LEFT_SHIFT);
@@ -144,14 +146,28 @@ TEST_F(LicenseScenario, TabStaysOnTheVisibleFieldsOfThePage)
 	ASSERT_EQ(CurrentPage(), kOwnerPage);
 	EXPECT_TRUE(IsFocus(fWindow, "registername"));
 	int32 beeps = automation::BeepCount();
-	automation::PressKey(automation::KEY_TAB);
-	automation::WaitForIdle(fWindow);
-	EXPECT_TRUE(IsFocus(fWindow, "registername")) << "hidden pages' fields are skipped";
-	automation::PressKey(automation::KEY_TAB, B_SHIFT_KEY);
-	automation::WaitForIdle(fWindow);
-	EXPECT_TRUE(IsFocus(fWindow, "registername"));
+	auto focusAfter = [this](uint32 modifiers) {
+		automation::PressKey(automation::KEY_TAB, modifiers);
+		Settle(fWindow);
+		fWindow->Lock();
+		BView* focus = fWindow->CurrentFocus();
+		std::string name = focus != nullptr ? focus->Name() : "(none)";
+		fWindow->Unlock();
+		return name;
+	};
+	std::string round;
+	for (int i = 0; i < 3; i++)
+		round += focusAfter(0) + " ";
+	EXPECT_EQ(round, "back forward registername ");
+	EXPECT_EQ(focusAfter(B_SHIFT_KEY), "forward");
+	EXPECT_EQ(focusAfter(0), "registername");
 	EXPECT_EQ(automation::BeepCount(), beeps);
 	EXPECT_EQ(FieldText(fWindow, "registername"), "Your name here.") << "Tab is not typed";
+	int32 from, to;
+	fWindow->Lock();
+	static_cast<BTextView*>(automation::FindView(fWindow, "registername"))->GetSelection(&from, &to);
+	fWindow->Unlock();
+	EXPECT_EQ(to - from, 15) << "a field Tab reaches has its text selected";
 }
 
 }	// namespace
