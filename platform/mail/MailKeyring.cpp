@@ -78,7 +78,7 @@ status_t RunBounded(const KeyringWork& work, std::string* value = nullptr)
 			"is used instead.\n");
 		return B_TIMED_OUT;
 	}
-	if (value != nullptr)
+	if (value != nullptr && call->status == B_OK)
 		*value = call->value;
 	return call->status;
 }

@@ -147,6 +147,12 @@ MailSettings MailSettings::Load()
 	return Parse(text, filePrivate);
 }
 
+bool MailSettings::ServerIsThisMachine() const
+{
+	return smtpServer == "localhost" || smtpServer == "127.0.0.1" || smtpServer == "::1"
+		|| smtpServer == "[::1]";
+}
+
 int32 MailSettings::EffectivePort() const
 {
 	if (smtpPort > 0)

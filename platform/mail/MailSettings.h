@@ -80,6 +80,10 @@ struct MailSettings {
 	// The path of the settings file.
 	static std::string Path();
 
+	// Whether the server is this machine, which alone may be reached
+	// without TLS when a password is sent.
+	bool ServerIsThisMachine() const;
+
 	// The port to deliver to when none is set.
 	int32 EffectivePort() const;
 

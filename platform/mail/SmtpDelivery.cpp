@@ -87,11 +87,6 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* data)
 	return length;
 }
 
-bool IsThisMachine(const std::string& host)
-{
-	return host == "localhost" || host == "127.0.0.1" || host == "::1" || host == "[::1]";
-}
-
 status_t FromCurl(CURLcode code, long response)
 {
 	if (code == CURLE_OK)
@@ -140,7 +135,7 @@ status_t CheckLogin(const MailSettings& settings)
 			"read that file; make it private (chmod 600).\n", MailSettings::Path().c_str());
 		return B_PERMISSION_DENIED;
 	}
-	if (login && settings.smtpSecurity == "none" && !IsThisMachine(settings.smtpServer)) {
+	if (login && settings.smtpSecurity == "none" && !settings.ServerIsThisMachine()) {
 		fprintf(stderr, "Mail: no login to \"%s\" without TLS; set smtp_security to "
 			"starttls or tls.\n", settings.smtpServer.c_str());
 		return B_PERMISSION_DENIED;
@@ -149,8 +144,7 @@ status_t CheckLogin(const MailSettings& settings)
 }
 
 // A curl handle aimed at the server, with TLS, login and timeouts as the
-// settings say; nullptr when none could be made. The settings and the
-// session must outlive it.
+// settings say; nullptr when none could be made. The session must outlive it.
 CURL* OpenSession(const MailSettings& settings, Session* session)
 {
 	static std::once_flag initialized;
