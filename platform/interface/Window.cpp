@@ -657,10 +657,16 @@ void BWindow::_SetFocus(BView* view)
 {
 	if (view == fFocus)
 		return;
+	// The view losing the focus hears of it while it still has it, so it
+	// draws itself unfocused and tells its owner (a text control invokes);
+	// its own MakeFocus(false) comes back here and is not told again.
 	BView* old = fFocus;
-	fFocus = view;
-	if (old != nullptr)
+	if (old != nullptr && old != fLosingFocus) {
+		fLosingFocus = old;
 		old->MakeFocus(false);
+		fLosingFocus = nullptr;
+	}
+	fFocus = view;
 }
 
 void BWindow::_ViewRemoved(BView* view)

@@ -178,6 +178,7 @@ private:
 	BRect fFrame;
 	BView* fTop = nullptr;
 	BView* fFocus = nullptr;
+	BView* fLosingFocus = nullptr;	// told in _SetFocus that it loses the focus
 	BView* fMouseView = nullptr;
 	BView* fLastMouseView = nullptr;
 	BButton* fDefaultButton = nullptr;
