@@ -777,6 +777,26 @@ TEST_F(MailSettingsScenario, ABuyerSetsUpAServerTestsItSavesAndMailsThroughIt)
 	EXPECT_GT(std::count_if(qwerty.begin(), qwerty.end(), [](uint32 p) {
 		return (p & 0xFF) < 0x80; }), 6) << "six bullets";
 	EXPECT_EQ(showing("s3cret"), qwerty);
+	// Nor does it leave its field: Copy and Cut take nothing.
+	ASSERT_TRUE(be_clipboard->Lock());
+	be_clipboard->Clear();
+	be_clipboard->Data()->AddData("text/plain", B_MIME_TYPE, "before", 6);
+	be_clipboard->Commit();
+	be_clipboard->Unlock();
+	settings->Lock();
+	BTextView* hidden = dynamic_cast<BTextControl*>(automation::FindView(settings, "password"))
+		->TextView();
+	hidden->SelectAll();
+	hidden->Copy(be_clipboard);
+	hidden->Cut(be_clipboard);
+	EXPECT_STREQ(hidden->Text(), "s3cret");
+	settings->Unlock();
+	ASSERT_TRUE(be_clipboard->Lock());
+	const void* data = nullptr;
+	ssize_t length = 0;
+	ASSERT_EQ(be_clipboard->Data()->FindData("text/plain", B_MIME_TYPE, &data, &length), B_OK);
+	EXPECT_EQ(std::string((const char*)data, size_t(length)), "before");
+	be_clipboard->Unlock();
 
 	// No TLS to another machine: refused, nothing written.
 	ClickIntoAlert(settings, "save");
