@@ -224,6 +224,13 @@ status_t MailSettings::Save(MailKeyring& keyring, const MailSettings& previous)
 		create_directory(folder.c_str(), 0700);
 	passwordInKeyring = !smtpPassword.empty() && !smtpUser.empty()
 		&& keyring.Store(smtpServer, smtpUser, smtpPassword) == B_OK;
+	// The file keeps no blanks at a value's ends: such a password would
+	// come back as another.
+	const std::string blanks = " \t";
+	if (!passwordInKeyring && !smtpPassword.empty()
+		&& (blanks.find(smtpPassword.front()) != std::string::npos
+			|| blanks.find(smtpPassword.back()) != std::string::npos))
+		return B_BAD_VALUE;
 	std::string text = Text();
 	// The file may hold the password: it is private before anything is
 	// written, an older file too (its mode would be kept).

@@ -71,6 +71,8 @@ struct MailSettings {
 	// takes it, else into the file; a password this user kept in the
 	// keyring before (previous: what Load gave) is forgotten there when it
 	// is no longer kept there. passwordInKeyring tells where it went.
+	// B_BAD_VALUE (and nothing written) for a value with a line break, or a
+	// password for the file that begins or ends with a blank.
 	status_t Save(MailKeyring& keyring, const MailSettings& previous);
 
 	// The text of a settings file holding these settings, the password

@@ -148,7 +148,8 @@ std::string MailSettingsNotSavedMessage(status_t status)
 {
 	std::string reason = status == B_DEVICE_FULL ? "the disk is full"
 		: status == B_PERMISSION_DENIED ? "the settings folder may not be written"
-		: status == B_BAD_VALUE ? "a field holds a line break"
+		: status == B_BAD_VALUE ? "the password begins or ends with a blank, which only a "
+			"desktop keyring can keep (the settings file cannot)"
 		: "the settings file could not be written";
 	return "The mail settings could not be saved, because " + reason + ".";
 }

@@ -194,14 +194,38 @@ TEST_F(MailSetupTest, APasswordLeavingTheKeyringIsForgottenThere)
 	EXPECT_EQ(ReadFile(MailSettings::Path()).find("smtp_password"), std::string::npos);
 }
 
-TEST_F(MailSetupTest, ALineBreakInAFieldIsRefusedAndTheFileStays)
+TEST_F(MailSetupTest, WhatTheFileCannotKeepIsRefusedAndTheFileStays)
 {
-	WriteFile(MailSettings::Path(), "smtp_server: mail.example.com\n");
-	MemoryKeyring keyring;
-	MailSettings settings = MailSettings::Load();
-	settings.smtpUser = "ann\nsmtp_server: evil.example.com";
-	EXPECT_EQ(settings.Save(keyring, MailSettings::Load()), B_BAD_VALUE);
-	EXPECT_EQ(ReadFile(MailSettings::Path()), "smtp_server: mail.example.com\n");
+	struct Case {
+		const char* what;
+		const char* user;
+		const char* password;
+		bool keyringAnswers;
+		status_t expected;
+	};
+	const Case cases[] = {
+		{"a line break that would add a key", "ann\nsmtp_server: evil.example.com", "pw",
+			true, B_BAD_VALUE},
+		{"a blank the file would trim", "ann", " s3cret", false, B_BAD_VALUE},
+		{"a blank at the end", "ann", "s3cret\t", false, B_BAD_VALUE},
+		{"a blank the keyring keeps", "ann", " s3cret ", true, B_OK},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		WriteFile(MailSettings::Path(), "smtp_server: mail.example.com\n");
+		MemoryKeyring keyring(c.keyringAnswers);
+		MailSettings settings = MailSettings::Load();
+		settings.smtpUser = c.user;
+		settings.smtpPassword = c.password;
+		EXPECT_EQ(settings.Save(keyring, MailSettings::Load()), c.expected);
+		if (c.expected != B_OK) {
+			EXPECT_EQ(ReadFile(MailSettings::Path()), "smtp_server: mail.example.com\n");
+			continue;
+		}
+		MailSettings loaded = MailSettings::Load();
+		ASSERT_EQ(loaded.FetchPassword(keyring), B_OK);
+		EXPECT_EQ(loaded.smtpPassword, c.password);
+	}
 }
 
 TEST_F(MailSetupTest, WithoutASessionBusTheDesktopKeyringFailsAtOnceAndTheFileIsUsed)
