@@ -8,6 +8,7 @@
 #include "windows/PayView.h"
 
 #include <app/Clipboard.h>
+#include <mail/MailSettings.h>
 #include <testing/TinySmtpServer.h>
 #include <interface/TextControl.h>
 #include <app/Message.h>
@@ -406,10 +407,7 @@ protected:
 		EXPECT_EQ(system(command.c_str()), 0);
 	}
 
-	static std::string MailSettingsPath()
-	{
-		return std::string(getenv("XDG_CONFIG_HOME")) + "/Mail Settings";
-	}
+	static std::string MailSettingsPath() { return MailSettings::Path(); }
 
 	void AimAt(const TinySmtpServer* server, const std::string& extra = "")
 	{
