@@ -2,36 +2,17 @@
 
 #include <app/AppDefs.h>
 #include <app/Application.h>
+#include <app/DesktopCommand.h>
 #include <app/Message.h>
 #include <app/Messenger.h>
 #include <storage/Entry.h>
 
-#include <cerrno>
-#include <chrono>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <spawn.h>
 #include <string>
 #include <strings.h>
-#include <sys/wait.h>
-#include <thread>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
-const auto kLaunchWait = std::chrono::seconds(2);
-
-struct Child {
-	std::mutex lock;
-	std::condition_variable ended;
-	bool done = false;
-	int status = 0;
-};
-
-// Runs "xdg-open <path>" and judges it by its exit when that comes soon.
+// Runs "xdg-open <path>".
 status_t OpenWithDesktop(const std::string& path, team_id* team)
 {
 	// Absolute paths only: nothing a name holds can be taken as an option.
@@ -40,28 +21,7 @@ status_t OpenWithDesktop(const std::string& path, team_id* team)
 	BEntry entry(path.c_str());
 	if (!entry.Exists())
 		return B_ENTRY_NOT_FOUND;
-	std::vector<char*> argv = {const_cast<char*>("xdg-open"), const_cast<char*>(path.c_str()),
-		nullptr};
-	pid_t pid;
-	if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0)
-		return B_LAUNCH_FAILED;
-	if (team != nullptr)
-		*team = team_id(pid);
-	// The launcher is reaped on a thread of its own, however long it runs.
-	auto child = std::make_shared<Child>();
-	std::thread([child, pid] {
-		int status = 0;
-		while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-		}
-		std::lock_guard<std::mutex> guard(child->lock);
-		child->done = true;
-		child->status = status;
-		child->ended.notify_all();
-	}).detach();
-	std::unique_lock<std::mutex> guard(child->lock);
-	if (!child->ended.wait_for(guard, kLaunchWait, [&] { return child->done; }))
-		return B_OK;
-	return WIFEXITED(child->status) && WEXITSTATUS(child->status) == 0 ? B_OK : B_LAUNCH_FAILED;
+	return run_desktop_command({"xdg-open", path}, team);
 }
 
 }	// namespace

@@ -70,12 +70,31 @@ void BTextView::_Layout()
 		if (IsContinuation(c))
 			continue;
 		int32 end = _NextChar(i);
-		if (StringWidth(fText.c_str() + lineStart, end - lineStart) > width && i > lineStart) {
+		if (_TextWidth(lineStart, end) > width && i > lineStart) {
 			lineStart = lastBreak > lineStart ? lastBreak : i;
 			lastBreak = -1;
 			fLines.push_back(lineStart);
 		}
 	}
+}
+
+std::string BTextView::_ShownText(int32 start, int32 end) const
+{
+	if (!fTypingHidden)
+		return fText.substr(size_t(start), size_t(end - start));
+	// One bullet a character, never a hint of which.
+	std::string bullets;
+	for (int32 i = start; i < end; i = _NextChar(i))
+		bullets += "\u2022";
+	return bullets;
+}
+
+float BTextView::_TextWidth(int32 start, int32 end) const
+{
+	if (!fTypingHidden)
+		return StringWidth(fText.c_str() + start, end - start);
+	const std::string shown = _ShownText(start, end);
+	return StringWidth(shown.c_str(), int32(shown.size()));
 }
 
 int32 BTextView::_LineEnd(int32 line) const
@@ -104,7 +123,7 @@ float BTextView::LineWidth(int32 line) const
 {
 	if (line < 0 || line >= CountLines())
 		return 0;
-	return StringWidth(fText.c_str() + fLines[line], _LineEnd(line) - fLines[line]);
+	return _TextWidth(fLines[line], _LineEnd(line));
 }
 
 float BTextView::_LineLeft(int32 line) const
@@ -148,7 +167,7 @@ BPoint BTextView::PointAt(int32 offset, float* height) const
 	const int32 line = LineAt(offset);
 	if (height != nullptr)
 		*height = LineHeight();
-	return BPoint(_LineLeft(line) + StringWidth(fText.c_str() + fLines[line], offset - fLines[line]),
+	return BPoint(_LineLeft(line) + _TextWidth(fLines[line], offset),
 		fTextRect.top + line * LineHeight());
 }
 
@@ -161,8 +180,8 @@ int32 BTextView::OffsetAt(BPoint point) const
 	int32 offset = start;
 	while (offset < end) {
 		int32 next = _NextChar(offset);
-		float a = StringWidth(fText.c_str() + start, offset - start);
-		float b = StringWidth(fText.c_str() + start, next - start);
+		float a = _TextWidth(start, offset);
+		float b = _TextWidth(start, next);
 		if (point.x < left + (a + b) / 2)
 			break;
 		offset = next;
@@ -501,15 +520,16 @@ void BTextView::Draw(BRect update)
 		const int32 start = fLines[i], end = _LineEnd(i);
 		const float left = _LineLeft(i);
 		if (showSelection && fSelEnd > start && fSelStart <= end) {
-			float a = left + StringWidth(fText.c_str() + start, std::max(fSelStart, start) - start);
-			float b = left + StringWidth(fText.c_str() + start, std::min(fSelEnd, end) - start);
+			float a = left + _TextWidth(start, std::max(fSelStart, start));
+			float b = left + _TextWidth(start, std::min(fSelEnd, end));
 			if (fSelEnd > end)
 				b = std::max(b, fTextRect.right);
 			SetHighColor(control_look::kTextSelection);
 			FillRect(BRect(a, top, std::max(a, b - 1), top + line - 1));
 		}
 		SetHighColor(fTextColor);
-		DrawString(fText.c_str() + start, end - start, BPoint(left, top + h.ascent));
+		const std::string shown = _ShownText(start, end);
+		DrawString(shown.c_str(), int32(shown.size()), BPoint(left, top + h.ascent));
 	}
 	if (IsFocus() && fEditable && fSelStart == fSelEnd && Window() != nullptr
 		&& Window()->IsActive()) {
@@ -582,9 +602,21 @@ void BTextView::MessageReceived(BMessage* message)
 	}
 }
 
+void BTextView::HideTyping(bool enabled)
+{
+	fTypingHidden = enabled;
+	_Changed();
+}
+
+bool BTextView::IsTypingHidden() const
+{
+	return fTypingHidden;
+}
+
 void BTextView::Copy(BClipboard* clipboard)
 {
-	if (clipboard == nullptr || fSelStart == fSelEnd || !fSelectable || !clipboard->Lock())
+	// Hidden text stays in its field.
+	if (fTypingHidden || clipboard == nullptr || fSelStart == fSelEnd || !fSelectable || !clipboard->Lock())
 		return;
 	clipboard->Clear();
 	clipboard->Data()->AddData("text/plain", B_MIME_TYPE, fText.data() + fSelStart,
@@ -595,7 +627,7 @@ void BTextView::Copy(BClipboard* clipboard)
 
 void BTextView::Cut(BClipboard* clipboard)
 {
-	if (!fEditable)
+	if (!fEditable || fTypingHidden)
 		return;
 	Copy(clipboard);
 	if (fSelStart != fSelEnd)

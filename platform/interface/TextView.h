@@ -81,6 +81,10 @@ public:
 	int32 MaxBytes() const;
 	void DisallowChar(uint32 c);
 	void AllowChar(uint32 c);
+	// A password's field: each character is drawn as a bullet, and the
+	// text is neither copied nor cut. Text() is what was typed.
+	void HideTyping(bool enabled);
+	bool IsTypingHidden() const;
 	void SetFontAndColor(const BFont* font, uint32 mode = B_FONT_ALL,
 		const rgb_color* color = nullptr);
 	void GetFontAndColor(BFont* font, uint32* mode, rgb_color* color = nullptr) const;
@@ -93,6 +97,9 @@ protected:
 
 private:
 	void _Layout();
+	// The text from start to end as it is drawn, and its width.
+	std::string _ShownText(int32 start, int32 end) const;
+	float _TextWidth(int32 start, int32 end) const;
 	float _LineLeft(int32 line) const;
 	int32 _LineEnd(int32 line) const;
 	int32 _PreviousChar(int32 offset) const;
@@ -119,6 +126,7 @@ private:
 	bool fEditable = true;
 	bool fSelectable = true;
 	bool fSelecting = false;
+	bool fTypingHidden = false;
 	int32 fMaxBytes = INT32_MAX;
 	std::set<uint32> fDisallowed;
 	rgb_color fTextColor = {0, 0, 0, 255};

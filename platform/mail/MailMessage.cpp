@@ -1,5 +1,6 @@
 #include <mail/MailMessage.h>
 
+#include <mail/MailKeyring.h>
 #include <mail/MailOutbox.h>
 #include <mail/MailSettings.h>
 #include <mail/MailText.h>
@@ -53,14 +54,16 @@ bool IsListField(const std::string& name)
 	return Is(name, B_MAIL_TO) || Is(name, B_MAIL_CC) || Is(name, B_MAIL_BCC);
 }
 
-std::string MessageId()
+// The sender's domain names the message, as the machine's name says
+// nothing outside it; a domain beyond ASCII cannot stand in the field.
+std::string MessageId(const std::string& sender)
 {
-	char host[256] = "localhost";
-	gethostname(host, sizeof(host) - 1);
-	host[sizeof(host) - 1] = '\0';
+	std::string domain = sender.substr(sender.rfind('@') + 1);
+	if (domain.empty() || !mail_text::IsAscii(domain))
+		domain = "localhost";
 	char id[400];
 	snprintf(id, sizeof(id), "<%lld.%d.%u@%s>", (long long)time(nullptr), int(getpid()),
-		unsigned(sMessageCount++), host);
+		unsigned(sMessageCount++), domain.c_str());
 	return id;
 }
 
@@ -177,7 +180,7 @@ status_t BMailMessage::Compose(std::string* text) const
 	if (FindField("Date") == nullptr)
 		add("Date", mail_text::DateText(time(nullptr)));
 	if (FindField("Message-ID") == nullptr)
-		add("Message-ID", MessageId());
+		add("Message-ID", MessageId(from));
 	if (FindField("MIME-Version") == nullptr) {
 		add("MIME-Version", "1.0");
 		add("Content-Type", std::string("text/plain; charset=")
@@ -226,6 +229,7 @@ status_t BMailMessage::Send(bool sendNow, bool removeWhenSent)
 		return status;
 	if (!sendNow || settings.smtpServer.empty())
 		return B_OK;
+	settings.FetchPassword(MailKeyring::Default());
 	status = smtp_delivery::Deliver(settings, from, recipients, text);
 	if (status != B_OK)
 		return status;

@@ -34,10 +34,13 @@
 // timeouts; a window queues with Send(false) and has a MailSender
 // (MailSender.h) deliver the outbox instead.
 //
-// A password for the SMTP server is read only from a settings file private
-// to its owner (mode 0600); otherwise Send refuses to deliver with
-// B_PERMISSION_DENIED. Passwords are sent only over TLS (or to this machine)
-// and are never logged.
+// A password for the SMTP server comes from the desktop keyring when the
+// settings say it is kept there (MailKeyring.h), else only from a settings
+// file private to its owner (mode 0600); otherwise Send refuses to deliver
+// with B_PERMISSION_DENIED. Passwords are sent only over TLS (or to this
+// machine) and are never logged. An 8-bit body goes as it is only to a
+// server that offers 8BITMIME, quoted-printable to any other; the
+// Message-ID is named after the sender's domain.
 
 #include <support/SupportDefs.h>
 #include <support/UTF8.h>

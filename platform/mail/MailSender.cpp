@@ -4,6 +4,7 @@
 #include <mail/MailOutbox.h>
 #include <mail/MailSettings.h>
 #include <mail/MailText.h>
+#include <mail/MailKeyring.h>
 #include <mail/SmtpDelivery.h>
 
 #include <app/Message.h>
@@ -145,6 +146,8 @@ void MailSender::SendRound(int32 round)
 	status_t result = B_OK;
 	int32 sent = 0;
 	bool server = !settings.smtpServer.empty();
+	if (server && !waiting.empty())
+		settings.FetchPassword(MailKeyring::Default());
 	for (size_t i = 0; server && i < waiting.size() && !fQuit; i++) {
 		status_t status = SendFile(settings, waiting[i]);
 		if (status == B_OK)

@@ -1,7 +1,10 @@
 #include <mail/MailSettings.h>
 
+#include <mail/MailKeyring.h>
+#include <storage/Directory.h>
 #include <storage/FindDirectory.h>
 #include <storage/Path.h>
+#include <storage/ReplaceFile.h>
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -11,6 +14,19 @@
 namespace {
 
 const size_t kMaxFileSize = 64 * 1024;
+const MailSettings kDefaults;
+
+void AddLine(std::string& text, const char* key, const std::string& value)
+{
+	if (!value.empty())
+		text += std::string(key) + ": " + value + "\n";
+}
+
+// A value ends at its line's end: a line break would start another key.
+bool FitsOneLine(const std::string& value)
+{
+	return value.find_first_of("\r\n") == std::string::npos;
+}
 
 std::string Trimmed(const std::string& text)
 {
@@ -51,6 +67,10 @@ void SetSystemKey(MailSettings& settings, const std::string& key,
 		settings.smtpTimeout = atoi(value.c_str());
 	else if (key == "smtp_user")
 		settings.smtpUser = value;
+	else if (key == "smtp_ca_file")
+		settings.smtpCaFile = value;
+	else if (key == "smtp_password_store")
+		settings.passwordInKeyring = value == "keyring";
 	else if (key == "smtp_password") {
 		if (filePrivate)
 			settings.smtpPassword = value;
@@ -126,6 +146,12 @@ MailSettings MailSettings::Load()
 	return Parse(text, filePrivate);
 }
 
+bool MailSettings::ServerIsThisMachine() const
+{
+	return smtpServer == "localhost" || smtpServer == "127.0.0.1" || smtpServer == "::1"
+		|| smtpServer == "[::1]";
+}
+
 int32 MailSettings::EffectivePort() const
 {
 	if (smtpPort > 0)
@@ -142,4 +168,77 @@ std::string MailSettings::EffectiveOutbox() const
 		return std::string();
 	path.Append("outbox");
 	return path.Path();
+}
+
+std::string MailSettings::Text() const
+{
+	std::string text = "# The mail settings; the Mail Settings window writes this file.\n";
+	AddLine(text, "outbox", outbox);
+	AddLine(text, "smtp_server", smtpServer);
+	AddLine(text, "smtp_port", smtpPort > 0 ? std::to_string(smtpPort) : "");
+	AddLine(text, "smtp_security", smtpSecurity);
+	AddLine(text, "smtp_user", smtpUser);
+	if (passwordInKeyring)
+		AddLine(text, "smtp_password_store", "keyring");
+	else
+		AddLine(text, "smtp_password", smtpPassword);
+	AddLine(text, "smtp_ca_file", smtpCaFile);
+	if (smtpConnectTimeout != kDefaults.smtpConnectTimeout)
+		AddLine(text, "smtp_connect_timeout", std::to_string(smtpConnectTimeout));
+	if (smtpTimeout != kDefaults.smtpTimeout)
+		AddLine(text, "smtp_timeout", std::to_string(smtpTimeout));
+	for (const MailAccountSettings& account : accounts) {
+		text += "[account]\n";
+		AddLine(text, "real_name", account.realName);
+		AddLine(text, "reply_to", account.replyTo);
+		AddLine(text, "pop_host", account.popHost);
+		AddLine(text, "pop_user", account.popUser);
+	}
+	return text;
+}
+
+status_t MailSettings::FetchPassword(MailKeyring& keyring)
+{
+	if (!passwordInKeyring || smtpUser.empty())
+		return B_OK;
+	return keyring.Lookup(smtpServer, smtpUser, &smtpPassword);
+}
+
+status_t MailSettings::Save(MailKeyring& keyring, const MailSettings& previous)
+{
+	for (const std::string* value : {&outbox, &smtpServer, &smtpSecurity, &smtpUser,
+			&smtpPassword, &smtpCaFile}) {
+		if (!FitsOneLine(*value))
+			return B_BAD_VALUE;
+	}
+	for (const MailAccountSettings& account : accounts) {
+		if (!FitsOneLine(account.realName) || !FitsOneLine(account.replyTo))
+			return B_BAD_VALUE;
+	}
+	std::string path = Path();
+	if (path.empty())
+		return B_ENTRY_NOT_FOUND;
+	std::string folder = path.substr(0, path.rfind('/'));
+	if (!folder.empty())
+		create_directory(folder.c_str(), 0700);
+	passwordInKeyring = !smtpPassword.empty() && !smtpUser.empty()
+		&& keyring.Store(smtpServer, smtpUser, smtpPassword) == B_OK;
+	// The file keeps no blanks at a value's ends: such a password would
+	// come back as another.
+	const std::string blanks = " \t";
+	if (!passwordInKeyring && !smtpPassword.empty()
+		&& (blanks.find(smtpPassword.front()) != std::string::npos
+			|| blanks.find(smtpPassword.back()) != std::string::npos))
+		return B_BAD_VALUE;
+	std::string text = Text();
+	// The file may hold the password: it is private before anything is
+	// written, an older file too (its mode would be kept).
+	chmod(path.c_str(), S_IRUSR | S_IWUSR);
+	status_t status = replace_file(path.c_str(), text.data(), text.size(), S_IRUSR | S_IWUSR);
+	if (status != B_OK)
+		return status;
+	bool sameEntry = previous.smtpServer == smtpServer && previous.smtpUser == smtpUser;
+	if (previous.passwordInKeyring && !(passwordInKeyring && sameEntry))
+		keyring.Remove(previous.smtpServer, previous.smtpUser);
+	return B_OK;
 }

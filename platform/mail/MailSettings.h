@@ -14,6 +14,10 @@
 //   smtp_user: ann
 //   smtp_password: ...                  read only while the file is private
 //                                       to its owner (mode 0600 or stricter)
+//   smtp_password_store: keyring        the password is in the desktop's
+//                                       keyring instead (MailKeyring.h)
+//   smtp_ca_file: /etc/ssl/company.pem  certificates to trust besides the
+//                                       system's, for a company's own server
 //   smtp_connect_timeout: 20            seconds to reach the server
 //   smtp_timeout: 120                   seconds for a whole delivery
 //   [account]                           starts one mail account
@@ -26,6 +30,8 @@
 // are ignored, so the file may grow without breaking older readers.
 
 #include <support/SupportDefs.h>
+
+class MailKeyring;
 
 #include <string>
 #include <vector>
@@ -47,6 +53,8 @@ struct MailSettings {
 	std::string smtpUser;
 	std::string smtpPassword;
 	bool passwordRefused = false;
+	bool passwordInKeyring = false;	// smtpPassword comes from FetchPassword
+	std::string smtpCaFile;	// PEM certificates to trust; empty: the system's
 	int32 smtpConnectTimeout = 20;	// seconds
 	int32 smtpTimeout = 120;	// seconds, the whole delivery
 	std::vector<MailAccountSettings> accounts;
@@ -55,11 +63,33 @@ struct MailSettings {
 	// the file it came from is private.
 	static MailSettings Parse(const std::string& text, bool filePrivate);
 
-	// The settings of this user; defaults when there is no file.
+	// The settings of this user; defaults when there is no file. A password
+	// kept in the keyring is fetched only by FetchPassword.
 	static MailSettings Load();
+
+	// Fills smtpPassword from the keyring when it is kept there; B_OK, or
+	// the keyring's answer (the password stays empty then).
+	status_t FetchPassword(MailKeyring& keyring);
+
+	// Writes these settings as the file of Path(), private to its owner
+	// (0600), replacing it whole. The password goes to the keyring when it
+	// takes it, else into the file; a password this user kept in the
+	// keyring before (previous: what Load gave) is forgotten there when it
+	// is no longer kept there. passwordInKeyring tells where it went.
+	// B_BAD_VALUE (and nothing written) for a value with a line break, or a
+	// password for the file that begins or ends with a blank.
+	status_t Save(MailKeyring& keyring, const MailSettings& previous);
+
+	// The text of a settings file holding these settings, the password
+	// included only when passwordInKeyring is false.
+	std::string Text() const;
 
 	// The path of the settings file: the one place that says where it is.
 	static std::string Path();
+
+	// Whether the server is this machine, which alone may be reached
+	// without TLS when a password is sent.
+	bool ServerIsThisMachine() const;
 
 	// The port to deliver to when none is set.
 	int32 EffectivePort() const;

@@ -159,6 +159,30 @@ std::string NameText(const std::string& name)
 	return quoted + "\"";
 }
 
+// One line as quoted-printable: soft breaks keep every line within 76.
+std::string QuotedPrintableLine(const std::string& line)
+{
+	std::string encoded;
+	size_t width = 0;
+	for (size_t i = 0; i < line.size(); i++) {
+		uint8_t c = uint8_t(line[i]);
+		bool last = i + 1 == line.size();
+		char piece[4];
+		if ((c >= 33 && c <= 126 && c != '=') || ((c == ' ' || c == '\t') && !last))
+			snprintf(piece, sizeof(piece), "%c", c);
+		else
+			snprintf(piece, sizeof(piece), "=%02X", c);
+		size_t length = std::char_traits<char>::length(piece);
+		if (width + length > 75) {
+			encoded += "=\r\n";
+			width = 0;
+		}
+		encoded += piece;
+		width += length;
+	}
+	return encoded;
+}
+
 }	// namespace
 
 bool IsAscii(const std::string& text)
@@ -267,31 +291,28 @@ std::string BodyText(const std::string& text, bool* quoted)
 	for (const std::string& l : lines)
 		*quoted = *quoted || l.size() > kMaxLine;
 	std::string out;
-	for (const std::string& l : lines) {
-		if (!*quoted) {
-			out += l + "\r\n";
-			continue;
-		}
-		// Quoted-printable: soft breaks keep every line within 76.
-		std::string encoded;
-		size_t width = 0;
-		for (size_t i = 0; i < l.size(); i++) {
-			uint8_t c = uint8_t(l[i]);
-			bool last = i + 1 == l.size();
-			char piece[4];
-			if ((c >= 33 && c <= 126 && c != '=') || ((c == ' ' || c == '\t') && !last))
-				snprintf(piece, sizeof(piece), "%c", c);
-			else
-				snprintf(piece, sizeof(piece), "=%02X", c);
-			size_t length = std::char_traits<char>::length(piece);
-			if (width + length > 75) {
-				encoded += "=\r\n";
-				width = 0;
-			}
-			encoded += piece;
-			width += length;
-		}
-		out += encoded + "\r\n";
+	for (const std::string& l : lines)
+		out += (*quoted ? QuotedPrintableLine(l) : l) + "\r\n";
+	return out;
+}
+
+std::string SevenBitMessage(const std::string& message)
+{
+	const std::string kField = "\r\nContent-Transfer-Encoding: 8bit\r\n";
+	size_t headerEnd = message.find("\r\n\r\n");
+	size_t field = message.find(kField);
+	if (headerEnd == std::string::npos || field == std::string::npos || field >= headerEnd)
+		return message;
+	std::string out = message.substr(0, field)
+		+ "\r\nContent-Transfer-Encoding: quoted-printable\r\n"
+		+ message.substr(field + kField.size(), headerEnd + 4 - field - kField.size());
+	size_t start = headerEnd + 4;
+	while (start < message.size()) {
+		size_t end = message.find("\r\n", start);
+		if (end == std::string::npos)
+			end = message.size();
+		out += QuotedPrintableLine(message.substr(start, end - start)) + "\r\n";
+		start = end + 2;
 	}
 	return out;
 }

@@ -34,6 +34,11 @@ bool ToLatin1(const std::string& utf8, std::string* latin1);
 // printable (*quoted is set then).
 std::string BodyText(const std::string& text, bool* quoted);
 
+// A composed message whose body is 8-bit (Content-Transfer-Encoding: 8bit)
+// made 7-bit: the body as quoted-printable, the field saying so. Any other
+// message comes back as it is.
+std::string SevenBitMessage(const std::string& message);
+
 // "Sun, 20 Dec 2026 20:03:06 +0000".
 std::string DateText(time_t when);
 

@@ -23,18 +23,26 @@ struct Upload {
 struct Session {
 	const std::atomic<bool>* cancel;
 	bool utf8Offered = false;
+	bool eightBitOffered = false;
+	std::string* transcript = nullptr;	// every answer, when asked for
 };
 
-// Watches the server's answers for the SMTPUTF8 extension.
+// Watches the server's answers for the SMTPUTF8 and 8BITMIME extensions.
 int WatchAnswers(CURL*, curl_infotype type, char* data, size_t size, void* user)
 {
 	if (type != CURLINFO_HEADER_IN)
 		return 0;
+	Session* session = static_cast<Session*>(user);
+	if (session->transcript != nullptr)
+		session->transcript->append(data, size);
 	std::string line(data, size);
 	for (char& c : line)
 		c = char(toupper(uint8_t(c)));
-	if (line.rfind("250", 0) == 0 && line.find("SMTPUTF8") != std::string::npos)
-		static_cast<Session*>(user)->utf8Offered = true;
+	if (line.rfind("250", 0) != 0)
+		return 0;
+	session->utf8Offered = session->utf8Offered || line.find("SMTPUTF8") != std::string::npos;
+	session->eightBitOffered = session->eightBitOffered
+		|| line.find("8BITMIME") != std::string::npos;
 	return 0;
 }
 
@@ -62,6 +70,14 @@ bool NeedsUtf8(const std::string& from, const std::vector<std::string>& recipien
 	return !ascii;
 }
 
+bool HasEightBitBody(const std::string& message)
+{
+	size_t headerEnd = message.find("\r\n\r\n");
+	return headerEnd != std::string::npos
+		&& message.substr(0, headerEnd).find("\r\nContent-Transfer-Encoding: 8bit")
+			!= std::string::npos;
+}
+
 size_t ReadUpload(char* buffer, size_t size, size_t count, void* data)
 {
 	Upload* upload = static_cast<Upload*>(data);
@@ -69,11 +85,6 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* data)
 	memcpy(buffer, upload->text->data() + upload->done, length);
 	upload->done += length;
 	return length;
-}
-
-bool IsThisMachine(const std::string& host)
-{
-	return host == "localhost" || host == "127.0.0.1" || host == "::1" || host == "[::1]";
 }
 
 status_t FromCurl(CURLcode code, long response)
@@ -113,28 +124,68 @@ std::string ServerUrl(const MailSettings& settings)
 	return scheme + host + ":" + std::to_string(settings.EffectivePort());
 }
 
+
+// A login only where the password is safe: from a private settings file,
+// and over TLS unless the server is this machine.
+status_t CheckLogin(const MailSettings& settings)
+{
+	const bool login = !settings.smtpUser.empty();
+	if (login && settings.passwordRefused) {
+		fprintf(stderr, "Mail: the SMTP password in \"%s\" is not used, since others may "
+			"read that file; make it private (chmod 600).\n", MailSettings::Path().c_str());
+		return B_PERMISSION_DENIED;
+	}
+	if (login && settings.smtpSecurity == "none" && !settings.ServerIsThisMachine()) {
+		fprintf(stderr, "Mail: no login to \"%s\" without TLS; set smtp_security to "
+			"starttls or tls.\n", settings.smtpServer.c_str());
+		return B_PERMISSION_DENIED;
+	}
+	return B_OK;
+}
+
+// A curl handle aimed at the server, with TLS, login and timeouts as the
+// settings say; nullptr when none could be made. The session must outlive it.
+CURL* OpenSession(const MailSettings& settings, Session* session)
+{
+	static std::once_flag initialized;
+	std::call_once(initialized, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+	CURL* curl = curl_easy_init();
+	if (curl == nullptr)
+		return nullptr;
+	curl_easy_setopt(curl, CURLOPT_URL, ServerUrl(settings).c_str());
+	curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+	if (!settings.smtpCaFile.empty())
+		curl_easy_setopt(curl, CURLOPT_CAINFO, settings.smtpCaFile.c_str());
+	curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+	curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(settings.smtpConnectTimeout));
+	curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(settings.smtpTimeout));
+	curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, WatchAnswers);
+	curl_easy_setopt(curl, CURLOPT_DEBUGDATA, session);
+	curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);	// what feeds WatchAnswers
+	curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, IgnoreAnswer);
+	curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+	curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancel);
+	curl_easy_setopt(curl, CURLOPT_XFERINFODATA, session);
+	if (settings.smtpSecurity != "none")
+		curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+	if (!settings.smtpUser.empty()) {
+		curl_easy_setopt(curl, CURLOPT_USERNAME, settings.smtpUser.c_str());
+		curl_easy_setopt(curl, CURLOPT_PASSWORD, settings.smtpPassword.c_str());
+	}
+	return curl;
+}
+
 }	// namespace
 
 status_t Deliver(const MailSettings& settings, const std::string& from,
 	const std::vector<std::string>& recipients, const std::string& message,
 	const std::atomic<bool>* cancel)
 {
-	const bool login = !settings.smtpUser.empty();
-	const bool clear = settings.smtpSecurity == "none";
-	if (login && settings.passwordRefused) {
-		fprintf(stderr, "Mail: the SMTP password in \"%s\" is not used, since others may "
-			"read that file; make it private (chmod 600).\n", MailSettings::Path().c_str());
-		return B_PERMISSION_DENIED;
-	}
-	if (login && clear && !IsThisMachine(settings.smtpServer)) {
-		fprintf(stderr, "Mail: no login to \"%s\" without TLS; set smtp_security to "
-			"starttls or tls.\n", settings.smtpServer.c_str());
-		return B_PERMISSION_DENIED;
-	}
-
-	static std::once_flag initialized;
-	std::call_once(initialized, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-	CURL* curl = curl_easy_init();
+	status_t status = CheckLogin(settings);
+	if (status != B_OK)
+		return status;
+	Session session{cancel};
+	CURL* curl = OpenSession(settings, &session);
 	if (curl == nullptr)
 		return B_NO_MEMORY;
 	std::string url = ServerUrl(settings);
@@ -142,47 +193,33 @@ status_t Deliver(const MailSettings& settings, const std::string& from,
 	curl_slist* to = nullptr;
 	for (const std::string& recipient : recipients)
 		to = curl_slist_append(to, ("<" + recipient + ">").c_str());
-	Upload upload{&message};
-	Session session{cancel};
-
-	curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-	curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-	curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-	curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(settings.smtpConnectTimeout));
-	curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(settings.smtpTimeout));
-	curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, WatchAnswers);
-	curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &session);
-	curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);	// what feeds WatchAnswers
-	curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, IgnoreAnswer);
-	curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-	curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancel);
-	curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &session);
-	if (!clear)
-		curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-	if (login) {
-		curl_easy_setopt(curl, CURLOPT_USERNAME, settings.smtpUser.c_str());
-		curl_easy_setopt(curl, CURLOPT_PASSWORD, settings.smtpPassword.c_str());
-	}
 
 	CURLcode code = CURLE_OK;
 	long response = 0;
 	bool refusedUtf8 = false;
-	if (NeedsUtf8(from, recipients, message)) {
+	bool needsUtf8 = NeedsUtf8(from, recipients, message);
+	bool eightBit = HasEightBitBody(message);
+	std::string sevenBit;
+	if (needsUtf8 || eightBit) {
 		// curl adds SMTPUTF8 to MAIL FROM only when offered, but sends the
-		// address anyway when not: ask first (a NOOP on the same connection)
-		// and send nothing a server without the extension cannot take.
+		// address anyway when not, and sends 8-bit bodies to any server: ask
+		// first (a NOOP on the same connection) and send only what the
+		// server takes.
 		curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NOOP");
 		code = curl_easy_perform(curl);
 		curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, nullptr);
-		refusedUtf8 = code == CURLE_OK && !session.utf8Offered;
+		refusedUtf8 = code == CURLE_OK && needsUtf8 && !session.utf8Offered;
+		if (code == CURLE_OK && eightBit && !session.eightBitOffered)
+			sevenBit = mail_text::SevenBitMessage(message);
 	}
+	Upload upload{sevenBit.empty() ? &message : &sevenBit};
 	if (code == CURLE_OK && !refusedUtf8) {
 		curl_easy_setopt(curl, CURLOPT_MAIL_FROM, mailFrom.c_str());
 		curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, to);
 		curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
 		curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadUpload);
 		curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
-		curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(message.size()));
+		curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.text->size()));
 		code = curl_easy_perform(curl);
 	}
 	curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
@@ -198,6 +235,27 @@ status_t Deliver(const MailSettings& settings, const std::string& from,
 	curl_slist_free_all(to);
 	curl_easy_cleanup(curl);
 	return refusedUtf8 ? B_MAIL_INVALID_MAIL : FromCurl(code, response);
+}
+
+status_t Probe(const MailSettings& settings, std::string* answers)
+{
+	answers->clear();
+	status_t status = CheckLogin(settings);
+	if (status != B_OK)
+		return status;
+	Session session{nullptr};
+	session.transcript = answers;
+	CURL* curl = OpenSession(settings, &session);
+	if (curl == nullptr)
+		return B_NO_MEMORY;
+	curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NOOP");
+	CURLcode code = curl_easy_perform(curl);
+	long response = 0;
+	curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
+	if (code != CURLE_OK)
+		answers->append(curl_easy_strerror(code)).append("\n");
+	curl_easy_cleanup(curl);
+	return FromCurl(code, response);
 }
 
 }	// namespace smtp_delivery

@@ -24,6 +24,12 @@ status_t Deliver(const MailSettings& settings, const std::string& from,
 	const std::vector<std::string>& recipients, const std::string& message,
 	const std::atomic<bool>* cancel = nullptr);
 
+// Connects to the server as Deliver would (TLS, login) and asks it for
+// nothing but a NOOP: B_OK when all of that went well, else the reason as
+// for Deliver. *answers gets the server's answers, line by line, then
+// curl's words for what failed; neither ever holds the password.
+status_t Probe(const MailSettings& settings, std::string* answers);
+
 }	// namespace smtp_delivery
 
 #endif

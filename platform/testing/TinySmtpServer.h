@@ -3,8 +3,17 @@
 
 // For tests: an SMTP server on 127.0.0.1 (a free port) that takes one
 // connection after another on a thread of its own and speaks just enough to
-// accept messages, refuse them, or say nothing at all. Every wait is bounded;
-// what it recorded is read after Finish().
+// accept messages, refuse them, or say nothing at all; with startTls it
+// offers STARTTLS under a certificate of its own for "localhost" and
+// 127.0.0.1, which CertificateFile() holds for the client to trust, and
+// offers AUTH only once TLS is on. Every wait is bounded; what it recorded
+// is read after Finish(). Tests that include it link OpenSSL.
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -24,6 +33,8 @@ public:
 		int recipientAnswer = 250;	// what RCPT TO is answered
 		bool offerUtf8 = false;	// SMTPUTF8 among the extensions
 		bool silent = false;	// takes connections, never answers
+		bool offer8BitMime = true;	// 8BITMIME among the extensions
+		bool startTls = false;	// STARTTLS offered, and AUTH only after it
 	};
 
 	TinySmtpServer() : TinySmtpServer(Options{}) {}
@@ -39,6 +50,8 @@ public:
 		getsockname(fListener, reinterpret_cast<sockaddr*>(&address), &length);
 		fPort = ntohs(address.sin_port);
 		listen(fListener, 4);
+		if (fOptions.startTls)
+			MakeCertificate();
 		fThread = std::thread([this] { Serve(); });
 	}
 
@@ -46,7 +59,16 @@ public:
 	{
 		Finish();
 		close(fListener);
+		if (fContext != nullptr)
+			SSL_CTX_free(fContext);
+		if (!fCertificateFile.empty())
+			unlink(fCertificateFile.c_str());
 	}
+
+	// The server's certificate (PEM), with startTls.
+	const std::string& CertificateFile() const { return fCertificateFile; }
+	// Whether a message came after STARTTLS.
+	bool DataOverTls() const { return fDataOverTls; }
 
 	int Port() const { return fPort; }
 
@@ -86,19 +108,80 @@ private:
 				return true;
 			}
 			char chunk[4096];
-			if (!WaitReadable(fd))
+			if ((fTls == nullptr || SSL_pending(fTls) == 0) && !WaitReadable(fd))
 				return false;
-			ssize_t count = read(fd, chunk, sizeof(chunk));
+			ssize_t count = fTls != nullptr ? SSL_read(fTls, chunk, sizeof(chunk))
+				: read(fd, chunk, sizeof(chunk));
 			if (count <= 0)
 				return false;
 			fBuffer.append(chunk, size_t(count));
 		}
 	}
 
-	static void Say(int fd, const std::string& text)
+	void Say(int fd, const std::string& text)
 	{
 		std::string line = text + "\r\n";
-		(void)!write(fd, line.data(), line.size());
+		if (fTls != nullptr)
+			SSL_write(fTls, line.data(), int(line.size()));
+		else
+			(void)!write(fd, line.data(), line.size());
+	}
+
+	// A key and a certificate made now, valid for an hour.
+	void MakeCertificate()
+	{
+		EVP_PKEY* key = EVP_EC_gen("P-256");
+		X509* certificate = X509_new();
+		ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+		X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+		X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+		X509_set_pubkey(certificate, key);
+		X509_NAME* name = X509_get_subject_name(certificate);
+		X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+			reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+		X509_set_issuer_name(certificate, name);
+		X509V3_CTX context;
+		X509V3_set_ctx_nodb(&context);
+		X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+		for (auto [nid, value] : {std::pair{NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1"},
+				std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+			X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+			X509_add_ext(certificate, extension, -1);
+			X509_EXTENSION_free(extension);
+		}
+		X509_sign(certificate, key, EVP_sha256());
+
+		char path[] = "/tmp/tiny-smtp-XXXXXX";
+		int fd = mkstemp(path);
+		fCertificateFile = path;
+		FILE* file = fdopen(fd, "w");
+		PEM_write_X509(file, certificate);
+		fclose(file);
+
+		fContext = SSL_CTX_new(TLS_server_method());
+		SSL_CTX_use_certificate(fContext, certificate);
+		SSL_CTX_use_PrivateKey(fContext, key);
+		X509_free(certificate);
+		EVP_PKEY_free(key);
+	}
+
+	bool StartTls(int fd)
+	{
+		Say(fd, "220 go ahead");
+		fTls = SSL_new(fContext);
+		SSL_set_fd(fTls, fd);
+		if (SSL_accept(fTls) == 1)
+			return true;
+		EndTls();
+		return false;
+	}
+
+	void EndTls()
+	{
+		if (fTls == nullptr)
+			return;
+		SSL_free(fTls);
+		fTls = nullptr;
 	}
 
 	void Serve()
@@ -115,6 +198,7 @@ private:
 			} else {
 				Converse(fd);
 			}
+			EndTls();
 			close(fd);
 		}
 	}
@@ -128,12 +212,32 @@ private:
 			fCommands.push_back(line);
 			std::string verb = line.substr(0, 4);
 			if (verb == "EHLO") {
-				std::string extensions = fOptions.offerLogin ? "\r\n250-AUTH PLAIN" : "";
+				bool beforeTls = fOptions.startTls && fTls == nullptr;
+				std::string extensions;
+				if (beforeTls)
+					extensions += "\r\n250-STARTTLS";
+				if (fOptions.offerLogin && !beforeTls)
+					extensions += "\r\n250-AUTH PLAIN LOGIN";
 				if (fOptions.offerUtf8)
 					extensions += "\r\n250-SMTPUTF8";
-				Say(fd, "250-tiny" + extensions + "\r\n250 8BITMIME");
+				if (fOptions.offer8BitMime)
+					extensions += "\r\n250-8BITMIME";
+				Say(fd, "250-tiny" + extensions + "\r\n250 HELP");
+			} else if (line == "STARTTLS" && fOptions.startTls && fTls == nullptr) {
+				fBuffer.clear();
+				if (!StartTls(fd))
+					break;
 			}
-			else if (verb == "AUTH") {
+			else if (verb == "AUTH" && line.rfind("AUTH LOGIN", 0) == 0) {
+				std::string user;
+				std::string password;
+				Say(fd, "334 VXNlcm5hbWU6");
+				ReadLine(fd, &user);
+				Say(fd, "334 UGFzc3dvcmQ6");
+				ReadLine(fd, &password);
+				fLogin = user + " " + password;
+				Say(fd, "235 welcome");
+			} else if (verb == "AUTH") {
 				std::string rest = line.size() > 11 ? line.substr(11) : "";
 				if (rest.empty()) {
 					Say(fd, "334 ");
@@ -149,6 +253,7 @@ private:
 				Say(fd, "354 go on");
 				while (ReadLine(fd, &line) && line != ".")
 					fData += (line.rfind("..", 0) == 0 ? line.substr(1) : line) + "\r\n";
+				fDataOverTls = fDataOverTls || fTls != nullptr;
 				Say(fd, "250 queued");
 			} else if (verb == "QUIT") {
 				Say(fd, "221 bye");
@@ -168,6 +273,10 @@ private:
 	std::vector<std::string> fCommands;
 	std::string fData;
 	std::string fLogin;
+	std::string fCertificateFile;
+	SSL_CTX* fContext = nullptr;
+	SSL* fTls = nullptr;	// the connection's TLS, once STARTTLS began
+	bool fDataOverTls = false;
 };
 
 #endif

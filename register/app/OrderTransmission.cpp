@@ -1,6 +1,7 @@
 #include "app/OrderTransmission.h"
 
 #include "app/OrderMailer.h"
+#include "app/PageTransmission.h"
 #include "base/Alerts.h"
 #include "base/Messages.h"
 #include "order/AddressRules.h"
@@ -10,6 +11,7 @@
 #include "order/OrderFile.h"
 #include "order/OrderMail.h"
 #include "order/PaymentMethods.h"
+#include "windows/MailSettingsWindow.h"
 #include "windows/PreviewWindow.h"
 
 #include <app/AppInfo.h>
@@ -19,6 +21,8 @@
 #include <app/Messenger.h>
 #include <app/Roster.h>
 #include <interface/Window.h>
+#include <mail/MailProgram.h>
+#include <mail/MailSettings.h>
 #include <storage/Entry.h>
 #include <support/TypeConstants.h>
 #include <tracker/FilePanel.h>
@@ -35,7 +39,8 @@ OrderTransmission::OrderTransmission(BWindow* window, PageTransmission* page,
 	:
 	fWindow(window),
 	fPageData(std::move(pageData)),
-	fMailer(std::make_unique<OrderMailer>(window, page))
+	fMailer(std::make_unique<OrderMailer>(window, page)),
+	fPage(page)
 {
 }
 
@@ -154,9 +159,50 @@ void OrderTransmission::Mail()
 	if (!EMailCheckPassed())
 		return;
 	OrderMail order = ComposeOrderMail(LoadString(kOrderMailbox), fEMailText, fLabelled);
+	// Nothing is queued for a server that is not set.
+	if (MailSettings::Load().smtpServer.empty()) {
+		MailWithoutServer(order);
+		return;
+	}
 	if (Inform(kQueueOrderMessage, "Cancel", "Queue") != 1)
 		return;
 	fMailer->Queue(order, FirstLine(fEMailText));
+}
+
+void OrderTransmission::MailWithoutServer(const OrderMail& order)
+{
+	int32 choice = Inform(kNoMailServerMessage, "Cancel", "Mail Settings...",
+		"Use Mail Program");
+	if (choice == 1) {
+		ShowMailSettings();
+		return;
+	}
+	if (choice != 2)
+		return;
+	status_t status = mail_program::Compose(OrderMailRecipient(order), kOrderMailSubject,
+		order.content);
+	fPage->SetMailStatus(MailProgramStatusLine(status).c_str());
+	if (status != B_OK)
+		Complain(MailProgramFailedMessage(status).c_str(), B_STOP_ALERT);
+}
+
+void OrderTransmission::ShowMailSettings()
+{
+	if (fMailSettings != nullptr && fMailSettings->LockTarget()) {
+		BLooper* looper = nullptr;
+		fMailSettings->Target(&looper);
+		if (BWindow* window = dynamic_cast<BWindow*>(looper))
+			window->Activate();
+		looper->Unlock();
+		return;
+	}
+	BRect frame = fWindow->Frame();
+	frame.OffsetBy(24, 24);
+	frame.right = frame.left + 379;
+	frame.bottom = frame.top + 339;
+	MailSettingsWindow* window = new MailSettingsWindow(frame);
+	fMailSettings = std::make_unique<BMessenger>(window);
+	window->Show();
 }
 
 void OrderTransmission::SendWaitingMail()
@@ -173,6 +219,8 @@ void OrderTransmission::WindowQuitting()
 {
 	*fQuitting = true;
 	ClosePreview();
+	if (fMailSettings != nullptr)
+		fMailSettings->SendMessage(B_QUIT_REQUESTED);
 	fSavePanel.reset();
 	fSaveMessenger.reset();
 }

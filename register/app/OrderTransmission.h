@@ -16,6 +16,7 @@ class BMessenger;
 class BWindow;
 class OrderMailer;
 class PageTransmission;
+struct OrderMail;
 struct entry_ref;
 
 // Composes the order from what the pages hold and sends it on: saved into a
@@ -53,6 +54,9 @@ public:
 	// The preview window has closed by itself.
 	void PreviewGone() { fPreview = nullptr; }
 
+	// Brings the Mail Settings window forward, or opens one.
+	void ShowMailSettings();
+
 	// Delivers what an earlier run left in the mail queue.
 	void SendWaitingMail();
 	// Takes the mail kit's reports; false for any other message.
@@ -64,6 +68,8 @@ public:
 
 private:
 	bool EMailCheckPassed() const;
+	// Without a mail server: the desktop's mail program, or the settings.
+	void MailWithoutServer(const OrderMail& order);
 	status_t OpenInTextEditor(const entry_ref* ref);
 
 	BWindow* fWindow;
@@ -76,7 +82,9 @@ private:
 	int32 fMethod = 0;
 	std::string fEMailText;
 
+	PageTransmission* fPage;
 	BWindow* fPreview = nullptr;
+	std::unique_ptr<BMessenger> fMailSettings;
 	std::unique_ptr<BMessenger> fSaveMessenger;
 	std::unique_ptr<BFilePanel> fSavePanel;	// after its target: goes first
 	// Set when the window quits; print threads read it.

@@ -125,6 +125,7 @@ void ZelkWindow::BuildMenus()
 	BMenuItem* about = new BMenuItem("About Register...", new BMessage(MSG_ABOUT));
 	about->SetTarget(be_app);
 	fContents->AddItem(about);
+	fContents->AddItem(new BMenuItem("Mail Settings...", new BMessage(MSG_MAIL_SETTINGS)));
 	fMenuBar->AddItem(fContents);
 
 	BMenu* go = new BMenu("Go");
@@ -410,6 +411,9 @@ void ZelkWindow::MessageReceived(BMessage* message)
 		case MSG_MAIL_ORDER:
 			if (PrepareTransmission(false))
 				fTransmission->Mail();
+			break;
+		case MSG_MAIL_SETTINGS:
+			fTransmission->ShowMailSettings();
 			break;
 		case MAIL_SENDING:
 		case MAIL_SEND_DONE:

@@ -11,14 +11,15 @@ namespace {
 // so that window cannot hear that it is no longer the active one: it is
 // told here, and shows it before the alert opens; once the alert is
 // answered it is told how things stand.
-int32 Ask(const char* text, alert_type type, const char* button0, const char* button1)
+int32 Ask(const char* text, alert_type type, const char* button0, const char* button1,
+	const char* button2 = nullptr)
 {
 	BWindow* asking = dynamic_cast<BWindow*>(BLooper::LooperForThread(find_thread(nullptr)));
 	if (asking != nullptr) {
 		asking->WindowActivated(false);
 		asking->UpdateIfNeeded();
 	}
-	BAlert* alert = new BAlert("", text, button0, button1, nullptr, B_WIDTH_AS_USUAL, type);
+	BAlert* alert = new BAlert("", text, button0, button1, button2, B_WIDTH_AS_USUAL, type);
 	int32 choice = alert->Go();
 	if (asking != nullptr)
 		asking->WindowActivated(asking->IsActive());
@@ -33,7 +34,7 @@ int32 Complain(const char* text, alert_type type, const char* button0, const cha
 	return Ask(text, type, button0, button1);
 }
 
-int32 Inform(const char* text, const char* button0, const char* button1)
+int32 Inform(const char* text, const char* button0, const char* button1, const char* button2)
 {
-	return Ask(text, B_INFO_ALERT, button0, button1);
+	return Ask(text, B_INFO_ALERT, button0, button1, button2);
 }

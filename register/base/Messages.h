@@ -15,6 +15,7 @@ const uint32 MSG_MAIL_ORDER = 'trem';
 const uint32 MSG_RECOMPUTE_TOTAL = 'erch';
 const uint32 MSG_FILE_SAVED = 'fsok';
 const uint32 MSG_ABOUT = 'abt ';
+const uint32 MSG_MAIL_SETTINGS = 'mset';
 
 // The field of MSG_FILE_SAVED that holds the saved file.
 inline constexpr const char* kFileSavedOKRef = "fileSavedOKRef";

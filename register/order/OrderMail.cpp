@@ -16,10 +16,40 @@ const char* const kQueueOrderMessage
 
 const char* const kMailSendingStatus = "Sending the queued mail...";
 
-namespace {
+const char* const kOrderMailSubject = "Software Registration";
 
-// Why a queued message did not reach the mail server, as the end of a sentence.
-std::string DeliveryReason(status_t status)
+const char* const kNoMailServerMessage
+	= "No mail server is set in the mail settings. Click Use Mail Program to hand the order "
+	  "to your mail program, ready to be sent from there, or Mail Settings to set up a mail "
+	  "server. Click Cancel to go back and pick another method of transmission.";
+
+std::string MailProgramStatusLine(status_t status)
+{
+	return status == B_OK ? "The order is in your mail program: please send it from there."
+		: "The order could not be handed to a mail program.";
+}
+
+std::string MailProgramFailedMessage(status_t status)
+{
+	std::string reason = status == B_NAME_TOO_LONG
+		? "the order is too long to be handed over this way"
+		: status == B_BAD_VALUE ? "the address the order goes to is not one"
+		: "no mail program could be started (the desktop's xdg-email found none)";
+	return "The order could not be handed to your mail program, because " + reason
+		+ ". Nothing has been sent. Please set up a mail server in Mail Settings, or pick "
+		"another method of transmission, such as Copy or Save.";
+}
+
+std::string OrderMailRecipient(const OrderMail& mail)
+{
+	for (const MailHeaderField& field : mail.fields) {
+		if (field.name == "To: ")
+			return field.value;
+	}
+	return std::string();
+}
+
+std::string MailDeliveryReason(status_t status)
 {
 	switch (status) {
 		case B_MAIL_UNKNOWN_HOST:
@@ -41,8 +71,6 @@ std::string DeliveryReason(status_t status)
 	}
 }
 
-}	// namespace
-
 std::string OrderNotQueuedMessage(status_t status, const std::string& sender)
 {
 	if (status == B_MAIL_INVALID_MAIL || status == B_MAIL_NO_RECIPIENT)
@@ -63,7 +91,7 @@ std::string OrderNotSentMessage(status_t status, bool server)
 		return "The order has been queued, but no mail server is set in the mail "
 			"settings, so it cannot be sent yet. It will be sent the next time Register "
 			"starts after one has been set.";
-	return "The order could not be sent, because " + DeliveryReason(status)
+	return "The order could not be sent, because " + MailDeliveryReason(status)
 		+ ". It stays in the mail queue and will be sent again the next time Register "
 		"starts. Click Try Again to send it now.";
 }
@@ -86,7 +114,7 @@ OrderMail ComposeOrderMail(const std::string& orderAddress, const std::string& e
 	mail.fields = {
 		{"To: ", orderAddress},
 		{"From: ", FirstLine(eMailText)},
-		{"Subject: ", "Software Registration"},
+		{"Subject: ", kOrderMailSubject},
 	};
 	mail.content = JoinOrderLines(labelled);
 	return mail;

@@ -26,9 +26,27 @@ struct OrderMail {
 OrderMail ComposeOrderMail(const std::string& orderAddress, const std::string& eMailText,
 	const OrderLines& labelled);
 
+extern const char* const kOrderMailSubject;
+
+// The address the order goes to: the value of its To field.
+std::string OrderMailRecipient(const OrderMail& mail);
+
 // The texts of the transmission alerts.
 extern const char* const kOrderCopiedMessage;
 extern const char* const kQueueOrderMessage;	// buttons "Cancel" (0) and "Queue" (1)
+// Without a mail server: buttons "Cancel" (0), "Mail Settings..." (1) and
+// "Use Mail Program" (2).
+extern const char* const kNoMailServerMessage;
+
+// The line on the Transmission page after the order was handed to the
+// desktop's mail program (status: what the mail kit answered), and the
+// alert when it could not be.
+std::string MailProgramStatusLine(status_t status);
+std::string MailProgramFailedMessage(status_t status);
+
+// Why a message did not reach the mail server (status: the mail kit's
+// reason), as the end of a sentence.
+std::string MailDeliveryReason(status_t status);
 
 // The alert for an order that could not be queued as mail, with the sender
 // (the first line of the e-mail field) and the reason Send gave.

@@ -12,6 +12,7 @@
 #include <interface/ScrollBar.h>
 #include <interface/StringItem.h>
 #include <interface/TextControl.h>
+#include <interface/TextView.h>
 #include <server/DisplayServer.h>
 
 #include <future>
@@ -326,4 +327,46 @@ TEST_F(ScenarioTest, BeepsAreCounted)
 	beep();
 	beep();
 	EXPECT_EQ(automation::BeepCount(), before + 2);
+}
+
+// Tab from a changed text field: the field hears that it lost the focus
+// while it still has it, so it invokes and draws itself unfocused (no caret,
+// no focus frame), whatever takes the focus next.
+TEST_F(ScenarioTest, ATextFieldLeftWithTabInvokesAndLooksUnfocused)
+{
+	MakeWindow("Fields");
+	auto* first = new BTextControl(BRect(10, 10, 290, 30), "first", "First", "",
+		new BMessage('frst'));
+	auto* second = new BTextControl(BRect(10, 40, 290, 60), "second", "Second", "",
+		new BMessage('scnd'));
+	first->SetDivider(60);
+	second->SetDivider(60);
+	fWindow->AddChild(first);
+	fWindow->AddChild(second);
+	Show();
+	ASSERT_TRUE(fWindow->Lock());
+	first->MakeFocus(true);
+	// The field and its frame, without the label.
+	const BRect fieldArea(first->Divider(), 0, first->Bounds().right, first->Bounds().bottom);
+	fWindow->Unlock();
+	Idle();
+	const rgb_color unfocusedLook = DarkestPixel(second, fieldArea);
+	const rgb_color focusedLook = DarkestPixel(first, fieldArea);
+	ASSERT_NE(focusedLook.red, unfocusedLook.red) << "the caret or frame shows the focus";
+
+	automation::TypeText("x");
+	automation::PressKey(automation::KEY_TAB);
+	Idle();
+	EXPECT_EQ(fWindow->Codes(), std::vector<uint32>{'frst'}) << "the change is invoked";
+	ASSERT_TRUE(fWindow->Lock());
+	EXPECT_TRUE(second->TextView()->IsFocus());
+	EXPECT_FALSE(first->TextView()->IsFocus());
+	first->TextView()->SetText("");
+	second->TextView()->SetText("");
+	fWindow->Unlock();
+	Idle();
+	// Empty and unfocused once more: the first looks as the second did.
+	rgb_color firstNow = DarkestPixel(first, fieldArea);
+	EXPECT_EQ(firstNow.red, unfocusedLook.red);
+	EXPECT_EQ(firstNow.blue, unfocusedLook.blue);
 }

@@ -4,14 +4,17 @@
 #include "order/CardChecks.h"
 #include "order/LoadResource.h"
 #include "order/PaymentMethods.h"
+#include "windows/MailSettingsWindow.h"
 #include "windows/PayView.h"
 
 #include <app/Clipboard.h>
+#include <mail/MailSettings.h>
 #include <testing/TinySmtpServer.h>
 #include <interface/TextControl.h>
 #include <app/Message.h>
 #include <support/TypeConstants.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <dirent.h>
@@ -404,10 +407,7 @@ protected:
 		EXPECT_EQ(system(command.c_str()), 0);
 	}
 
-	static std::string MailSettingsPath()
-	{
-		return OwnSettingsFolder() + "/Mail Settings";
-	}
+	static std::string MailSettingsPath() { return MailSettings::Path(); }
 
 	void AimAt(const TinySmtpServer* server, const std::string& extra = "")
 	{
@@ -533,24 +533,324 @@ TEST_F(MailScenario, ASenderThatCannotBeUsedIsToldAndNothingIsQueued)
 	EXPECT_EQ(Label(fWindow, "mailstatus"), "Mail not sent; it waits in the queue.");
 }
 
-TEST_F(MailScenario, WithoutAServerTheOrderWaitsInTheQueue)
+// Without a server the order goes to the desktop's mail program: a fake
+// xdg-email first on PATH writes each argument it was given on a line of a
+// log, after their count, and exits as it is told.
+class MailProgramScenario : public MailScenario {
+protected:
+	void SetUp() override
+	{
+		fBin = testing::TempDir() + "register-bin-" + std::to_string(getpid());
+		mkdir(fBin.c_str(), 0700);
+		fOldPath = getenv("PATH");
+		setenv("PATH", (fBin + ":" + fOldPath).c_str(), 1);
+		InstallMailProgram(0);
+		MailScenario::SetUp();
+	}
+
+	void TearDown() override
+	{
+		MailScenario::TearDown();
+		setenv("PATH", fOldPath.c_str(), 1);
+		std::string command = "rm -rf '" + fBin + "'";
+		EXPECT_EQ(system(command.c_str()), 0);
+	}
+
+	void InstallMailProgram(int exitStatus)
+	{
+		std::string path = fBin + "/xdg-email";
+		std::ofstream(path) << "#!/bin/sh\necho $# >> '" << Log() << "'\n"
+			"for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << Log() << "'; done\n"
+			"exit " << exitStatus << "\n";
+		chmod(path.c_str(), 0755);
+	}
+
+	std::string Log() const { return fBin + "/log"; }
+
+	std::string fBin;
+	std::string fOldPath;
+};
+
+const char* kNoMailServer = "No mail server is set in the mail settings. Click Use Mail "
+	"Program to hand the order to your mail program, ready to be sent from there, or Mail "
+	"Settings to set up a mail server. Click Cancel to go back and pick another method of "
+	"transmission.";
+
+// Percent-escapes back to bytes.
+std::string Unescaped(const std::string& text)
+{
+	std::string out;
+	for (size_t i = 0; i < text.size(); i++) {
+		if (text[i] == '%' && i + 2 < text.size()) {
+			out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+			i += 2;
+		} else {
+			out += text[i];
+		}
+	}
+	return out;
+}
+
+TEST_F(MailProgramScenario, WithoutAServerConnectHandsTheOrderToTheMailProgram)
 {
 	AimAt(nullptr);
 	ChooseMethod(PAY_FIRST_VIRTUAL);
 	automation::TypeText("abcd-1234");
 	GoToTransmission();
+
+	ClickIntoAlert(fWindow, "connect");
+	Answer(kNoMailServer, "Cancel");
+	EXPECT_FALSE(std::ifstream(Log()).good()) << "Cancel hands nothing over";
+
+	ClickIntoAlert(fWindow, "connect");
+	Answer(kNoMailServer, "Use Mail Program");
+	EXPECT_EQ(Label(fWindow, "mailstatus"),
+		"The order is in your mail program: please send it from there.");
+	std::string log = ReadFile(Log());
+	ASSERT_EQ(log.rfind("1\n", 0), 0u) << log;
+	const std::string start = "mailto:orders@zelk.example.com?subject=Software%20Registration"
+		"&body=";
+	std::string uri = log.substr(2, log.size() - 3);
+	ASSERT_EQ(uri.rfind(start, 0), 0u) << uri;
+	std::string body = Unescaped(uri.substr(start.size()));
+	EXPECT_NE(body.find("Token: abcd-1234\r\n"), std::string::npos) << body;
+	EXPECT_EQ(body.find(InstructionsStart()), std::string::npos) << "no instructions";
+	EXPECT_TRUE(Mails().empty()) << "nothing is queued for a server that is not set";
+
+	InstallMailProgram(3);	// xdg-email finds no mail program
+	ClickIntoAlert(fWindow, "connect");
+	ASSERT_TRUE(automation::PressAlertButton("Use Mail Program"));
+	Answer("The order could not be handed to your mail program, because no mail program "
+		"could be started (the desktop's xdg-email found none). Nothing has been sent. "
+		"Please set up a mail server in Mail Settings, or pick another method of "
+		"transmission, such as Copy or Save.", "OK");
+	EXPECT_EQ(Label(fWindow, "mailstatus"), "The order could not be handed to a mail program.");
+	EXPECT_TRUE(Mails().empty());
+
+	ClickIntoAlert(fWindow, "connect");
+	ASSERT_TRUE(automation::PressAlertButton("Mail Settings..."));
+	EXPECT_TRUE(automation::WaitForWindow(MailSettingsWindow::kTitle));
+}
+
+// The buyer opens Mail Settings from the Contents menu and sets up a
+// server that takes STARTTLS and a login but not 8BITMIME, on a desktop
+// without a keyring.
+class MailSettingsScenario : public MailScenario {
+protected:
+	void SetUp() override
+	{
+		fRuntime = testing::TempDir() + "register-runtime-" + std::to_string(getpid());
+		mkdir(fRuntime.c_str(), 0700);
+		for (const char* name : {"XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"}) {
+			const char* value = getenv(name);
+			fSaved.emplace_back(name, value != nullptr ? value : "");
+		}
+		setenv("XDG_RUNTIME_DIR", fRuntime.c_str(), 1);
+		unsetenv("DBUS_SESSION_BUS_ADDRESS");
+		MailScenario::SetUp();
+	}
+
+	void TearDown() override
+	{
+		MailScenario::TearDown();
+		for (const auto& [name, value] : fSaved) {
+			if (value.empty())
+				unsetenv(name.c_str());
+			else
+				setenv(name.c_str(), value.c_str(), 1);
+		}
+		rmdir(fRuntime.c_str());
+	}
+
+	BWindow* OpenMailSettings()
+	{
+		fWindow->Lock();
+		BMenuBar* bar = dynamic_cast<BMenuBar*>(automation::FindView(fWindow, "menubar"));
+		BMenu* contents = bar->SubmenuAt(0);
+		BMenuItem* item = contents->FindItem("Mail Settings...");
+		BMenuItem* about = contents->FindItem("About Register...");
+		EXPECT_EQ(contents->IndexOf(item), contents->IndexOf(about) + 1);
+		fWindow->Unlock();
+		EXPECT_TRUE(automation::ClickMenuItem(bar->ItemAt(0)));
+		automation::WaitForIdle(fWindow);
+		EXPECT_TRUE(automation::ClickMenuItem(item));
+		EXPECT_TRUE(automation::WaitForWindow(MailSettingsWindow::kTitle));
+		BWindow* window = automation::WindowOf(
+			automation::FindWindow(MailSettingsWindow::kTitle));
+		if (window != nullptr)
+			Settle(window);
+		return window;
+	}
+
+	std::string Field(BWindow* window, const char* name)
+	{
+		window->Lock();
+		BTextControl* field = dynamic_cast<BTextControl*>(automation::FindView(window, name));
+		std::string text = field != nullptr ? field->Text() : "(none)";
+		window->Unlock();
+		return text;
+	}
+
+	void Key(BWindow* window, int32 key, uint32 modifiers = 0)
+	{
+		automation::PressKey(key, modifiers);
+		Settle(window);
+	}
+
+	void Type(BWindow* window, const char* text)
+	{
+		automation::TypeText(text);
+		Settle(window);
+	}
+
+	// The pixels of a field's text, as the screen shows them.
+	std::vector<uint32> FieldPixels(BWindow* window, const char* name)
+	{
+		window->Lock();
+		BTextControl* field = dynamic_cast<BTextControl*>(automation::FindView(window, name));
+		BRect frame = field->TextView()->ConvertToScreen(field->TextView()->Bounds());
+		frame.OffsetBy(-window->Frame().left, -window->Frame().top);
+		window->Unlock();
+		std::vector<uint32> pixels;
+		int32 width = 0;
+		int32 height = 0;
+		automation::ReadPixels(automation::FindWindow(MailSettingsWindow::kTitle), frame,
+			&pixels, &width, &height);
+		return pixels;
+	}
+
+	std::string fRuntime;
+	std::vector<std::pair<std::string, std::string>> fSaved;
+};
+
+TEST_F(MailSettingsScenario, ABuyerSetsUpAServerTestsItSavesAndMailsThroughIt)
+{
+	TinySmtpServer server({.offerLogin = true, .offer8BitMime = false, .startTls = true});
+	AimAt(nullptr);
+	ChooseMethod(PAY_FIRST_VIRTUAL);
+	automation::TypeText("abcd-1234");
+	GoToTransmission();
+	BWindow* settings = OpenMailSettings();
+	ASSERT_NE(settings, nullptr);
+
+	// Every field in order, from the keyboard; the first has the focus.
+	Type(settings, "Ann Buyer");
+	Key(settings, automation::KEY_TAB);
+	Type(settings, "ann@example.com");
+	Key(settings, automation::KEY_TAB);
+	Type(settings, "mail.example.com");
+	Key(settings, automation::KEY_TAB);
+	Type(settings, std::to_string(server.Port()).c_str());
+	Key(settings, automation::KEY_TAB);
+	// Security: Space opens the menu at STARTTLS; "None" is two below.
+	Key(settings, automation::KEY_SPACE);
+	Key(settings, automation::KEY_DOWN);
+	Key(settings, automation::KEY_DOWN);
+	Key(settings, automation::KEY_ENTER);
+	Key(settings, automation::KEY_TAB);
+	Type(settings, "ann");
+	Key(settings, automation::KEY_TAB);
+	Type(settings, "s3cret");
+	Key(settings, automation::KEY_TAB);
+	Type(settings, server.CertificateFile().c_str());
+	EXPECT_EQ(Field(settings, "name"), "Ann Buyer");
+	EXPECT_EQ(Field(settings, "address"), "ann@example.com");
+	EXPECT_EQ(Field(settings, "server"), "mail.example.com");
+	EXPECT_EQ(Field(settings, "port"), std::to_string(server.Port()));
+	EXPECT_EQ(Field(settings, "user"), "ann");
+	EXPECT_EQ(Field(settings, "password"), "s3cret");
+	EXPECT_EQ(Field(settings, "cafile"), server.CertificateFile());
+
+	// The password shows nothing of itself: another of its length looks
+	// the same, bullets and all.
+	auto showing = [&](const char* password) {
+		settings->Lock();
+		dynamic_cast<BTextControl*>(automation::FindView(settings, "password"))
+			->SetText(password);
+		settings->Unlock();
+		Settle(settings);
+		return FieldPixels(settings, "password");
+	};
+	std::vector<uint32> qwerty = showing("qwerty");
+	EXPECT_GT(std::count_if(qwerty.begin(), qwerty.end(), [](uint32 p) {
+		return (p & 0xFF) < 0x80; }), 6) << "six bullets";
+	EXPECT_EQ(showing("s3cret"), qwerty);
+	// Nor does it leave its field: Copy and Cut take nothing.
+	ASSERT_TRUE(be_clipboard->Lock());
+	be_clipboard->Clear();
+	be_clipboard->Data()->AddData("text/plain", B_MIME_TYPE, "before", 6);
+	be_clipboard->Commit();
+	be_clipboard->Unlock();
+	settings->Lock();
+	BTextView* hidden = dynamic_cast<BTextControl*>(automation::FindView(settings, "password"))
+		->TextView();
+	hidden->SelectAll();
+	hidden->Copy(be_clipboard);
+	hidden->Cut(be_clipboard);
+	EXPECT_STREQ(hidden->Text(), "s3cret");
+	settings->Unlock();
+	ASSERT_TRUE(be_clipboard->Lock());
+	const void* data = nullptr;
+	ssize_t length = 0;
+	ASSERT_EQ(be_clipboard->Data()->FindData("text/plain", B_MIME_TYPE, &data, &length), B_OK);
+	EXPECT_EQ(std::string((const char*)data, size_t(length)), "before");
+	be_clipboard->Unlock();
+
+	// No TLS to another machine: refused, nothing written.
+	ClickIntoAlert(settings, "save");
+	ASSERT_TRUE(automation::PressAlertButton("OK"));
+	EXPECT_EQ(automation::AlertTexts().back(), "Without STARTTLS or TLS, mail may only go to "
+		"a server on this machine (localhost): anyone on the way could read it. Please "
+		"choose STARTTLS or TLS.");
+	Settle(settings);
+	EXPECT_EQ(ReadFile(MailSettingsPath()).find("mail.example.com"), std::string::npos);
+
+	// Back to the server field (Shift+Tab selects its text), then STARTTLS.
+	for (int step = 0; step < 5; step++)
+		Key(settings, automation::KEY_TAB, B_SHIFT_KEY);
+	Type(settings, "localhost");
+	Key(settings, automation::KEY_TAB);
+	Key(settings, automation::KEY_TAB);
+	Key(settings, automation::KEY_SPACE);
+	Key(settings, automation::KEY_UP);
+	Key(settings, automation::KEY_UP);
+	Key(settings, automation::KEY_ENTER);
+	EXPECT_EQ(Field(settings, "server"), "localhost");
+
+	Click(settings, "test");
+	ASSERT_TRUE(automation::WaitUntil([&] {
+		return FieldText(settings, "answer").find("All went well") != std::string::npos;
+	}, 20000000)) << FieldText(settings, "answer");
+	std::string answer = FieldText(settings, "answer");
+	EXPECT_NE(answer.find("250-STARTTLS\n"), std::string::npos) << answer;
+	EXPECT_NE(answer.find("235 welcome\n"), std::string::npos) << answer;
+	EXPECT_EQ(answer.find("s3cret"), std::string::npos);
+
+	Click(settings, "save");
+	EXPECT_EQ(FieldText(settings, "answer"), "Saved in \"" + MailSettingsPath() + "\". No "
+		"desktop keyring answered, so the password is in that file, which only you may read.");
+	struct stat info {};
+	ASSERT_EQ(stat(MailSettingsPath().c_str(), &info), 0);
+	EXPECT_EQ(info.st_mode & 0777, 0600u);
+	std::string file = ReadFile(MailSettingsPath());
+	for (const std::string& line : {"outbox: " + fOutbox, std::string("smtp_server: localhost"),
+			"smtp_port: " + std::to_string(server.Port()), std::string("smtp_security: starttls"),
+			std::string("smtp_user: ann"), std::string("smtp_password: s3cret"),
+			"smtp_ca_file: " + server.CertificateFile(), std::string("real_name: Ann Buyer"),
+			std::string("reply_to: ann@example.com")})
+		EXPECT_NE(file.find(line + "\n"), std::string::npos) << line << "\n" << file;
+	automation::CloseWindow(automation::FindWindow(MailSettingsWindow::kTitle));
+	EXPECT_TRUE(automation::WaitForWindowGone(MailSettingsWindow::kTitle));
+
+	// Connect now queues and sends through the server just set.
 	Connect();
-	Answer("The order has been queued, but no mail server is set in the mail settings, so "
-		"it cannot be sent yet. It will be sent the next time Register starts after one has "
-		"been set.", "OK");
-	EXPECT_EQ(Label(fWindow, "mailstatus"), "Mail waits in the queue: no mail server is set.");
-	std::vector<std::string> mails = Mails();
-	ASSERT_EQ(mails.size(), 1u);
-	EXPECT_NE(mails[0].find("To: orders@zelk.example.com\r\n"), std::string::npos);
-	EXPECT_NE(mails[0].find("From: ann@example.com\r\n"), std::string::npos);
-	EXPECT_NE(mails[0].find("Token: abcd-1234\r\n"), std::string::npos);
-	EXPECT_EQ(mails[0].find(InstructionsStart()), std::string::npos)
-		<< "no instructions in a mail";
+	EXPECT_TRUE(WaitForStatus("The queued mail has been sent."));
+	server.Finish();
+	EXPECT_TRUE(server.DataOverTls());
+	EXPECT_FALSE(server.Login().empty());
+	EXPECT_NE(server.Data().find("Token: abcd-1234\r\n"), std::string::npos);
+	EXPECT_NE(server.Data().find("Message-ID: <"), std::string::npos);
+	EXPECT_NE(server.Data().find("@example.com>\r\n"), std::string::npos) << server.Data();
 }
 
 TEST_F(MailScenario, RefusedMailStaysQueuedUntilTriedAgain)
