@@ -91,9 +91,10 @@ public:
 	void Activate(int32 id);
 	int32 ActiveWindow() const;
 	int32 ScaleOf(int32 id) const;
-	// Full screen: the window's picture at the largest whole-number scale that
-	// fits the screen, centred on black; leaving it restores the window's own
-	// place and scale. Its frame and coordinates stay what they were.
+	// Full screen: the window's picture as large as fits the screen, its
+	// aspect kept, centred on black (see DisplayServerPlacement); leaving it
+	// restores the window's own place and scale. Its frame and coordinates
+	// stay what they were.
 	void SetFullScreen(int32 id, bool fullScreen);
 	bool IsFullScreen(int32 id) const;
 	DisplayServerPlacement PlacementOf(int32 id) const;
