@@ -5,6 +5,7 @@
 #include <app/Message.h>
 #include <app/MessageQueue.h>
 #include <interface/Button.h>
+#include <interface/FontLibrary.h>
 #include <interface/Menu.h>
 #include <interface/MenuBar.h>
 #include <interface/MenuItem.h>
@@ -83,6 +84,8 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 	  fFlags(flags),
 	  fFrame(SaneFrame(frame))
 {
+	// The fonts are set up while the display connects.
+	FontLibrary::Prepare();
 	_MakeBuffer(fFrame.IntegerWidth() + 1, fFrame.IntegerHeight() + 1);
 	fTop = new BView(WindowBounds(fFrame), "_top_", B_FOLLOW_ALL, 0);
 	fTop->SetViewColor(ui_background_color());

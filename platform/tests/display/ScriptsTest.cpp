@@ -1,0 +1,89 @@
+// Text beyond Latin: every script shows from some installed font, shaped,
+// in fields as on a canvas, and no character is left as a box.
+#include "DisplayFixture.h"
+
+#include <interface/FontLibrary.h>
+#include <interface/TextControl.h>
+#include <interface/TextShaper.h>
+#include <interface/TextView.h>
+
+#include <string>
+
+namespace {
+
+struct Sample {
+	const char* script;
+	const char* text;
+};
+
+const Sample kSamples[] = {
+	{"Cyrillic", "\xd0\x97\xd0\xb4\xd1\x80\xd0\xb0\xd0\xb2\xd1\x81\xd1\x82\xd0\xb2\xd1\x83\xd0\xb9"},
+	{"Greek", "\xce\x9a\xce\xb1\xce\xbb\xce\xb7\xce\xbc\xce\xad\xcf\x81\xce\xb1"},
+	{"Arabic", "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd8\xa7\xd9\x84\xd8\xb9\xd8\xa7\xd9\x84\xd9\x85"},
+	{"Hebrew", "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d"},
+	{"CJK", "\xe4\xbd\xa0\xe5\xa5\xbd\xe4\xb8\x96\xe7\x95\x8c \xe6\x9d\xb1\xe4\xba\xac"},
+};
+
+// "Ivan" in Cyrillic, "hello" in Arabic, "Tokyo" in CJK: one line of a field.
+const char* const kMixed = "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 "
+	"\xe6\x9d\xb1\xe4\xba\xac";
+
+// Where the pixels are darker than the field's white.
+BRect Ink(const std::vector<uint32>& pixels, int32 width, int32 height)
+{
+	BRect inked;
+	for (int32 y = 0; y < height; y++) {
+		for (int32 x = 0; x < width; x++) {
+			if ((pixels[size_t(y) * width + x] & 0xff) < 128)
+				inked = inked | BRect(x, y, x, y);
+		}
+	}
+	return inked;
+}
+
+TEST(Scripts, EveryScriptHasGlyphs)
+{
+	for (const Sample& sample : kSamples) {
+		for (const BFont* font : {be_plain_font, be_bold_font, be_fixed_font}) {
+			EXPECT_EQ(TextShaper::Get().CountMissingGlyphs(*font, sample.text), 0) << sample.script;
+			EXPECT_GT(font->StringWidth(sample.text), 10) << sample.script;
+		}
+	}
+	EXPECT_EQ(TextShaper::Get().CountMissingGlyphs(*be_plain_font, kMixed), 0);
+	// The check itself sees a box: no font has this private character.
+	EXPECT_EQ(TextShaper::Get().CountMissingGlyphs(*be_plain_font, "a\xf4\x8f\xbf\xbd" "b"), 1);
+}
+
+TEST(Scripts, ArabicLettersJoin)
+{
+	// Joined, the letters of a word are narrower than the same letters kept
+	// apart by a joiner-breaking mark between each.
+	const char* word = "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85";	// salaam, four letters
+	const char* apart = "\xd8\xb3\xe2\x80\x8c\xd9\x84\xe2\x80\x8c\xd8\xa7\xe2\x80\x8c\xd9\x85";
+	EXPECT_LT(be_plain_font->StringWidth(word), be_plain_font->StringWidth(apart));
+}
+
+TEST_F(DisplayTest, ScriptsShowInAFieldAsMeasured)
+{
+	BWindow* window = MakeWindow("Names", BRect(100, 100, 399, 159));
+	BTextControl* field = new BTextControl(BRect(10, 10, 289, 34), "name", nullptr, kMixed,
+		nullptr);
+	window->AddChild(field);
+	Show(window);
+	ASSERT_TRUE(window->Lock());
+	const BRect frame = field->TextView()->ConvertToParent(field->TextView()->Bounds());
+	const BRect inField = field->ConvertToParent(frame);
+	const float width = field->TextView()->StringWidth(kMixed);
+	window->Unlock();
+
+	std::vector<uint32> pixels;
+	int32 w = 0, h = 0;
+	ASSERT_TRUE(automation::ReadPixels(window, inField, &pixels, &w, &h));
+	const BRect inked = Ink(pixels, w, h);
+	ASSERT_TRUE(inked.IsValid());
+	EXPECT_GE(inked.Width(), width * 0.8);
+	EXPECT_LE(inked.Width(), width + 2);
+	EXPECT_GT(inked.Height(), 6);
+}
+
+}	// namespace
