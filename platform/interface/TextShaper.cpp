@@ -56,15 +56,13 @@ PangoFontDescription* TextShaper::Description(const BFont& font)
 	return description;
 }
 
-PangoLayout* TextShaper::LayOut(const BFont& font, const std::string& text, bool underlined)
+PangoLayout* TextShaper::LayOut(const BFont& font, const std::string& text)
 {
 	PangoFontDescription* description = Description(font);
 	pango_font_description_set_absolute_size(description, double(font.Size()) * PANGO_SCALE);
 	pango_layout_set_font_description(fLayout, description);
 	PangoAttrList* attributes = pango_attr_list_new();
 	pango_attr_list_insert(attributes, pango_attr_font_features_new(kFeatures));
-	if (underlined)
-		pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
 	pango_layout_set_attributes(fLayout, attributes);
 	pango_attr_list_unref(attributes);
 	pango_layout_set_text(fLayout, text.data(), int(text.size()));
@@ -84,7 +82,7 @@ float TextShaper::Width(const BFont& font, const std::string& text)
 	if (cached != fWidths.end())
 		return cached->second;
 	PangoRectangle logical;
-	pango_layout_get_extents(LayOut(font, text, false), nullptr, &logical);
+	pango_layout_get_extents(LayOut(font, text), nullptr, &logical);
 	const float width = float(logical.width) / PANGO_SCALE;
 	if (fWidths.size() >= kMaxCachedWidths)
 		fWidths.clear();
@@ -92,19 +90,19 @@ float TextShaper::Width(const BFont& font, const std::string& text)
 	return width;
 }
 
-void TextShaper::Draw(cairo_t* cr, const BFont& font, const std::string& text, bool underlined)
+void TextShaper::Draw(cairo_t* cr, const BFont& font, const std::string& text)
 {
 	if (text.empty())
 		return;
 	std::lock_guard<std::mutex> lock(fLock);
-	PangoLayout* layout = LayOut(font, text, underlined);
+	PangoLayout* layout = LayOut(font, text);
 	pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout, 0));
 }
 
 int32 TextShaper::CountMissingGlyphs(const BFont& font, const std::string& text)
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	PangoLayoutLine* line = pango_layout_get_line_readonly(LayOut(font, text, false), 0);
+	PangoLayoutLine* line = pango_layout_get_line_readonly(LayOut(font, text), 0);
 	int32 missing = 0;
 	for (GSList* run = line != nullptr ? line->runs : nullptr; run != nullptr; run = run->next) {
 		const PangoGlyphString* glyphs = static_cast<PangoGlyphItem*>(run->data)->glyphs;

@@ -27,15 +27,15 @@ public:
 
 	float Width(const BFont& font, const std::string& text);
 	// Draws text in cr's source with the left end of its baseline at cr's
-	// current point; underlined, for text being composed.
-	void Draw(cairo_t* cr, const BFont& font, const std::string& text, bool underlined = false);
+	// current point.
+	void Draw(cairo_t* cr, const BFont& font, const std::string& text);
 	// The characters of text that no installed font has (drawn as boxes).
 	int32 CountMissingGlyphs(const BFont& font, const std::string& text);
 
 private:
 	TextShaper();
 	// The shared layout holding text in font; the lock is held.
-	PangoLayout* LayOut(const BFont& font, const std::string& text, bool underlined);
+	PangoLayout* LayOut(const BFont& font, const std::string& text);
 	PangoFontDescription* Description(const BFont& font);
 
 	using FontKey = std::tuple<std::string, std::string, float>;

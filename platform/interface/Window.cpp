@@ -221,6 +221,12 @@ void BWindow::DisplayEventArrived(const DisplayServerEvent& event)
 			message.AddInt64("when", event.when);
 			message.AddInt32("button", int32(event.controllerButton));
 			break;
+		case DisplayServerEvent::TEXT_COMPOSING:
+			message.what = B_INPUT_METHOD_EVENT;
+			message.AddInt32("be:opcode", event.composing[0] != '\0' ? B_INPUT_METHOD_CHANGED
+				: B_INPUT_METHOD_STOPPED);
+			message.AddString("be:string", event.composing);
+			break;
 	}
 	PostMessage(&message);
 }
@@ -255,6 +261,13 @@ void BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			break;
 		case B_MOUSE_WHEEL_CHANGED:
 			_HandleWheel(message);
+			break;
+		case B_INPUT_METHOD_EVENT:
+			// Composed text goes where typing goes.
+			if (handler == this && fFocus != nullptr)
+				fFocus->MessageReceived(message);
+			else if (handler != this)
+				handler->MessageReceived(message);
 			break;
 		case B_WINDOW_ACTIVATED: {
 			bool active = false;

@@ -125,6 +125,12 @@ public:
 	void OutputMouseEvent(int32 id, DisplayServerEvent::Kind kind, float x, float y,
 		uint32 buttons, int32 clicks = 1);
 	void WheelEvent(int32 id, float lines);
+	// Text that no key typed (the input method's, committed): each
+	// character a key-down of key 0, however long the text.
+	void TextEvent(int32 id, const char* text);
+	// The input method's text being composed for window id (empty: it was
+	// committed or dropped), as keys go: to the window unless it is blocked.
+	void ComposingText(int32 id, const char* text);
 	// The pointer over a layer shown on its own (where: layer coordinates)
 	// is the pointer in the layer's window.
 	void LayerMouseEvent(int32 id, int32 layerId, DisplayServerEvent::Kind kind, BPoint where,

@@ -575,6 +575,9 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 		case SDL_TEXTINPUT:
 			HandleText(event.text);
 			break;
+		case SDL_TEXTEDITING:
+			server.ComposingText(IdFor(event.edit.windowID), event.edit.text);
+			break;
 		case SDL_MOUSEMOTION: {
 			int32 id = IdFor(event.motion.windowID);
 			if (id == 0)
@@ -720,8 +723,9 @@ void SdlDisplay::FlushPendingKey(const char* text)
 {
 	const int32 window = fPendingWindow;
 	if (fPendingKey == 0) {
+		// Called while the server starts too: only text asks for it.
 		if (text != nullptr && *text != '\0')
-			DisplayServer::Get().KeyEvent(window, 0, true, false, text);
+			DisplayServer::Get().TextEvent(window, text);
 		return;
 	}
 	int32 raw = fPendingKey;

@@ -86,4 +86,55 @@ TEST_F(DisplayTest, ScriptsShowInAFieldAsMeasured)
 	EXPECT_GT(inked.Height(), 6);
 }
 
+TEST_F(DisplayTest, ComposedTextShowsAtTheCaretUntilCommitted)
+{
+	BWindow* window = MakeWindow("Compose", BRect(100, 100, 399, 159));
+	BTextControl* field = new BTextControl(BRect(10, 10, 289, 34), "name", nullptr, "",
+		nullptr);
+	window->AddChild(field);
+	Show(window);
+	ASSERT_TRUE(window->Lock());
+	field->MakeFocus(true);
+	const BRect inField = field->ConvertToParent(
+		field->TextView()->ConvertToParent(field->TextView()->Bounds()));
+	window->Unlock();
+	auto ink = [&] {
+		EXPECT_TRUE(automation::WaitForIdle(window));
+		std::vector<uint32> pixels;
+		int32 w = 0, h = 0;
+		EXPECT_TRUE(automation::ReadPixels(window, inField, &pixels, &w, &h));
+		return Ink(pixels, w, h);
+	};
+	const BRect empty = ink();	// the caret alone
+
+	// "Nihon", being composed: shown, underlined below the glyphs, not typed.
+	automation::ComposeText("\xe6\x97\xa5\xe6\x9c\xac");
+	const BRect composing = ink();
+	ASSERT_TRUE(window->Lock());
+	EXPECT_STREQ(field->Text(), "");
+	window->Unlock();
+	ASSERT_TRUE(composing.IsValid());
+	EXPECT_GT(composing.Width(), 12);
+	EXPECT_GE(composing.bottom, empty.bottom - 3);
+
+	// Committed, a long text (more bytes than a key's) is typed whole.
+	const char* committed = "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xa7\xe3\x81\x99";
+	automation::CommitText(committed);
+	ink();
+	ASSERT_TRUE(window->Lock());
+	EXPECT_STREQ(field->Text(), committed);
+	window->Unlock();
+
+	// Dropped without a commit, it goes and the text stays.
+	automation::ComposeText("\xe6\x97\xa5");
+	ink();
+	automation::ComposeText("");
+	const BRect after = ink();
+	ASSERT_TRUE(window->Lock());
+	EXPECT_STREQ(field->Text(), committed);
+	const float width = field->TextView()->StringWidth(committed);
+	window->Unlock();
+	EXPECT_LE(after.Width(), width + 3);
+}
+
 }	// namespace
