@@ -7,7 +7,11 @@
 #include <interface/TextShaper.h>
 #include <interface/TextView.h>
 
+#include <cstdio>
 #include <string>
+#include <unistd.h>
+
+#include <cairo-pdf.h>
 
 namespace {
 
@@ -61,6 +65,33 @@ TEST(Scripts, ArabicLettersJoin)
 	const char* word = "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85";	// salaam, four letters
 	const char* apart = "\xd8\xb3\xe2\x80\x8c\xd9\x84\xe2\x80\x8c\xd8\xa7\xe2\x80\x8c\xd9\x85";
 	EXPECT_LT(be_plain_font->StringWidth(word), be_plain_font->StringWidth(apart));
+}
+
+// A printed page carries the glyphs and their text: a reader of the PDF
+// gets the words back.
+TEST(Scripts, PrintedPagesKeepTheText)
+{
+	if (system("command -v pdftotext > /dev/null") != 0)
+		GTEST_SKIP() << "pdftotext is not installed";
+	const std::string pdf = testing::TempDir() + "scripts-" + std::to_string(getpid()) + ".pdf";
+	cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 400, 100);
+	cairo_t* cr = cairo_create(surface);
+	cairo_move_to(cr, 10, 40);
+	TextShaper::Get().Draw(cr, *be_plain_font, kMixed);
+	cairo_destroy(cr);
+	cairo_surface_destroy(surface);
+
+	std::string text;
+	FILE* pipe = popen(("pdftotext '" + pdf + "' -").c_str(), "r");
+	ASSERT_NE(pipe, nullptr);
+	char buffer[512];
+	for (size_t count; (count = fread(buffer, 1, sizeof(buffer), pipe)) > 0;)
+		text.append(buffer, count);
+	pclose(pipe);
+	std::remove(pdf.c_str());
+	EXPECT_NE(text.find("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd"), std::string::npos) << text;
+	EXPECT_NE(text.find("\xe6\x9d\xb1\xe4\xba\xac"), std::string::npos) << text;
+	EXPECT_NE(text.find("\xd8\xad"), std::string::npos) << text;	// the Arabic word's middle letter
 }
 
 TEST_F(DisplayTest, ScriptsShowInAFieldAsMeasured)
