@@ -94,7 +94,7 @@ void FontLibrary::Prepare()
 	std::call_once(once, [] {
 		setUp.thread = std::thread([] {
 			FontLibrary::Get();
-			// The plain font's first line lays out the shaper's fonts.
+			// A first measure loads Pango's font map and the plain face.
 			TextShaper::Get().Width(*be_plain_font, "Ag");
 		});
 	});
