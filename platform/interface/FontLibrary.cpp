@@ -94,8 +94,10 @@ void FontLibrary::Prepare()
 	std::call_once(once, [] {
 		setUp.thread = std::thread([] {
 			FontLibrary::Get();
-			// A first measure loads Pango's font map and the plain face.
-			TextShaper::Get().Width(*be_plain_font, "Ag");
+			// A first measure of each system font loads Pango's font map
+			// and the faces the first windows draw with.
+			for (const BFont* font : {be_plain_font, be_bold_font, be_fixed_font})
+				TextShaper::Get().Width(*font, "Ag");
 		});
 	});
 }
