@@ -23,6 +23,10 @@ enum : uint32 {
 	B_CANCEL = '_CNC',
 	B_KEY_DOWN = '_KYD',
 	B_KEY_UP = '_KYU',
+	// The input method's text being composed, for the focus view: "be:opcode"
+	// (B_INPUT_METHOD_CHANGED with "be:string", or B_INPUT_METHOD_STOPPED
+	// when it is committed or dropped; committed text arrives as keys).
+	B_INPUT_METHOD_EVENT = '_IME',
 	// A game controller's button went down ("button": a controller_button,
 	// "when"); this platform's addition, sent to the active window.
 	B_CONTROLLER_PRESSED = '_CTD',

@@ -1,6 +1,7 @@
 #include <interface/Font.h>
 
 #include <interface/FontLibrary.h>
+#include <interface/TextShaper.h>
 
 #include <cmath>
 #include <cstdio>
@@ -17,29 +18,36 @@ void CopyName(char* to, const char* from)
 	to[length] = '\0';
 }
 
-BFont MakeFont(const char* family, const char* style, float size)
-{
-	BFont font;
-	font.SetFamilyAndStyle(family, style);
-	font.SetSize(size);
-	return font;
-}
+}	// namespace
 
-const BFont sPlainFont = MakeFont("Swis721 BT", "Roman", 10);
-const BFont sBoldFont = MakeFont("Swis721 BT", "Bold", 12);
-const BFont sFixedFont = MakeFont("Courier10 BT", "Roman", 12);
+struct SystemFonts {
+	BFont plain{"Swis721 BT", "Roman", 10};
+	BFont bold{"Swis721 BT", "Bold", 12};
+	BFont fixed{"Courier10 BT", "Roman", 12};
+};
+
+namespace {
+
+const SystemFonts sSystemFonts;
 
 }	// namespace
 
-const BFont* be_plain_font = &sPlainFont;
-const BFont* be_bold_font = &sBoldFont;
-const BFont* be_fixed_font = &sFixedFont;
+const BFont* be_plain_font = &sSystemFonts.plain;
+const BFont* be_bold_font = &sSystemFonts.bold;
+const BFont* be_fixed_font = &sSystemFonts.fixed;
 
 BFont::BFont()
 	: fSize(10)
 {
 	CopyName(fFamily, "Swis721 BT");
 	CopyName(fStyle, "Roman");
+}
+
+BFont::BFont(const char* family, const char* style, float size)
+	: fSize(size)
+{
+	CopyName(fFamily, family);
+	CopyName(fStyle, style);
 }
 
 BFont::BFont(const BFont& font)
@@ -116,13 +124,7 @@ float BFont::StringWidth(const char* string, int32 length) const
 {
 	if (string == nullptr || length <= 0)
 		return 0;
-	cairo_scaled_font_t* font = FontLibrary::Get().ScaledFont(fFamily, fStyle, fSize);
-	if (font == nullptr)
-		return 0;
-	const std::string text = FontLibrary::Printable(string, size_t(length));
-	cairo_text_extents_t extents;
-	cairo_scaled_font_text_extents(font, text.c_str(), &extents);
-	return float(extents.x_advance);
+	return TextShaper::Get().Width(*this, FontLibrary::Printable(string, size_t(length)));
 }
 
 void BFont::GetHeight(font_height* height) const

@@ -57,6 +57,12 @@ public:
 	void PrintToStream() const;
 
 private:
+	// A font named as it stands, unchecked: the system fonts are made
+	// before the font library is asked anything.
+	BFont(const char* family, const char* style, float size);
+
+	friend struct SystemFonts;
+
 	font_family fFamily;
 	font_style fStyle;
 	float fSize;

@@ -1,7 +1,11 @@
 #include <interface/FontLibrary.h>
 
+#include <interface/Font.h>
+#include <interface/TextShaper.h>
+
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
@@ -72,6 +76,30 @@ FontLibrary& FontLibrary::Get()
 {
 	static FontLibrary* library = new FontLibrary();
 	return *library;
+}
+
+void FontLibrary::Prepare()
+{
+	// Joined at exit, so that the thread never outlives the libraries.
+	struct SetUp {
+		std::thread thread;
+		~SetUp()
+		{
+			if (thread.joinable())
+				thread.join();
+		}
+	};
+	static SetUp setUp;
+	static std::once_flag once;
+	std::call_once(once, [] {
+		setUp.thread = std::thread([] {
+			FontLibrary::Get();
+			// A first measure of each system font loads Pango's font map
+			// and the faces the first windows draw with.
+			for (const BFont* font : {be_plain_font, be_bold_font, be_fixed_font})
+				TextShaper::Get().Width(*font, "Ag");
+		});
+	});
 }
 
 FontLibrary::FontLibrary()
@@ -154,13 +182,12 @@ bool FontLibrary::IsFixed(const char* family)
 	return f != nullptr && f->fixed;
 }
 
-cairo_font_face_t* FontLibrary::Face(const std::string& family, const std::string& style)
+FcPattern* FontLibrary::MatchLocked(const std::string& family, const std::string& style)
 {
 	auto key = std::make_pair(family, style);
-	auto cached = fFaces.find(key);
-	if (cached != fFaces.end())
+	auto cached = fMatches.find(key);
+	if (cached != fMatches.end())
 		return cached->second;
-
 	std::string realFamily = family, realStyle = style;
 	for (const Alias& alias : kAliases) {
 		if (family == alias.family && style == alias.style) {
@@ -178,11 +205,25 @@ cairo_font_face_t* FontLibrary::Face(const std::string& family, const std::strin
 	FcResult result;
 	FcPattern* match = FcFontMatch(nullptr, pattern, &result);
 	FcPatternDestroy(pattern);
-	cairo_font_face_t* face = nullptr;
-	if (match != nullptr) {
-		face = cairo_ft_font_face_create_for_pattern(match);
-		FcPatternDestroy(match);
-	}
+	fMatches[key] = match;
+	return match;
+}
+
+FcPattern* FontLibrary::Match(const char* family, const char* style)
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	return MatchLocked(family, style);
+}
+
+cairo_font_face_t* FontLibrary::Face(const std::string& family, const std::string& style)
+{
+	auto key = std::make_pair(family, style);
+	auto cached = fFaces.find(key);
+	if (cached != fFaces.end())
+		return cached->second;
+	FcPattern* match = MatchLocked(family, style);
+	cairo_font_face_t* face = match != nullptr ? cairo_ft_font_face_create_for_pattern(match)
+		: nullptr;
 	fFaces[key] = face;
 	return face;
 }

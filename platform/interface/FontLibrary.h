@@ -11,6 +11,8 @@
 
 #include <cairo.h>
 
+typedef struct _FcPattern FcPattern;
+
 // The installed fonts, from fontconfig, and the faces that draw them. The
 // desktop's own family names ("Swis721 BT", "Courier10 BT") are aliases of
 // metric-compatible free families.
@@ -23,6 +25,10 @@ public:
 	};
 
 	static FontLibrary& Get();
+	// Starts setting the library and the text shaper up on a thread of
+	// their own, once: fontconfig reads its configuration and caches while
+	// the display connects. Whoever needs them meanwhile waits for them.
+	static void Prepare();
 
 	int32 CountFamilies();
 	bool GetFamily(int32 index, Family* family);
@@ -34,14 +40,19 @@ public:
 	static std::string Printable(const char* text, size_t length);
 	// A face at a pixel size, owned by the library; nullptr when none matches.
 	cairo_scaled_font_t* ScaledFont(const char* family, const char* style, float size);
+	// The installed face that draws family in style (aliases resolved),
+	// owned by the library; nullptr when there is none.
+	FcPattern* Match(const char* family, const char* style);
 
 private:
 	FontLibrary();
 	const Family* FindFamily(const std::string& name) const;
 	cairo_font_face_t* Face(const std::string& family, const std::string& style);
+	FcPattern* MatchLocked(const std::string& family, const std::string& style);
 
 	std::mutex fLock;
 	std::vector<Family> fFamilies;
+	std::map<std::pair<std::string, std::string>, FcPattern*> fMatches;
 	std::map<std::pair<std::string, std::string>, cairo_font_face_t*> fFaces;
 	std::map<std::pair<cairo_font_face_t*, float>, cairo_scaled_font_t*> fScaled;
 };

@@ -14,6 +14,13 @@ struct key_info {
 };
 
 status_t get_key_info(key_info* info);
+
+// The "be:opcode" of a B_INPUT_METHOD_EVENT.
+enum {
+	B_INPUT_METHOD_STARTED = 0,
+	B_INPUT_METHOD_STOPPED = 1,
+	B_INPUT_METHOD_CHANGED = 2
+};
 uint32 modifiers();
 
 // Game controllers, this platform's addition: every controller plugged in,

@@ -4,6 +4,7 @@
 #include <app/Message.h>
 #include <interface/ControlLook.h>
 #include <interface/FontLibrary.h>
+#include <interface/TextShaper.h>
 #include <interface/MenuItem.h>
 #include <interface/MenuItemPlaces.h>
 #include <interface/SeparatorItem.h>
@@ -80,20 +81,14 @@ void SetColor(cairo_t* cr, rgb_color c)
 	cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0);
 }
 
-// The plain font, as the items' texts are drawn with it; font is nullptr
-// when the font library has none, and the texts are left out.
+// The plain font's height, as the items' texts are drawn with it.
 struct MenuFont {
-	cairo_scaled_font_t* font;
 	font_height height;
 };
 
 MenuFont PlainMenuFont()
 {
-	font_family family;
-	font_style style;
-	be_plain_font->GetFamilyAndStyle(&family, &style);
 	MenuFont menuFont;
-	menuFont.font = FontLibrary::Get().ScaledFont(family, style, be_plain_font->Size());
 	be_plain_font->GetHeight(&menuFont.height);
 	return menuFont;
 }
@@ -138,25 +133,21 @@ void DrawMark(cairo_t* cr, BRect f, double baseline)
 	cairo_stroke(cr);
 }
 
-void DrawLabel(cairo_t* cr, const MenuFont& font, const BMenuItem* item, BRect f,
-	double baseline)
+void DrawLabel(cairo_t* cr, const BMenuItem* item, BRect f, double baseline)
 {
-	cairo_set_scaled_font(cr, font.font);
 	cairo_move_to(cr, f.left + kLabelLeft, baseline);
-	cairo_show_text(cr, FontLibrary::Printable(item->Label(), SIZE_MAX).c_str());
+	TextShaper::Get().Draw(cr, *be_plain_font, FontLibrary::Printable(item->Label(), SIZE_MAX));
 }
 
-void DrawShortcut(cairo_t* cr, const MenuFont& font, const BMenuItem* item, BRect f,
-	double baseline)
+void DrawShortcut(cairo_t* cr, const BMenuItem* item, BRect f, double baseline)
 {
 	const std::string shortcut = ShortcutText(item);
 	if (shortcut.empty())
 		return;
 	const float width = be_plain_font->StringWidth(shortcut.c_str());
 	const float arrow = item->Submenu() != nullptr ? kArrowColumn : 0;
-	cairo_set_scaled_font(cr, font.font);
 	cairo_move_to(cr, f.right - kShortcutRight - width - arrow, baseline);
-	cairo_show_text(cr, shortcut.c_str());
+	TextShaper::Get().Draw(cr, *be_plain_font, shortcut);
 }
 
 void DrawSubmenuArrow(cairo_t* cr, BRect f)
@@ -181,10 +172,8 @@ void DrawItem(cairo_t* cr, const MenuFont& font, const BMenuItem* item, BRect f,
 		+ std::floor((f.Height() + 1 + font.height.ascent - font.height.descent) / 2);
 	if (item->IsMarked())
 		DrawMark(cr, f, baseline);
-	if (font.font != nullptr) {
-		DrawLabel(cr, font, item, f, baseline);
-		DrawShortcut(cr, font, item, f, baseline);
-	}
+	DrawLabel(cr, item, f, baseline);
+	DrawShortcut(cr, item, f, baseline);
 	if (item->Submenu() != nullptr)
 		DrawSubmenuArrow(cr, f);
 }

@@ -1,13 +1,18 @@
 #include <interface/Screen.h>
 
+#include <interface/FontLibrary.h>
 #include <server/DisplayServer.h>
 
+// Asking for the screen is the start of a program's first window: the fonts
+// are set up meanwhile.
 BScreen::BScreen(screen_id)
 {
+	FontLibrary::Prepare();
 }
 
 BScreen::BScreen(BWindow*)
 {
+	FontLibrary::Prepare();
 }
 
 bool BScreen::IsValid() const

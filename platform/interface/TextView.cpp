@@ -538,6 +538,40 @@ void BTextView::Draw(BRect update)
 		SetHighColor(fTextColor);
 		StrokeLine(BPoint(at.x, at.y), BPoint(at.x, at.y + height - 1));
 	}
+	_DrawComposing();
+}
+
+void BTextView::_SetComposing(const BMessage* message)
+{
+	int32 opcode = B_INPUT_METHOD_STOPPED;
+	message->FindInt32("be:opcode", &opcode);
+	const char* text = nullptr;
+	std::string composing;
+	if (opcode == B_INPUT_METHOD_CHANGED && fEditable
+		&& message->FindString("be:string", &text) == B_OK && text != nullptr)
+		composing = text;
+	if (composing == fComposing)
+		return;
+	fComposing = composing;
+	Invalidate();
+}
+
+// Over what lies after the caret, on the view's colour, underlined.
+void BTextView::_DrawComposing()
+{
+	if (fComposing.empty() || !IsFocus())
+		return;
+	float height;
+	const BPoint at = PointAt(fSelStart, &height);
+	font_height h;
+	GetFontHeight(&h);
+	const float width = StringWidth(fComposing.c_str());
+	const float baseline = at.y + h.ascent;
+	SetHighColor(ViewColor());
+	FillRect(BRect(at.x, at.y, at.x + width, at.y + height - 1));
+	SetHighColor(fTextColor);
+	DrawString(fComposing.c_str(), BPoint(at.x, baseline));
+	StrokeLine(BPoint(at.x, baseline + 1), BPoint(at.x + width - 1, baseline + 1));
 }
 
 void BTextView::MouseDown(BPoint where)
@@ -596,6 +630,9 @@ void BTextView::MessageReceived(BMessage* message)
 			break;
 		case B_PASTE:
 			Paste(be_clipboard);
+			break;
+		case B_INPUT_METHOD_EVENT:
+			_SetComposing(message);
 			break;
 		default:
 			BView::MessageReceived(message);

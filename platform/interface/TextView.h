@@ -114,6 +114,9 @@ private:
 	void _Changed();
 	// The vertical bar of a scroll view follows the text's height.
 	void _UpdateScrollBar();
+	// The input method's text being composed, shown underlined at the caret.
+	void _SetComposing(const BMessage* message);
+	void _DrawComposing();
 
 	std::string fText;
 	std::vector<int32> fLines;	// offset where each line starts
@@ -130,6 +133,7 @@ private:
 	int32 fMaxBytes = INT32_MAX;
 	std::set<uint32> fDisallowed;
 	rgb_color fTextColor = {0, 0, 0, 255};
+	std::string fComposing;	// not part of the text until it is committed
 };
 
 #endif

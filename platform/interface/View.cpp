@@ -3,6 +3,7 @@
 #include <app/Message.h>
 #include <interface/Bitmap.h>
 #include <interface/FontLibrary.h>
+#include <interface/TextShaper.h>
 #include <interface/ScrollBar.h>
 #include <interface/Window.h>
 #include <server/DisplayServer.h>
@@ -922,20 +923,15 @@ void BView::DrawString(const char* string, int32 length, BPoint where)
 	if (string == nullptr || length <= 0)
 		return;
 	const std::string text = FontLibrary::Printable(string, size_t(length));
-	font_family family;
-	font_style style;
-	fFont.GetFamilyAndStyle(&family, &style);
-	cairo_scaled_font_t* font = FontLibrary::Get().ScaledFont(family, style, fFont.Size());
-	float advance = fFont.StringWidth(text.c_str());
+	const float advance = TextShaper::Get().Width(fFont, text);
 	std::vector<BRect>& clip = ClipRects();
 	_Clip(&clip);
 	{
 		DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
-		if (scope.cr != nullptr && font != nullptr) {
+		if (scope.cr != nullptr) {
 			SetSource(scope.cr, fHighColor);
-			cairo_set_scaled_font(scope.cr, font);
 			cairo_move_to(scope.cr, where.x, where.y);
-			cairo_show_text(scope.cr, text.c_str());
+			TextShaper::Get().Draw(scope.cr, fFont, text);
 			font_height height;
 			fFont.GetHeight(&height);
 			BRect box(where.x - 2, where.y - height.ascent - 2, where.x + advance + 2,

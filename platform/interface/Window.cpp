@@ -5,6 +5,7 @@
 #include <app/Message.h>
 #include <app/MessageQueue.h>
 #include <interface/Button.h>
+#include <interface/FontLibrary.h>
 #include <interface/Menu.h>
 #include <interface/MenuBar.h>
 #include <interface/MenuItem.h>
@@ -100,6 +101,8 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 	  fFlags(flags),
 	  fFrame(SaneFrame(frame))
 {
+	// The fonts are set up while the display connects.
+	FontLibrary::Prepare();
 	_MakeBuffer(fFrame.IntegerWidth() + 1, fFrame.IntegerHeight() + 1);
 	fTop = new BView(WindowBounds(fFrame), "_top_", B_FOLLOW_ALL, 0);
 	fTop->SetViewColor(ui_background_color());
@@ -236,6 +239,12 @@ void BWindow::DisplayEventArrived(const DisplayServerEvent& event)
 			message.AddInt64("when", event.when);
 			message.AddInt32("button", int32(event.controllerButton));
 			break;
+		case DisplayServerEvent::TEXT_COMPOSING:
+			message.what = B_INPUT_METHOD_EVENT;
+			message.AddInt32("be:opcode", event.composing[0] != '\0' ? B_INPUT_METHOD_CHANGED
+				: B_INPUT_METHOD_STOPPED);
+			message.AddString("be:string", event.composing);
+			break;
 	}
 	PostMessage(&message);
 }
@@ -270,6 +279,13 @@ void BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			break;
 		case B_MOUSE_WHEEL_CHANGED:
 			_HandleWheel(message);
+			break;
+		case B_INPUT_METHOD_EVENT:
+			// Composed text goes where typing goes.
+			if (handler == this && fFocus != nullptr)
+				fFocus->MessageReceived(message);
+			else if (handler != this)
+				handler->MessageReceived(message);
 			break;
 		case B_WINDOW_ACTIVATED: {
 			bool active = false;

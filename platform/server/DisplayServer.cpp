@@ -510,6 +510,37 @@ void DisplayServer::KeyEvent(int32 id, int32 key, bool down, bool repeat, const 
 	NotifyChanged(changed);
 }
 
+void DisplayServer::TextEvent(int32 id, const char* text)
+{
+	for (const char* c = text; c != nullptr && *c != '\0';) {
+		size_t size = 1;
+		while (c[size] != '\0' && (uint8(c[size]) & 0xc0) == 0x80)
+			size++;
+		char character[8] = {};
+		std::memcpy(character, c, std::min<size_t>(size, sizeof(character) - 1));
+		KeyEvent(id, 0, true, false, character);
+		c += size;
+	}
+}
+
+void DisplayServer::ComposingText(int32 id, const char* text)
+{
+	std::vector<int32> changed;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		DisplayServerEvent event;
+		event.kind = DisplayServerEvent::TEXT_COMPOSING;
+		// Cut at a character's start, so the text stays valid UTF-8.
+		size_t length = text != nullptr ? strnlen(text, sizeof(event.composing) - 1) : 0;
+		while (length > 0 && text[length] != '\0' && (uint8(text[length]) & 0xc0) == 0x80)
+			length--;
+		if (length > 0)
+			std::memcpy(event.composing, text, length);
+		DeliverKey(id, event, &changed);
+	}
+	NotifyChanged(changed);
+}
+
 void DisplayServer::DeliverKey(int32 id, const DisplayServerEvent& event,
 	std::vector<int32>* changed)
 {

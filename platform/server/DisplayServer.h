@@ -94,9 +94,10 @@ public:
 	void Activate(int32 id);
 	int32 ActiveWindow() const;
 	int32 ScaleOf(int32 id) const;
-	// Full screen: the window's picture at the largest whole-number scale that
-	// fits the screen, centred on black; leaving it restores the window's own
-	// place and scale. Its frame and coordinates stay what they were.
+	// Full screen: the window's picture as large as fits the screen, its
+	// aspect kept, centred on black (see DisplayServerPlacement); leaving it
+	// restores the window's own place and scale. Its frame and coordinates
+	// stay what they were.
 	void SetFullScreen(int32 id, bool fullScreen);
 	bool IsFullScreen(int32 id) const;
 	DisplayServerPlacement PlacementOf(int32 id) const;
@@ -127,6 +128,12 @@ public:
 	void OutputMouseEvent(int32 id, DisplayServerEvent::Kind kind, float x, float y,
 		uint32 buttons, int32 clicks = 1);
 	void WheelEvent(int32 id, float lines);
+	// Text that no key typed (the input method's, committed): each
+	// character a key-down of key 0, however long the text.
+	void TextEvent(int32 id, const char* text);
+	// The input method's text being composed for window id (empty: it was
+	// committed or dropped), as keys go: to the window unless it is blocked.
+	void ComposingText(int32 id, const char* text);
 	// The pointer over a layer shown on its own (where: layer coordinates)
 	// is the pointer in the layer's window.
 	void LayerMouseEvent(int32 id, int32 layerId, DisplayServerEvent::Kind kind, BPoint where,

@@ -18,7 +18,8 @@ struct DisplayServerEvent {
 		ACTIVATED,
 		CLOSE_REQUESTED,
 		SCREEN_CHANGED,
-		CONTROLLER_DOWN
+		CONTROLLER_DOWN,
+		TEXT_COMPOSING		// the input method's pre-edit text changed
 	};
 
 	Kind kind = KEY_DOWN;
@@ -35,6 +36,7 @@ struct DisplayServerEvent {
 	float wheel = 0;		// lines down (negative: up)
 	bool active = false;
 	uint32 controllerButton = 0;	// CONTROLLER_DOWN: the controller_button
+	char composing[32] = {};	// TEXT_COMPOSING: UTF-8, empty once it ends
 };
 
 // Receives the server's events for one window. Called on the server's or a

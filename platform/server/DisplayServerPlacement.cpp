@@ -6,9 +6,12 @@
 DisplayServerPlacement DisplayServerPlacement::Windowed(int32 width, int32 height, int32 scale)
 {
 	DisplayServerPlacement placement;
+	placement.width = width;
+	placement.height = height;
 	placement.scale = std::max<int32>(1, scale);
-	placement.outputWidth = width * placement.scale;
-	placement.outputHeight = height * placement.scale;
+	placement.zoom = placement.scale;
+	placement.pictureWidth = placement.outputWidth = width * placement.scale;
+	placement.pictureHeight = placement.outputHeight = height * placement.scale;
 	return placement;
 }
 
@@ -17,18 +20,37 @@ DisplayServerPlacement DisplayServerPlacement::FullScreen(int32 width, int32 hei
 {
 	DisplayServerPlacement placement;
 	placement.fullScreen = true;
-	placement.scale = LargestScaleThatFits(width, height, screen);
 	placement.outputWidth = screen.IntegerWidth() + 1;
 	placement.outputHeight = screen.IntegerHeight() + 1;
-	// A window larger than the screen is shown from its top left corner.
-	placement.left = std::max<int32>(0, (placement.outputWidth - width * placement.scale) / 2);
-	placement.top = std::max<int32>(0, (placement.outputHeight - height * placement.scale) / 2);
+	width = std::max<int32>(1, width);
+	height = std::max<int32>(1, height);
+	placement.width = width;
+	placement.height = height;
+	// The side that fills the screen decides; a window larger than the
+	// screen is shown at its own size from its top left corner.
+	const double fit = std::min(double(placement.outputWidth) / width,
+		double(placement.outputHeight) / height);
+	placement.zoom = std::max(1.0, fit);
+	placement.scale = int32(std::floor(placement.zoom));
+	placement.pictureWidth = std::min<int32>(placement.outputWidth,
+		int32(std::lround(width * placement.zoom)));
+	placement.pictureHeight = std::min<int32>(placement.outputHeight,
+		int32(std::lround(height * placement.zoom)));
+	if (placement.zoom == 1) {
+		placement.pictureWidth = width;
+		placement.pictureHeight = height;
+	}
+	placement.left = std::max<int32>(0, (placement.outputWidth - placement.pictureWidth) / 2);
+	placement.top = std::max<int32>(0, (placement.outputHeight - placement.pictureHeight) / 2);
 	return placement;
 }
 
 BPoint DisplayServerPlacement::WindowPoint(float x, float y) const
 {
-	return BPoint(std::floor((x - left) / scale), std::floor((y - top) / scale));
+	if (width < 1 || height < 1 || pictureWidth < 1 || pictureHeight < 1)
+		return BPoint(float(std::floor((x - left) / zoom)), float(std::floor((y - top) / zoom)));
+	return BPoint(float(std::floor((x - left) * width / pictureWidth)),
+		float(std::floor((y - top) * height / pictureHeight)));
 }
 
 int32 LargestScaleThatFits(int32 width, int32 height, BRect screen)

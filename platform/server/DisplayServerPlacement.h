@@ -6,20 +6,29 @@
 #include <graphics/Rect.h>
 
 // Where a window's picture lies on what shows it (the output): its own
-// desktop window, scaled by a whole number, or the whole screen, at the
-// largest whole-number scale that fits, centred on black. Output positions
-// are device pixels from the output's top left corner.
+// desktop window, scaled by a whole number, or the whole screen, as large as
+// fits with its aspect kept, centred on black. A whole zoom shows each window
+// pixel as a square of device pixels; a zoom between whole numbers is
+// filtered (DisplayServerScaler). Output positions are device pixels from the
+// output's top left corner.
 struct DisplayServerPlacement {
 	bool fullScreen = false;
-	int32 scale = 1;
+	int32 width = 0;		// the window's own size
+	int32 height = 0;
+	int32 scale = 1;		// the whole part of zoom, at least 1
+	double zoom = 1;		// output pixels per window pixel, about
 	int32 left = 0;			// the picture's top left corner on the output
 	int32 top = 0;
+	int32 pictureWidth = 0;	// the picture's size on the output, in whole pixels:
+	int32 pictureHeight = 0;	// these decide the zoom of each side
 	int32 outputWidth = 0;
 	int32 outputHeight = 0;
 
 	static DisplayServerPlacement Windowed(int32 width, int32 height, int32 scale);
 	static DisplayServerPlacement FullScreen(int32 width, int32 height, BRect screen);
 
+	// Whether the zoom lies between whole numbers.
+	bool IsFiltered() const { return zoom != double(scale); }
 	// The window point an output position falls on (outside the picture it
 	// lies beyond the window's edges).
 	BPoint WindowPoint(float x, float y) const;

@@ -297,6 +297,17 @@ bool TypeText(const char* text)
 	return true;
 }
 
+void ComposeText(const char* text)
+{
+	Server().ComposingText(Server().ActiveWindow(), text);
+}
+
+void CommitText(const char* text)
+{
+	Server().ComposingText(Server().ActiveWindow(), "");
+	Server().TextEvent(Server().ActiveWindow(), text);
+}
+
 void ReleaseAllKeys()
 {
 	Server().ReleaseAllKeys();

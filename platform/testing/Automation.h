@@ -108,6 +108,10 @@ void PressKey(int32 key, uint32 modifiers = 0);
 // Types c on the key of the standard map that makes it (Shift as needed).
 bool PressKey(char c, uint32 modifiers = 0);
 bool TypeText(const char* text);
+// The input method, to the active window: text being composed (empty: none
+// any more), then the text it commits.
+void ComposeText(const char* text);
+void CommitText(const char* text);
 void ReleaseAllKeys();
 
 // Mouse, at a view's own coordinates (or the window's for the Window forms);

@@ -60,9 +60,11 @@ TEST_F(FullScreenScenario, KeysToggleAndTheChoiceIsRemembered)
 		EXPECT_TRUE(window->IsFullScreen());
 		const DisplayServerPlacement full = automation::OutputPlacement(window);
 		const int32 width = frame.IntegerWidth() + 1, height = frame.IntegerHeight() + 1;
-		EXPECT_EQ(full.scale, LargestScaleThatFits(width, height, BRect(0, 0, 1919, 1199)));
-		EXPECT_EQ(full.left, (1920 - width * full.scale) / 2);
-		EXPECT_EQ(full.top, (1200 - height * full.scale) / 2);
+		// As large as fits, the aspect kept: the height spans the screen.
+		EXPECT_EQ(full.pictureHeight, 1200);
+		EXPECT_NEAR(double(full.pictureWidth) / full.pictureHeight, double(width) / height, 0.002);
+		EXPECT_EQ(full.left, (1920 - full.pictureWidth) / 2);
+		EXPECT_EQ(full.top, 0);
 		EXPECT_EQ(ScreenSetting(), "full screen\n");
 		// The menu bar is part of the picture, at its top.
 		std::vector<uint32> output, own;

@@ -4,6 +4,8 @@
 #include <server/DisplayServer.h>
 #include <server/sdl/SdlDisplayKeymap.h>
 #include <server/sdl/SdlXErrors.h>
+#include <server/sdl/SdlXResources.h>
+#include <server/DisplayServerScaler.h>
 
 #include <algorithm>
 #include <chrono>
@@ -94,6 +96,7 @@ bool SdlDisplay::Run(std::string* error)
 	} else {
 		fScreen = BRect(0, 0, 1023, 767);
 	}
+	fDensity = DisplayServerDensity::FromEnvironment(SdlReadXResources());
 	{
 		std::lock_guard<std::mutex> lock(fQueueLock);
 		fWakeEvent = SDL_RegisterEvents(1);
@@ -196,28 +199,9 @@ color_space SdlDisplay::ScreenColorSpace() const
 	return fSpace;
 }
 
-namespace {
-
-const int32 kReferenceWidth = 800;
-const int32 kReferenceHeight = 600;
-
-}	// namespace
-
 int32 SdlDisplay::ScaleFor(int32 width, int32 height) const
 {
-	// A chosen scale is kept as far as the window still fits the screen.
-	if (const char* setting = std::getenv("PLATFORM_SCALE")) {
-		int scale = std::atoi(setting);
-		if (scale >= 1 && scale <= 16)
-			return std::min<int32>(scale, LargestScaleThatFits(width, height, fScreen));
-	}
-	// Small windows (alerts, dialogs) take the scale a main window of 800 x 600
-	// would get, so every window of a program shows at the same size.
-	width = std::max<int32>(width, kReferenceWidth);
-	height = std::max<int32>(height, kReferenceHeight);
-	int32 byWidth = int32(fScreen.Width() + 1) / width;
-	int32 byHeight = int32(fScreen.Height() + 1) / height;
-	return std::max<int32>(1, std::min(byWidth, byHeight));
+	return fDensity.ScaleFor(width, height, fScreen);
 }
 
 int32 SdlDisplay::IdFor(uint32 sdlId) const
@@ -439,9 +423,9 @@ void SdlDisplay::ApplyPlacement(int32 id, Window& w, const DisplayServerPlacemen
 	}
 }
 
-// Composes what changed straight into the window's surface, scaled, and puts
-// only those rectangles on the screen. On the whole screen the picture lies
-// where its placement says, on black.
+// Composes what changed into the window's surface, scaled, and puts only
+// those rectangles on the screen. On the whole screen the picture lies where
+// its placement says, on black.
 void SdlDisplay::PresentWindow(int32 id, Window& w)
 {
 	if (!w.shown) {
@@ -454,34 +438,21 @@ void SdlDisplay::PresentWindow(int32 id, Window& w)
 	SDL_Surface* target = w.staging != nullptr ? w.staging : w.surface;
 	const bool whole = w.whole;
 	const bool fullScreen = w.placement.fullScreen;
-	const int32 scale = fullScreen ? w.placement.scale : w.scale;
-	const int32 left = fullScreen ? std::max<int32>(0, w.placement.left) : 0;
-	const int32 top = fullScreen ? std::max<int32>(0, w.placement.top) : 0;
 	if (whole && fullScreen)
 		SDL_FillRect(target, nullptr, 0);
 	if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)
 		return;
-	DisplayServerCanvas canvas;
-	canvas.pixels = reinterpret_cast<uint32*>(static_cast<uint8*>(target->pixels)
-		+ size_t(top) * target->pitch + size_t(left) * 4);
-	canvas.bytesPerRow = target->pitch;
-	canvas.width = std::max<int32>(0, target->w - left);
-	canvas.height = std::max<int32>(0, target->h - top);
-	canvas.scale = scale;
-	const bool composed = DisplayServer::Get().ComposeChanges(id, canvas, whole, &fComposed);
+	fUpdateRects.clear();
+	const bool composed = w.placement.IsFiltered() ? ComposeFiltered(id, w, target, whole)
+		: ComposeSharp(id, w, target, whole);
 	if (SDL_MUSTLOCK(target))
 		SDL_UnlockSurface(target);
 	w.changed = w.whole = false;
 	if (!composed)
 		return;
-	fUpdateRects.clear();
 	if (whole && fullScreen) {
+		fUpdateRects.clear();
 		fUpdateRects.push_back(SDL_Rect{0, 0, target->w, target->h});
-	} else {
-		for (const DisplayServerRect& r : fComposed) {
-			fUpdateRects.push_back(SDL_Rect{left + r.left * scale, top + r.top * scale,
-				r.Width() * scale, r.Height() * scale});
-		}
 	}
 	for (SDL_Rect& rect : fUpdateRects) {
 		if (w.staging != nullptr) {
@@ -491,6 +462,63 @@ void SdlDisplay::PresentWindow(int32 id, Window& w)
 	}
 	if (!fUpdateRects.empty())
 		SDL_UpdateWindowSurfaceRects(w.window, fUpdateRects.data(), int(fUpdateRects.size()));
+}
+
+// A whole scale: every window pixel a square of device pixels.
+bool SdlDisplay::ComposeSharp(int32 id, Window& w, SDL_Surface* target, bool whole)
+{
+	const bool fullScreen = w.placement.fullScreen;
+	const int32 scale = fullScreen ? w.placement.scale : w.scale;
+	const int32 left = fullScreen ? std::max<int32>(0, w.placement.left) : 0;
+	const int32 top = fullScreen ? std::max<int32>(0, w.placement.top) : 0;
+	DisplayServerCanvas canvas;
+	canvas.pixels = reinterpret_cast<uint32*>(static_cast<uint8*>(target->pixels)
+		+ size_t(top) * target->pitch + size_t(left) * 4);
+	canvas.bytesPerRow = target->pitch;
+	canvas.width = std::max<int32>(0, target->w - left);
+	canvas.height = std::max<int32>(0, target->h - top);
+	canvas.scale = scale;
+	if (!DisplayServer::Get().ComposeChanges(id, canvas, whole, &fComposed))
+		return false;
+	for (const DisplayServerRect& r : fComposed) {
+		fUpdateRects.push_back(SDL_Rect{left + r.left * scale, top + r.top * scale,
+			r.Width() * scale, r.Height() * scale});
+	}
+	return true;
+}
+
+// Between whole scales: the window is composed at its own size into a
+// picture of its own, and the output pixels that the changed rectangles
+// reach are filtered from it.
+bool SdlDisplay::ComposeFiltered(int32 id, Window& w, SDL_Surface* target, bool whole)
+{
+	const DisplayServerPlacement& placement = w.placement;
+	const size_t size = size_t(w.width) * size_t(w.height);
+	if (w.picture.size() != size) {
+		w.picture.assign(size, 0);
+		whole = true;
+	}
+	DisplayServerCanvas canvas;
+	canvas.pixels = w.picture.data();
+	canvas.bytesPerRow = w.width * 4;
+	canvas.width = w.width;
+	canvas.height = w.height;
+	if (!DisplayServer::Get().ComposeChanges(id, canvas, whole, &fComposed))
+		return false;
+	const int32 left = std::max<int32>(0, placement.left);
+	const int32 top = std::max<int32>(0, placement.top);
+	uint32* origin = reinterpret_cast<uint32*>(static_cast<uint8*>(target->pixels)
+		+ size_t(top) * target->pitch + size_t(left) * 4);
+	for (const DisplayServerRect& r : fComposed) {
+		const DisplayServerRect reach = DisplayServerScaler::Reach(r, placement);
+		if (!reach.IsValid())
+			continue;
+		DisplayServerScaler::Scale(w.picture.data(), w.width, w.height, origin, target->pitch,
+			placement, reach);
+		fUpdateRects.push_back(SDL_Rect{left + reach.left, top + reach.top, reach.Width(),
+			reach.Height()});
+	}
+	return true;
 }
 
 bool SdlDisplay::GetSurface(Window& w)
@@ -547,6 +575,9 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 			break;
 		case SDL_TEXTINPUT:
 			HandleText(event.text);
+			break;
+		case SDL_TEXTEDITING:
+			server.ComposingText(IdFor(event.edit.windowID), event.edit.text);
 			break;
 		case SDL_MOUSEMOTION: {
 			int32 id = IdFor(event.motion.windowID);
@@ -693,8 +724,9 @@ void SdlDisplay::FlushPendingKey(const char* text)
 {
 	const int32 window = fPendingWindow;
 	if (fPendingKey == 0) {
+		// Called while the server starts too: only text asks for it.
 		if (text != nullptr && *text != '\0')
-			DisplayServer::Get().KeyEvent(window, 0, true, false, text);
+			DisplayServer::Get().TextEvent(window, text);
 		return;
 	}
 	int32 raw = fPendingKey;

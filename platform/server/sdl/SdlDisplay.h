@@ -2,6 +2,7 @@
 #define PLATFORM_SERVER_SDL_SDLDISPLAY_H
 
 #include <server/DisplayServerBackend.h>
+#include <server/DisplayServerDensity.h>
 #include <server/DisplayServerIdentity.h>
 #include <server/DisplayServerPlacement.h>
 #include <server/DisplayServerRegion.h>
@@ -63,6 +64,9 @@ private:
 		DisplayServerPlacement placement;	// where the picture lies on the window
 		int restoreX = 0;		// the window's place before it filled the screen
 		int restoreY = 0;
+		// The window composed at its own size, filtered from when the
+		// picture lies between whole scales (full screen).
+		std::vector<uint32> picture;
 	};
 	// A layer that sticks out of its window, shown as a borderless window
 	// of its own above it (an override-redirect pop-up on X).
@@ -79,7 +83,7 @@ private:
 	struct Origin {
 		int x = 0;
 		int y = 0;
-		int32 scale = 1;
+		double zoom = 1;	// output pixels per window pixel
 	};
 
 	SdlDisplay() = default;
@@ -110,6 +114,8 @@ private:
 	void PresentWindows();
 	void ApplyPlacement(int32 id, Window& w, const DisplayServerPlacement& placement);
 	void PresentWindow(int32 id, Window& w);
+	bool ComposeSharp(int32 id, Window& w, SDL_Surface* target, bool whole);
+	bool ComposeFiltered(int32 id, Window& w, SDL_Surface* target, bool whole);
 	bool GetSurface(Window& w);
 	void DropSurface(Window& w);
 	void DestroyWindow(Window& w);
@@ -133,6 +139,7 @@ private:
 	bool fQuit = false;
 	BRect fScreen;
 	color_space fSpace = B_RGB32;
+	DisplayServerDensity fDensity;	// written before the SDL thread says it is up
 	// Written on the SDL thread, read by the server's callers.
 	mutable std::mutex fOriginLock;
 	std::map<int32, Origin> fOrigins;

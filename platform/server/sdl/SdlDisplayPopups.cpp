@@ -29,10 +29,10 @@ BRect SdlDisplay::ScreenInWindow(int32 id, BRect frame) const
 	if (found == fOrigins.end())
 		return DisplayServerBackend::ScreenInWindow(id, frame);
 	const Origin& o = found->second;
-	return BRect(std::floor((fScreen.left - o.x) / o.scale),
-		std::floor((fScreen.top - o.y) / o.scale),
-		std::floor((fScreen.right + 1 - o.x) / o.scale) - 1,
-		std::floor((fScreen.bottom + 1 - o.y) / o.scale) - 1);
+	return BRect(std::floor((fScreen.left - o.x) / o.zoom),
+		std::floor((fScreen.top - o.y) / o.zoom),
+		std::floor((fScreen.right + 1 - o.x) / o.zoom) - 1,
+		std::floor((fScreen.bottom + 1 - o.y) / o.zoom) - 1);
 }
 
 void SdlDisplay::RememberOrigin(int32 id)
@@ -45,7 +45,7 @@ void SdlDisplay::RememberOrigin(int32 id)
 	SDL_GetWindowPosition(w.window, &origin.x, &origin.y);
 	origin.x += w.placement.left;
 	origin.y += w.placement.top;
-	origin.scale = w.placement.scale;
+	origin.zoom = w.placement.zoom;
 	std::lock_guard<std::mutex> lock(fOriginLock);
 	fOrigins[id] = origin;
 }
@@ -80,8 +80,8 @@ void SdlDisplay::ShowPopup(int32 id, int32 layerId)
 	const int32 scale = w.placement.scale;
 	int x = 0, y = 0;
 	SDL_GetWindowPosition(w.window, &x, &y);
-	x += w.placement.left + int(origin.x) * scale;
-	y += w.placement.top + int(origin.y) * scale;
+	x += w.placement.left + int(std::floor(origin.x * w.placement.zoom));
+	y += w.placement.top + int(std::floor(origin.y * w.placement.zoom));
 	Popup& popup = fPopups[{id, layerId}];
 	if (popup.window != nullptr && (popup.width != width || popup.height != height)) {
 		SDL_DestroyWindow(popup.window);

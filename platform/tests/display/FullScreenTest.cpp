@@ -1,9 +1,10 @@
-// Full screen on the headless screen: the picture at the largest whole
-// scale that fits, centred on black; clicks on the screen map back to the
+// Full screen on the headless screen: the picture as large as fits with its
+// aspect kept, centred on black; clicks on the screen map back to the
 // window's own coordinates; leaving restores the window's own placement.
 #include "DisplayFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace {
@@ -43,12 +44,12 @@ TEST_F(FullScreenTest, ScaleCentringPointerAndRestore)
 {
 	struct Case {
 		int32 screenWidth, screenHeight;
-		int32 scale, left, top;
+		int32 scale, left, top, pictureWidth, pictureHeight;
 	} cases[] = {
-		{1024, 768, 3, 62, 84},		// 900 x 600 of 1024 x 768
-		{1920, 1200, 6, 60, 0},		// the height decides
-		{800, 600, 2, 100, 100},
-		{250, 150, 1, 0, 0},		// larger than the screen: from its corner
+		{1024, 768, 3, 0, 42, 1024, 683},	// the width decides, between 3 and 4
+		{1920, 1200, 6, 60, 0, 1800, 1200},	// the height decides, a whole scale
+		{800, 600, 2, 0, 33, 800, 533},
+		{250, 150, 1, 0, 0, 300, 200},		// larger than the screen: from its corner
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.screenWidth);
@@ -68,6 +69,8 @@ TEST_F(FullScreenTest, ScaleCentringPointerAndRestore)
 		EXPECT_EQ(full.scale, c.scale);
 		EXPECT_EQ(full.left, c.left);
 		EXPECT_EQ(full.top, c.top);
+		EXPECT_EQ(full.pictureWidth, c.pictureWidth);
+		EXPECT_EQ(full.pictureHeight, c.pictureHeight);
 
 		std::vector<uint32> pixels;
 		int32 width = 0, height = 0;
@@ -76,8 +79,8 @@ TEST_F(FullScreenTest, ScaleCentringPointerAndRestore)
 		ASSERT_EQ(height, c.screenHeight);
 		auto at = [&](int32 x, int32 y) { return pixels[size_t(y) * width + x]; };
 		EXPECT_EQ(at(c.left, c.top), 0x00A000u);
-		const int32 right = std::min(c.left + 300 * c.scale, width) - 1;
-		const int32 bottom = std::min(c.top + 200 * c.scale, height) - 1;
+		const int32 right = std::min(c.left + c.pictureWidth, width) - 1;
+		const int32 bottom = std::min(c.top + c.pictureHeight, height) - 1;
 		EXPECT_EQ(at(right, bottom), 0x00A000u);
 		if (c.left > 0) {
 			EXPECT_EQ(at(c.left - 1, c.top), 0u);
@@ -90,8 +93,8 @@ TEST_F(FullScreenTest, ScaleCentringPointerAndRestore)
 
 		// Every device pixel of a window pixel maps back to it: here the last
 		// of (10, 20).
-		automation::ClickOutput(window, float(c.left + 11 * c.scale - 1),
-			float(c.top + 21 * c.scale - 1));
+		automation::ClickOutput(window, float(c.left + std::ceil(11.0 * c.pictureWidth / 300) - 1),
+			float(c.top + std::ceil(21.0 * c.pictureHeight / 200) - 1));
 		ASSERT_TRUE(automation::WaitForIdle(window));
 		ASSERT_EQ(view->Downs().size(), 1u);
 		EXPECT_EQ(view->Downs()[0], BPoint(10, 20));

@@ -10,6 +10,8 @@
 //                                           prints how many pixels of that area
 //                                           are light (each channel above half),
 //                                           as text drawn light on dark is
+//   desktop_screenshot --extent             prints the box of the screen's pixels
+//                                           that are not black: "x y width height"
 
 #include <cairo.h>
 #include <X11/Xlib.h>
@@ -112,16 +114,37 @@ int CountLight(const ScreenPixels& screen, int left, int top, int width, int hei
 	return 0;
 }
 
+int Extent(const ScreenPixels& screen)
+{
+	int left = screen.width, top = screen.height, right = -1, bottom = -1;
+	for (int y = 0; y < screen.height; y++) {
+		for (int x = 0; x < screen.width; x++) {
+			if (screen.pixels[size_t(y) * screen.width + x] == 0)
+				continue;
+			left = std::min(left, x);
+			right = std::max(right, x);
+			top = std::min(top, y);
+			bottom = std::max(bottom, y);
+		}
+	}
+	if (right < 0)
+		return 1;
+	std::printf("%d %d %d %d\n", left, top, right - left + 1, bottom - top + 1);
+	return 0;
+}
+
 }	// namespace
 
 int main(int argc, char** argv)
 {
 	const bool compare = argc == 6 && std::strcmp(argv[1], "--compare") == 0;
 	const bool count = argc == 6 && std::strcmp(argv[1], "--count-light") == 0;
-	if (argc != 4 && !compare && !count) {
+	const bool extent = argc == 2 && std::strcmp(argv[1], "--extent") == 0;
+	if (argc != 4 && !compare && !count && !extent) {
 		std::fprintf(stderr, "usage: %s <file.png> <x> <y>\n"
 			"       %s --compare <expected.png> <x> <y> <scale>\n"
-			"       %s --count-light <x> <y> <width> <height>\n", argv[0], argv[0], argv[0]);
+			"       %s --count-light <x> <y> <width> <height>\n"
+			"       %s --extent\n", argv[0], argv[0], argv[0], argv[0]);
 		return 2;
 	}
 	ScreenPixels screen;
@@ -130,6 +153,8 @@ int main(int argc, char** argv)
 	if (count)
 		return CountLight(screen, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
 			std::atoi(argv[5]));
+	if (extent)
+		return Extent(screen);
 	if (compare)
 		return Compare(screen, argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
 	return Save(screen, argv[1], std::atoi(argv[2]), std::atoi(argv[3]));
