@@ -35,13 +35,3 @@ function(nomly_program target outdir main lib resdef)
       COMMENT "Appending resources to ${target}")
   endif()
 endfunction()
-
-# nomly_subsystem_sources(<out var> <base folder> <folders...>): every .cpp of the folders.
-function(nomly_subsystem_sources out base)
-  set(all)
-  foreach(dir ${ARGN})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${base}/${dir}/*.cpp)
-    list(APPEND all ${found})
-  endforeach()
-  set(${out} ${all} PARENT_SCOPE)
-endfunction()
