@@ -59,13 +59,3 @@ function(nomly_program target outdir main lib resdef)
     nomly_resources(${target} ${resdef})
   endif()
 endfunction()
-
-# nomly_subsystem_sources(<out var> <base folder> <folders...>): every .cpp of the folders.
-function(nomly_subsystem_sources out base)
-  set(all)
-  foreach(dir ${ARGN})
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${base}/${dir}/*.cpp)
-    list(APPEND all ${found})
-  endforeach()
-  set(${out} ${all} PARENT_SCOPE)
-endfunction()

@@ -2,7 +2,8 @@
 #
 # nomly_add_test_dirs(<tests folder> <prefix> <libraries...>)
 #   Every sub-folder of <tests folder> holding .cpp files becomes one GoogleTest
-#   executable <prefix>_<sub-folder>, registered with CTest. Tests run headless
+#   executable <prefix>_<sub-folder>, registered with CTest, linking <libraries> and
+#   the platform's automation kit (which only tests link). Tests run headless
 #   with HOME, XDG_CONFIG_HOME and XDG_DATA_HOME pointing into the build tree,
 #   never at the user's.
 function(nomly_add_test_dirs tests_dir prefix)
@@ -19,7 +20,7 @@ function(nomly_add_test_dirs tests_dir prefix)
     get_filename_component(name ${area} NAME)
     set(target ${prefix}_${name})
     add_executable(${target} ${sources})
-    target_link_libraries(${target} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+    target_link_libraries(${target} PRIVATE ${libs} platform-testing GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
     target_include_directories(${target} PRIVATE ${area})
     set(home ${CMAKE_BINARY_DIR}/test-home/${target})
     add_test(NAME ${target} COMMAND ${target})

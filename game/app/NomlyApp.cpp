@@ -49,8 +49,6 @@ ReportThroughApplication(const char* message)
 	else
 		fprintf(stderr, "%s\n", message);
 }
-BFont BoldFont;
-BFont RomanFont;
 
 
 NomlyApp::NomlyApp(const char* appFolder)

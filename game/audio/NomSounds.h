@@ -3,6 +3,7 @@
 
 #include "audio/EffectSound.h"
 #include "audio/MusicList.h"
+#include "audio/SoundEffectId.h"
 
 #include <media/MediaDefs.h>
 #include <support/SupportDefs.h>
@@ -12,29 +13,10 @@
 #include <vector>
 
 class BDACStream;
-class BMessage;
 class BSubscriber;
 class MusicTitleTarget;
 class NomMusicPlayer;
 struct EffectChannel;
-
-// The twelve effects, numbered by their files' places in "Nom Sounds".
-typedef int16 SoundEffectId;
-enum : SoundEffectId {
-	SND_LEVEL_START = 0,
-	SND_GAME_OVER = 1,
-	SND_FRUIT_EATEN = 2,
-	SND_PILL_EATEN = 3,
-	SND_SPARE = 4,
-	SND_EXTRA_LIFE = 5,
-	SND_NOM_CAUGHT = 6,
-	SND_STANDING = 7,
-	SND_DOT_EATEN = 8,
-	SND_STEP = 9,
-	SND_FRUIT_SHOWN = 10,
-	SND_GHOST_EATEN = 11,
-	SND_EFFECT_COUNT = 12
-};
 
 // The game's audio: the twelve effects mixed into the output stream on two
 // channels by the "Nomly_DACStream" subscriber, the music player, and the list
@@ -87,10 +69,19 @@ public:
 	// Length and position of the music in sixtieths of a second.
 	bool GetMusicStatus(int32* fullTime, int32* currentTime) const;
 
-	// A music command, or an option of the Options and "Cycle Music" menus
-	// switched in the settings; false for any other message. The window marks
-	// its items from the settings afterwards.
-	bool MusicCommand(BMessage* message, bool gameInProgress);
+	// The Music menu's commands and the sound options of the Options and
+	// "Cycle Music" menus, switched in the settings; the window marks its
+	// items from the settings afterwards.
+	// "Play Next Music": the next one, or any other in random mode.
+	void PlayNextMusicByMode();
+	void SwitchMusicOnOff();
+	// Switched off during a game, the music plays on.
+	void SwitchMusicInGame(bool gameInProgress);
+	void SwitchSoundsInGame();
+	void SwitchWakaWaka();
+	void SetMusicCycleNever();
+	// MUSIC_CYCLE_IN_MENUS or MUSIC_CYCLE_IN_GAME, on or off.
+	void SwitchMusicCycle(uint8 cycle);
 
 	// The four context changes.
 	void GameStarting();

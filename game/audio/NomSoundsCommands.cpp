@@ -1,10 +1,8 @@
 #include "audio/NomSounds.h"
 
 #include "audio/NomMusicPlayer.h"
-#include "base/GameMessages.h"
 #include "base/NomPrefs.h"
 
-#include <app/Message.h>
 #include <support/Autolock.h>
 
 namespace {
@@ -18,61 +16,52 @@ void FlipSwitch(uint8 NomPrefs::*field)
 
 }  // namespace
 
-bool NomSounds::MusicCommand(BMessage* message, bool gameInProgress)
+void NomSounds::PlayNextMusicByMode()
 {
-	if (message == nullptr)
-		return false;
-	switch (message->what) {
-		case MSG_PLAY_NEXT_MUSIC: {
-			int16 mode;
-			{
-				BAutolock lock(PrefsLock());
-				mode = gPrefs->musicMode;
-			}
-			if (mode == MUSIC_MODE_RANDOM)
-				PlayRandomMusic(true);
-			else
-				PlayNextMusic(true);
-			return true;
-		}
-		case MSG_MUSIC_ON_OFF:
-			if (IsMusicPlaying())
-				fPlayer->Stop(false);
-			else if (fReady)
-				fPlayer->Start();
-			return true;
-		case MSG_SELECT_MUSIC: {
-			int32 index = -1;
-			if (message->FindInt32("index", &index) == B_OK && index <= INT16_MAX)
-				SelectMusic(int16(index), true);
-			return true;
-		}
-		case MSG_MUSIC_IN_GAME:
-			FlipSwitch(&NomPrefs::musicInGame);
-			// Switching it off during a game leaves the music on.
-			if (gameInProgress && fReady && !fPlayer->IsPlaying())
-				fPlayer->Start();
-			return true;
-		case MSG_SOUNDS_IN_GAME:
-			FlipSwitch(&NomPrefs::soundsInGame);
-			return true;
-		case MSG_WAKA_WAKA:
-			FlipSwitch(&NomPrefs::wakaWaka);
-			return true;
-		case MSG_CYCLE_NEVER:
-		case MSG_CYCLE_IN_MENUS:
-		case MSG_CYCLE_IN_GAME: {
-			{
-				BAutolock lock(PrefsLock());
-				if (message->what == MSG_CYCLE_NEVER)
-					gPrefs->musicCycle = 0;
-				else
-					gPrefs->musicCycle ^= message->what == MSG_CYCLE_IN_MENUS
-						? MUSIC_CYCLE_IN_MENUS : MUSIC_CYCLE_IN_GAME;
-			}
-			return true;
-		}
-		default:
-			return false;
+	int16 mode;
+	{
+		BAutolock lock(PrefsLock());
+		mode = gPrefs->musicMode;
 	}
+	if (mode == MUSIC_MODE_RANDOM)
+		PlayRandomMusic(true);
+	else
+		PlayNextMusic(true);
+}
+
+void NomSounds::SwitchMusicOnOff()
+{
+	if (IsMusicPlaying())
+		fPlayer->Stop(false);
+	else if (fReady)
+		fPlayer->Start();
+}
+
+void NomSounds::SwitchMusicInGame(bool gameInProgress)
+{
+	FlipSwitch(&NomPrefs::musicInGame);
+	if (gameInProgress && fReady && !fPlayer->IsPlaying())
+		fPlayer->Start();
+}
+
+void NomSounds::SwitchSoundsInGame()
+{
+	FlipSwitch(&NomPrefs::soundsInGame);
+}
+
+void NomSounds::SwitchWakaWaka()
+{
+	FlipSwitch(&NomPrefs::wakaWaka);
+}
+
+void NomSounds::SetMusicCycleNever()
+{
+	BAutolock lock(PrefsLock());
+	gPrefs->musicCycle = 0;
+}
+
+void NomSounds::SwitchMusicCycle(uint8 cycle)
+{
+	BAutolock lock(PrefsLock());
+	gPrefs->musicCycle ^= cycle;
 }

@@ -1,5 +1,6 @@
 #include "base/NomPrefs.h"
 
+#include <interface/InterfaceDefs.h>
 #include <storage/File.h>
 #include <storage/ReplaceFile.h>
 #include <support/Autolock.h>
@@ -20,7 +21,8 @@ static const bigtime_t kLongestFramePeriod = 1000000 / 1;
 
 // The arrow keys and the space bar.
 static const int16 kDefaultKeyChars[NOM_KEY_COUNT] = { 28, 29, 31, 30, 32 };
-static const int32 kDefaultKeyCodes[NOM_KEY_COUNT] = { 97, 99, 98, 87, 94 };
+static const int32 kDefaultKeyCodes[NOM_KEY_COUNT] = {
+	raw_key::KEY_LEFT, raw_key::KEY_RIGHT, raw_key::KEY_DOWN, raw_key::KEY_UP, raw_key::KEY_SPACE };
 
 BLocker&
 PrefsLock()

@@ -3,7 +3,7 @@
 
 #include <support/SupportDefs.h>
 
-#include "audio/NomSounds.h"
+#include "audio/SoundEffectId.h"
 
 struct SpriteRecord;
 

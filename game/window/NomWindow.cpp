@@ -94,16 +94,36 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			SetRandomPlay();
 			break;
 		case MSG_MUSIC_IN_GAME:
+			SoundCommand([this](NomSounds& sounds) {
+				sounds.SwitchMusicInGame(fView->IsGameShown());
+			});
+			break;
 		case MSG_SOUNDS_IN_GAME:
+			SoundCommand([](NomSounds& sounds) { sounds.SwitchSoundsInGame(); });
+			break;
 		case MSG_WAKA_WAKA:
+			SoundCommand([](NomSounds& sounds) { sounds.SwitchWakaWaka(); });
+			break;
 		case MSG_PLAY_NEXT_MUSIC:
+			SoundCommand([](NomSounds& sounds) { sounds.PlayNextMusicByMode(); });
+			break;
 		case MSG_MUSIC_ON_OFF:
-		case MSG_SELECT_MUSIC:
+			SoundCommand([](NomSounds& sounds) { sounds.SwitchMusicOnOff(); });
+			break;
+		case MSG_SELECT_MUSIC: {
+			int32 index = -1;
+			if (message->FindInt32("index", &index) == B_OK && index <= INT16_MAX)
+				SoundCommand([index](NomSounds& sounds) { sounds.SelectMusic(int16(index), true); });
+			break;
+		}
 		case MSG_CYCLE_NEVER:
+			SoundCommand([](NomSounds& sounds) { sounds.SetMusicCycleNever(); });
+			break;
 		case MSG_CYCLE_IN_MENUS:
+			SoundCommand([](NomSounds& sounds) { sounds.SwitchMusicCycle(MUSIC_CYCLE_IN_MENUS); });
+			break;
 		case MSG_CYCLE_IN_GAME:
-			if (gSounds != nullptr && gSounds->MusicCommand(message, fView->IsGameShown()))
-				MarkSoundOptions();
+			SoundCommand([](NomSounds& sounds) { sounds.SwitchMusicCycle(MUSIC_CYCLE_IN_GAME); });
 			break;
 		case MSG_PREFERENCES:
 			OpenPreferences();

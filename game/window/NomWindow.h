@@ -7,6 +7,8 @@
 
 #include <interface/Window.h>
 
+#include <functional>
+
 class BBitmap;
 class BMenu;
 class MazeEditorWindow;
@@ -15,6 +17,7 @@ class NomLevelsWindow;
 class NomPrefsWindow;
 class BMenuBar;
 class BMenuItem;
+class NomSounds;
 class NomView;
 
 // The game's one main window: the menu bar, the game view below it, the
@@ -65,6 +68,7 @@ private:
 	void BuildMenuBar();
 	// Marks the sound options of the Options and "Cycle Music" menus as the
 	// settings hold them.
+	void SoundCommand(const std::function<void(NomSounds&)>& command);
 	void MarkSoundOptions();
 	void FillMusicsMenu();
 	// Marks the music the sound set has selected in the "Musics" submenu.

@@ -87,6 +87,17 @@ NomWindow::BuildMenuBar()
 }
 
 
+// A command of the Music menu or a sound option, then the marks it changed.
+void
+NomWindow::SoundCommand(const std::function<void(NomSounds&)>& command)
+{
+	if (gSounds == nullptr)
+		return;
+	command(*gSounds);
+	MarkSoundOptions();
+}
+
+
 // The sound options as the settings hold them; "Waka Waka" only while the
 // sounds are on.
 void

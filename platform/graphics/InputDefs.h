@@ -33,6 +33,30 @@ enum {
 	B_PRINT_KEY = 0x0e, B_SCROLL_KEY = 0x0f, B_PAUSE_KEY = 0x10
 };
 
+// Raw key numbers of the standard keyboard map, as "key" of B_KEY_DOWN
+// carries them and key_info's states index them: the one table that the
+// backends, the automation of tests and the programs' default bindings share.
+namespace raw_key {
+enum : int {
+	KEY_ESCAPE = 0x01,
+	KEY_BACKSPACE = 0x1e,
+	KEY_TAB = 0x26,
+	KEY_ENTER = 0x47,
+	KEY_LEFT_SHIFT = 0x4b,
+	KEY_RIGHT_SHIFT = 0x56,
+	KEY_UP = 0x57,
+	KEY_KEYPAD_ENTER = 0x5b,
+	KEY_LEFT_CONTROL = 0x5c,
+	KEY_LEFT_COMMAND = 0x5d,
+	KEY_SPACE = 0x5e,
+	KEY_RIGHT_COMMAND = 0x5f,
+	KEY_RIGHT_CONTROL = 0x60,
+	KEY_LEFT = 0x61,
+	KEY_DOWN = 0x62,
+	KEY_RIGHT = 0x63
+};
+}	// namespace raw_key
+
 // Modifier bits of modifiers() and of the "modifiers" field.
 enum {
 	B_SHIFT_KEY = 0x00000001,

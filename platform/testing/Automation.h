@@ -37,6 +37,7 @@
 #include <support/SupportDefs.h>
 #include <app/Messenger.h>
 #include <interface/GraphicsDefs.h>
+#include <interface/InterfaceDefs.h>
 #include <interface/Rect.h>
 #include <server/DisplayServerPlacement.h>
 
@@ -50,22 +51,8 @@ class BWindow;
 
 namespace automation {
 
-// Raw key numbers of the keys tests use most.
-enum : int32 {
-	KEY_ESCAPE = 0x01,
-	KEY_BACKSPACE = 0x1e,
-	KEY_TAB = 0x26,
-	KEY_ENTER = 0x47,
-	KEY_LEFT_SHIFT = 0x4b,
-	KEY_RIGHT_SHIFT = 0x56,
-	KEY_UP = 0x57,
-	KEY_LEFT_CONTROL = 0x5c,
-	KEY_LEFT_COMMAND = 0x5d,
-	KEY_SPACE = 0x5e,
-	KEY_LEFT = 0x61,
-	KEY_DOWN = 0x62,
-	KEY_RIGHT = 0x63
-};
+// The raw key numbers tests press (automation::KEY_LEFT and so on).
+using namespace raw_key;
 
 constexpr bigtime_t kDefaultTimeout = 5000000;
 

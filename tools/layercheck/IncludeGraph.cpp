@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
 #include <regex>
 
 namespace fs = std::filesystem;
@@ -48,6 +47,7 @@ IncludeGraph IncludeGraph::Read(const fs::path& root, const std::set<std::string
 		if (folder.empty() || skip.count(folder) != 0)
 			continue;
 		files.push_back(relative);
+		graph.fFolders.insert(folder);
 		if (entry.path().extension() == ".h")
 			graph.fHeaders.insert(relative);
 	}
@@ -67,52 +67,9 @@ IncludeGraph IncludeGraph::Read(const fs::path& root, const std::set<std::string
 	return graph;
 }
 
-std::vector<std::vector<std::string>> IncludeGraph::Circles() const
+std::vector<std::string> IncludeGraph::Folders() const
 {
-	// The strongly connected groups of folders (Tarjan's walk): every
-	// folder of a group reaches every other, so each is one circle, however
-	// many paths run through it.
-	std::map<std::string, int> index, low;
-	std::vector<std::string> stack;
-	std::set<std::string> onStack;
-	std::vector<std::vector<std::string>> circles;
-	int next = 0;
-	std::function<void(const std::string&)> visit = [&](const std::string& folder) {
-		index[folder] = low[folder] = next++;
-		stack.push_back(folder);
-		onStack.insert(folder);
-		auto edges = fEdges.find(folder);
-		if (edges != fEdges.end()) {
-			for (const std::string& to : edges->second) {
-				if (index.count(to) == 0) {
-					visit(to);
-					low[folder] = std::min(low[folder], low[to]);
-				} else if (onStack.count(to) != 0) {
-					low[folder] = std::min(low[folder], index[to]);
-				}
-			}
-		}
-		if (low[folder] != index[folder])
-			return;
-		std::vector<std::string> group;
-		std::string member;
-		do {
-			member = stack.back();
-			stack.pop_back();
-			onStack.erase(member);
-			group.push_back(member);
-		} while (member != folder);
-		if (group.size() > 1) {
-			std::sort(group.begin(), group.end());
-			circles.push_back(group);
-		}
-	};
-	for (const auto& [folder, targets] : fEdges) {
-		if (index.count(folder) == 0)
-			visit(folder);
-	}
-	std::sort(circles.begin(), circles.end());
-	return circles;
+	return std::vector<std::string>(fFolders.begin(), fFolders.end());
 }
 
 std::vector<std::string> IncludeGraph::Witnesses(const std::string& from,

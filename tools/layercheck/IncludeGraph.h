@@ -17,9 +17,8 @@ public:
 	static IncludeGraph Read(const std::filesystem::path& root,
 		const std::set<std::string>& skip);
 
-	// The circles: each one the folders, in name order, that all reach
-	// each other through their includes.
-	std::vector<std::vector<std::string>> Circles() const;
+	// Every folder with a source file, in name order.
+	std::vector<std::string> Folders() const;
 	// Files (relative to the root) of one folder that include the other.
 	std::vector<std::string> Witnesses(const std::string& from, const std::string& to) const;
 
@@ -31,6 +30,7 @@ public:
 	std::vector<std::string> HeadersHiding(const IncludeGraph& below) const;
 
 private:
+	std::set<std::string> fFolders;
 	std::map<std::string, std::set<std::string>> fEdges;
 	std::map<std::pair<std::string, std::string>, std::vector<std::string>> fWitnesses;
 	std::set<std::string> fHeaders;	// every header, relative to the root

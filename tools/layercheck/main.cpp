@@ -1,9 +1,12 @@
 // layercheck PLATFORM PROGRAM...
-// Fails when the kits of the platform, or the folders of a program, include
-// each other in a circle, or when a program has a header of the same path as
-// a platform header: a program's include path comes first, so it would hide
-// the platform's.
+// Fails when a folder of a tree (a kit of the platform, a subsystem of a
+// program) includes a folder that does not come before it in the tree's
+// layers.txt, the list the build links by, or a folder is missing from that
+// list; or when a program has a header of the same path as a platform
+// header: a program's include path comes first, so it would hide the
+// platform's.
 #include "IncludeGraph.h"
+#include "LayerList.h"
 
 #include <cstdio>
 
@@ -11,31 +14,32 @@ namespace {
 
 const std::set<std::string> kNoLayers = {"tests", "content", "resources"};
 
-bool ReportCircles(const char* root, const IncludeGraph& graph)
+bool ReportAgainstOrder(const char* root, const IncludeGraph& graph, const LayerList& layers)
 {
-	bool clean = true;
-	for (const auto& circle : graph.Circles()) {
-		clean = false;
-		std::string text;
-		for (const std::string& folder : circle)
-			text += (text.empty() ? "" : ", ") + folder;
-		std::fprintf(stderr, "%s: folders include each other in a circle: %s\n", root,
-			text.c_str());
-		const std::set<std::string> members(circle.begin(), circle.end());
-		for (const std::string& from : circle) {
-			for (const std::string& to : graph.Includes(from)) {
-				if (members.count(to) == 0)
-					continue;
-				auto files = graph.Witnesses(from, to);
-				std::fprintf(stderr, "    %s -> %s: %s", from.c_str(), to.c_str(),
-					files.front().c_str());
-				if (files.size() > 1)
-					std::fprintf(stderr, " and %zu more", files.size() - 1);
-				std::fprintf(stderr, "\n");
-			}
+	const std::vector<LayerFault> faults = layers.Check(graph);
+	for (const LayerFault& fault : faults) {
+		if (fault.to.empty()) {
+			std::fprintf(stderr, "%s: the folder %s is not in layers.txt\n", root,
+				fault.from.c_str());
+			continue;
 		}
+		std::fprintf(stderr, "%s: %s includes %s, which layers.txt puts above it: %s", root,
+			fault.from.c_str(), fault.to.c_str(), fault.files.front().c_str());
+		if (fault.files.size() > 1)
+			std::fprintf(stderr, " and %zu more", fault.files.size() - 1);
+		std::fprintf(stderr, "\n");
 	}
-	return clean;
+	return faults.empty();
+}
+
+bool CheckTree(const char* root, const IncludeGraph& graph)
+{
+	LayerList layers;
+	if (!layers.Read(std::filesystem::path(root) / "layers.txt")) {
+		std::fprintf(stderr, "%s: cannot read layers.txt\n", root);
+		return false;
+	}
+	return ReportAgainstOrder(root, graph, layers);
 }
 
 bool ReportShadows(const char* root, const IncludeGraph& program,
@@ -58,10 +62,10 @@ int main(int argc, char** argv)
 		return 2;
 	}
 	IncludeGraph platform = IncludeGraph::Read(argv[1], kNoLayers);
-	bool clean = ReportCircles(argv[1], platform);
+	bool clean = CheckTree(argv[1], platform);
 	for (int i = 2; i < argc; i++) {
 		IncludeGraph program = IncludeGraph::Read(argv[i], kNoLayers);
-		clean = ReportCircles(argv[i], program) && clean;
+		clean = CheckTree(argv[i], program) && clean;
 		clean = ReportShadows(argv[i], program, platform) && clean;
 	}
 	return clean ? 0 : 1;

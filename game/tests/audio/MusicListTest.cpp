@@ -210,10 +210,9 @@ TEST_F(MusicListTest, TheLaunchMusicFollowsTheMode)
 		}
 		EXPECT_EQ(sounds->IsMusicPlaying(), c.playing) << c.what;
 	}
-	BMessage toggle(MSG_MUSIC_ON_OFF);
-	EXPECT_TRUE(sounds->MusicCommand(&toggle, false));
+	sounds->SwitchMusicOnOff();
 	EXPECT_TRUE(sounds->IsMusicPlaying()) << "Music On/Off starts the silent music";
-	EXPECT_TRUE(sounds->MusicCommand(&toggle, false));
+	sounds->SwitchMusicOnOff();
 	EXPECT_FALSE(sounds->IsMusicPlaying());
 }
 
@@ -312,15 +311,8 @@ TEST_F(MusicListTest, EveryChangeOfMusicDuringAGameKeepsItLowered)
 		std::function<void()> change;
 		int16 music;
 	} cases[] = {
-		{"Play Next Music", [&] {
-			BMessage next(MSG_PLAY_NEXT_MUSIC);
-			sounds->MusicCommand(&next, true);
-		}, 2},
-		{"a pick from Musics", [&] {
-			BMessage pick(MSG_SELECT_MUSIC);
-			pick.AddInt32("index", 0);
-			sounds->MusicCommand(&pick, true);
-		}, 0},
+		{"Play Next Music", [&] { sounds->PlayNextMusicByMode(); }, 2},
+		{"a pick from Musics", [&] { sounds->SelectMusic(0, true); }, 0},
 		{"cycling at the end", [&] {
 			PlayToTheEnd();
 			sounds->CheckMusicCycle(true);
@@ -377,24 +369,16 @@ protected:
 		sounds->SetMusicSelectedHook([this](int16 index) { selected.push_back(index); });
 	}
 
-	void Choose(uint32 command, int32 index = -1, bool gameInProgress = false)
-	{
-		BMessage message(command);
-		if (index >= 0)
-			message.AddInt32("index", index);
-		EXPECT_TRUE(sounds->MusicCommand(&message, gameInProgress));
-	}
-
 	std::vector<int16> selected;	// what the hook was told, in order
 };
 
 TEST_F(MusicCommandTest, EverySelectionIsReportedWithItsIndex)
 {
-	Choose(MSG_SELECT_MUSIC, 1);
+	sounds->SelectMusic(1, true);
 	EXPECT_EQ(sounds->CurrentMusic(), 1);
-	Choose(MSG_PLAY_NEXT_MUSIC);
+	sounds->PlayNextMusicByMode();
 	EXPECT_EQ(sounds->CurrentMusic(), 0) << "next after the last wraps to the first";
-	Choose(MSG_SELECT_MUSIC, 5);
+	sounds->SelectMusic(5, true);
 	EXPECT_EQ(sounds->CurrentMusic(), 0) << "an index past the list selects nothing";
 	strcpy(gPrefs->scoresMusic, "b.mod");
 	sounds->HallOfFameOpened();
@@ -403,48 +387,49 @@ TEST_F(MusicCommandTest, EverySelectionIsReportedWithItsIndex)
 	sounds->CheckMusicCycle(false);
 	EXPECT_EQ(selected, (std::vector<int16>{1, 0, 1, 0}))
 		<< "the menu commands, a context change and the cycle all report";
-	BMessage other('zzzz');
-	EXPECT_FALSE(sounds->MusicCommand(&other, false));
 
 	sounds->SetMusicSelectedHook(nullptr);
-	Choose(MSG_SELECT_MUSIC, 1);
+	sounds->SelectMusic(1, true);
 	EXPECT_EQ(selected.size(), 4u) << "an emptied hook is not called";
 }
 
 TEST_F(MusicCommandTest, CycleChoicesKeepNeverExclusive)
 {
 	const struct {
-		uint32 command;
+		uint8 command;	// the cycle switched, or 0 for "Never"
 		int16 cycle;	// the setting afterwards
 	} steps[] = {
-		{MSG_CYCLE_IN_MENUS, MUSIC_CYCLE_IN_MENUS},
-		{MSG_CYCLE_IN_GAME, MUSIC_CYCLE_IN_MENUS | MUSIC_CYCLE_IN_GAME},
-		{MSG_CYCLE_NEVER, 0},
-		{MSG_CYCLE_IN_MENUS, MUSIC_CYCLE_IN_MENUS},
-		{MSG_CYCLE_IN_MENUS, 0},
+		{MUSIC_CYCLE_IN_MENUS, MUSIC_CYCLE_IN_MENUS},
+		{MUSIC_CYCLE_IN_GAME, MUSIC_CYCLE_IN_MENUS | MUSIC_CYCLE_IN_GAME},
+		{0, 0},
+		{MUSIC_CYCLE_IN_MENUS, MUSIC_CYCLE_IN_MENUS},
+		{MUSIC_CYCLE_IN_MENUS, 0},
 	};
 	gPrefs->musicCycle = 0;
 	int step = 0;
 	for (const auto& s : steps) {
-		Choose(s.command);
+		if (s.command == 0)
+			sounds->SetMusicCycleNever();
+		else
+			sounds->SwitchMusicCycle(s.command);
 		EXPECT_EQ(gPrefs->musicCycle, s.cycle) << "step " << step++;
 	}
 }
 
 TEST_F(MusicCommandTest, SwitchesFlipTheirSetting)
 {
-	Choose(MSG_SOUNDS_IN_GAME);
+	sounds->SwitchSoundsInGame();
 	EXPECT_EQ(gPrefs->soundsInGame, 0);
-	Choose(MSG_SOUNDS_IN_GAME);
+	sounds->SwitchSoundsInGame();
 	EXPECT_EQ(gPrefs->soundsInGame, 1);
-	Choose(MSG_WAKA_WAKA);
+	sounds->SwitchWakaWaka();
 	EXPECT_EQ(gPrefs->wakaWaka, 0);
 
 	ASSERT_TRUE(sounds->SelectMusic(0, false));
-	Choose(MSG_MUSIC_IN_GAME, -1, true);
+	sounds->SwitchMusicInGame(true);
 	EXPECT_EQ(gPrefs->musicInGame, 1);
 	EXPECT_TRUE(sounds->IsMusicPlaying()) << "switched on during a game it starts";
-	Choose(MSG_MUSIC_IN_GAME, -1, true);
+	sounds->SwitchMusicInGame(true);
 	EXPECT_EQ(gPrefs->musicInGame, 0);
 	EXPECT_TRUE(sounds->IsMusicPlaying()) << "switched off it plays on";
 }

@@ -31,35 +31,16 @@ protected:
 	fs::path fRoot;
 };
 
-using Circles = std::vector<std::vector<std::string>>;
-
-TEST_F(Tree, FolderIncludesBelowItOnlyHasNoCircle)
-{
-	Write("base/Prefs.h", "#pragma once\n");
-	Write("engine/Rules.h", "#include \"base/Prefs.h\"\n");
-	Write("window/Window.cpp", "#include \"engine/Rules.h\"\n#include <base/Prefs.h>\n");
-	EXPECT_EQ(Graph().Circles(), Circles{});
-}
-
-TEST_F(Tree, TwoFoldersIncludingEachOtherAreOneCircleWithItsFiles)
+TEST_F(Tree, EachFolderRecordsTheFoldersItIncludesAndTheFilesThatDo)
 {
 	Write("app/App.h", "#include \"window/Window.h\"\n");
 	Write("window/Window.h", "#pragma once\n");
-	Write("window/Window.cpp", "  #  include \"app/App.h\"\n");
+	Write("window/Window.cpp", "  #  include \"app/App.h\"\n#include \"window/Window.h\"\n");
 	IncludeGraph graph = Graph();
-	EXPECT_EQ(graph.Circles(), (Circles{{"app", "window"}}));
+	EXPECT_EQ(graph.Folders(), (std::vector<std::string>{"app", "window"}));
+	EXPECT_EQ(graph.Includes("app"), std::set<std::string>{"window"});
+	EXPECT_EQ(graph.Includes("window"), std::set<std::string>{"app"}) << "not itself";
 	EXPECT_EQ(graph.Witnesses("window", "app"), std::vector<std::string>{"window/Window.cpp"});
-}
-
-TEST_F(Tree, FoldersOfOneCircleAreOneGroupHoweverManyPaths)
-{
-	Write("a/A.h", "#include \"b/B.h\"\n");
-	Write("b/B.h", "#include \"c/C.h\"\n");
-	Write("c/C.h", "#include \"a/A.h\"\n#include \"b/B.h\"\n");
-	Write("d/D.h", "#include \"a/A.h\"\n");
-	Write("e/E.h", "#include \"f/F.h\"\n");
-	Write("f/F.h", "#include \"e/E.h\"\n");
-	EXPECT_EQ(Graph().Circles(), (Circles{{"a", "b", "c"}, {"e", "f"}}));
 }
 
 TEST_F(Tree, IncludesOutsideTheTreeAndFromTestsMakeNoEdge)
@@ -70,7 +51,8 @@ TEST_F(Tree, IncludesOutsideTheTreeAndFromTestsMakeNoEdge)
 	Write("tests/AppTest.cpp", "#include \"app/App.h\"\n#include \"window/Window.h\"\n");
 	Write("tests/Fixture.h", "#pragma once\n");
 	Write("window/Uses.cpp", "#include \"tests/Fixture.h\"\n#include \"app/Message.h\"\n");
-	EXPECT_EQ(Graph().Circles(), Circles{});
+	EXPECT_EQ(Graph().Includes("app"), std::set<std::string>{"window"});
+	EXPECT_TRUE(Graph().Includes("window").empty());
 	EXPECT_EQ(Graph().HeadersOf(), (std::set<std::string>{"app/App.h", "window/Window.h"}));
 }
 

@@ -1,0 +1,4 @@
+#include "base/GameFonts.h"
+
+BFont BoldFont;
+BFont RomanFont;
