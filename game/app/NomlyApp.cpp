@@ -8,6 +8,7 @@
 #include "base/NomPrefs.h"
 #include "base/ReportFatal.h"
 #include "base/ScreenLayout.h"
+#include "base/WarnAboutFile.h"
 #include "data/BitmapGrabber.h"
 #include "data/GameGraphics.h"
 #include "dialogs/DialogLook.h"
@@ -184,7 +185,11 @@ NomlyApp::ReadPrefs()
 		return nullptr;
 	fSettingsPath = folder;
 	fSettingsPath.Append("Nomly Data");
-	return ReadPrefsFile(fSettingsPath.Path());
+	status_t refusal;
+	NomPrefs* prefs = ReadPrefsFile(fSettingsPath.Path(), &refusal);
+	if (refusal != B_OK)
+		WarnAboutFile(fSettingsPath.Path(), refusal);
+	return prefs;
 }
 
 

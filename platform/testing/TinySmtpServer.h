@@ -3,7 +3,9 @@
 
 // For tests: an SMTP server on 127.0.0.1 (a free port) that takes one
 // connection after another on a thread of its own and speaks just enough to
-// accept messages, refuse them, or say nothing at all. Every wait is bounded;
+// accept messages, refuse them, misbehave on purpose (close the connection
+// inside the message or after it, refuse a login) or say nothing at all. It
+// never offers STARTTLS. Every wait is bounded;
 // what it recorded is read after Finish().
 
 #include <arpa/inet.h>
@@ -24,6 +26,10 @@ public:
 		int recipientAnswer = 250;	// what RCPT TO is answered
 		bool offerUtf8 = false;	// SMTPUTF8 among the extensions
 		bool silent = false;	// takes connections, never answers
+		int loginAnswer = 235;	// what AUTH is answered
+		int dataAnswer = 250;	// what the end of the message is answered
+		bool dropInData = false;	// closes after the message's first line
+		bool dropAfterData = false;	// closes at its end, without an answer
 	};
 
 	TinySmtpServer() : TinySmtpServer(Options{}) {}
@@ -140,16 +146,23 @@ private:
 					ReadLine(fd, &rest);
 				}
 				fLogin = rest;
-				Say(fd, "235 welcome");
+				Say(fd, fOptions.loginAnswer == 235 ? "235 welcome"
+					: std::to_string(fOptions.loginAnswer) + " no such login");
 			} else if (verb == "MAIL")
 				Say(fd, "250 ok");
 			else if (verb == "RCPT")
 				Say(fd, std::to_string(fOptions.recipientAnswer) + " recipient");
 			else if (verb == "DATA") {
 				Say(fd, "354 go on");
-				while (ReadLine(fd, &line) && line != ".")
+				while (ReadLine(fd, &line) && line != ".") {
 					fData += (line.rfind("..", 0) == 0 ? line.substr(1) : line) + "\r\n";
-				Say(fd, "250 queued");
+					if (fOptions.dropInData)
+						return;
+				}
+				if (fOptions.dropAfterData)
+					return;
+				Say(fd, fOptions.dataAnswer == 250 ? "250 queued"
+					: std::to_string(fOptions.dataAnswer) + " try again later");
 			} else if (verb == "QUIT") {
 				Say(fd, "221 bye");
 				break;

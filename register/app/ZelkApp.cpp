@@ -61,6 +61,8 @@ void ZelkApp::MessageReceived(BMessage* message)
 {
 	if (message->what == MSG_ABOUT)
 		AboutRequested();
+	else if (message->what == MSG_SETTINGS_LOST)
+		fSettingsLost = true;
 }
 
 void ZelkApp::AboutRequested()

@@ -22,12 +22,14 @@ public:
 	void AboutRequested() override;
 	bool QuitRequested() override;
 
-	// What the process ends with: 0, or 1 when it could not start.
-	int ExitStatus() const { return fStartFailed ? 1 : 0; }
+	// What the process ends with: 0, or 1 when it could not start or the
+	// buyer's details could not be kept.
+	int ExitStatus() const { return fStartFailed || fSettingsLost ? 1 : 0; }
 
 private:
 	ProductEntryList fEntries;
 	bool fStartFailed = false;
+	bool fSettingsLost = false;
 	std::mutex fPrintLock;
 	std::vector<thread_id> fPrintThreads;
 };

@@ -35,6 +35,7 @@
 #include <mail/MailSender.h>
 #include <storage/EntryRef.h>
 
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -103,8 +104,12 @@ ZelkWindow::ZelkWindow(ProductEntryList& entries, const char* title)
 	fTransmission = std::make_unique<OrderTransmission>(this, fTransmissionPage,
 		[this] { return PageData(); });
 
-	if (!ReadSettings(this))
+	std::string problem;
+	if (!ReadSettings(this, &problem))
 		FillFromMailAccount();
+	// Said at quit in an alert, if the file cannot be written either.
+	if (!problem.empty())
+		fprintf(stderr, "%s\n", problem.c_str());
 }
 
 ZelkWindow::~ZelkWindow() = default;
@@ -453,7 +458,11 @@ bool ZelkWindow::QuitRequested()
 {
 	fTransmission->WindowQuitting();
 	fSelection->DiscardLicenseWindows();
-	WriteSettings(this);
+	std::string problem;
+	if (!WriteSettings(this, &problem)) {
+		Complain(problem.c_str(), B_STOP_ALERT);
+		be_app->PostMessage(MSG_SETTINGS_LOST);
+	}
 	be_app->PostMessage(B_QUIT_REQUESTED);
 	return true;
 }

@@ -35,9 +35,10 @@ extern const char* const kQueueOrderMessage;	// buttons "Cancel" (0) and "Queue"
 std::string OrderNotQueuedMessage(status_t status, const std::string& sender);
 
 // The alert for queued mail that could not be delivered (status: the mail
-// kit's reason) or had no server to go to; buttons "OK" (0) and
-// "Try Again" (1).
-std::string OrderNotSentMessage(status_t status, bool server);
+// kit's reason, reply the server's answer when it refused) or had no server
+// to go to; buttons "OK" (0) and "Try Again" (1).
+std::string OrderNotSentMessage(status_t status, bool server,
+	const std::string& reply = std::string());
 
 // One line on the Transmission page after a round of delivery: status and
 // server as for OrderNotSentMessage, sent and waiting the numbers of

@@ -182,12 +182,20 @@ TEST_F(OrderFileTest, AFailedWriteLeavesTheOldFileAndNoPartialOne)
 	EXPECT_EQ(Names(), std::vector<std::string>{"order.txt"});
 }
 
-TEST_F(OrderFileTest, LeftoversOfAnEarlierSaveAreNotTakenOver)
+TEST_F(OrderFileTest, WhatKilledSavesLeftGoesWithTheNextSave)
 {
-	std::ofstream(fFolder / ".order.txt.saving-0") << "someone else's";
+	// A hundred leftovers of the older naming and one of today's: the save
+	// neither runs out of names nor writes in place, and takes them away.
+	for (int i = 0; i < 100; i++)
+		std::ofstream(fFolder / (".order.txt.saving-" + std::to_string(i))) << "cut";
+	std::ofstream(fFolder / ".order.txt.tmp-Ab12Yz") << "cut";
+	std::ofstream(fFolder / ".other.txt.tmp-Ab12Yz") << "another file's";
+	std::ofstream(fFolder / ".order.txt.notes") << "the buyer's own";
+	std::ofstream(fFolder / "order.txt") << "the older order\n";
 	ASSERT_EQ(Write("order.txt", {"mine"}), B_OK);
 	EXPECT_EQ(Contents("order.txt"), "mine\n");
-	EXPECT_EQ(Contents(".order.txt.saving-0"), "someone else's");
+	EXPECT_EQ(Names(), (std::vector<std::string>{".order.txt.notes", ".other.txt.tmp-Ab12Yz",
+		"order.txt"}));
 }
 
 TEST(OrderFileMessages, SavedOffer)
