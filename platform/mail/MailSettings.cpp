@@ -77,7 +77,7 @@ bool ReadPrivately(const std::string& path, std::string& text, bool& filePrivate
 		: size_t(info.st_size) > kMaxFileSize ? B_FILE_TOO_LARGE
 		: B_OK;
 	if (refusal != B_OK || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-		fprintf(stderr, "The mail settings '%s' %s: they are not used.\n", path.c_str(),
+		fprintf(stderr, "The mail settings file '%s' %s: it is not used.\n", path.c_str(),
 			file_problem(refusal).c_str());
 		close(fd);
 		return false;

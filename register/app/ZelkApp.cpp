@@ -61,8 +61,6 @@ void ZelkApp::MessageReceived(BMessage* message)
 {
 	if (message->what == MSG_ABOUT)
 		AboutRequested();
-	else if (message->what == MSG_SETTINGS_LOST)
-		fSettingsLost = true;
 }
 
 void ZelkApp::AboutRequested()
@@ -71,7 +69,10 @@ void ZelkApp::AboutRequested()
 		"register them to and how you pay, then send the order.");
 }
 
+// Asked by the order window once it closes, or by a quit signal (a logout):
+// every window still open is asked first, so the order window keeps the
+// buyer's details either way.
 bool ZelkApp::QuitRequested()
 {
-	return true;
+	return BApplication::QuitRequested();
 }

@@ -5,6 +5,7 @@
 #include <app/Application.h>
 #include <kernel/OS.h>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
 	void AboutRequested() override;
 	bool QuitRequested() override;
 
+	// Called by the order window, on its thread, when the buyer's details
+	// could not be kept at quit.
+	void SettingsLost() { fSettingsLost = true; }
+
 	// What the process ends with: 0, or 1 when it could not start or the
 	// buyer's details could not be kept.
 	int ExitStatus() const { return fStartFailed || fSettingsLost ? 1 : 0; }
@@ -29,7 +34,7 @@ public:
 private:
 	ProductEntryList fEntries;
 	bool fStartFailed = false;
-	bool fSettingsLost = false;
+	std::atomic<bool> fSettingsLost{false};
 	std::mutex fPrintLock;
 	std::vector<thread_id> fPrintThreads;
 };

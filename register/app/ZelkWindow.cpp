@@ -12,6 +12,7 @@
 #include "app/PageProgram.h"
 #include "app/PageReceipt.h"
 #include "app/PageTransmission.h"
+#include "app/ZelkApp.h"
 #include "base/Alerts.h"
 #include "base/Messages.h"
 #include "order/AddressRules.h"
@@ -461,7 +462,8 @@ bool ZelkWindow::QuitRequested()
 	std::string problem;
 	if (!WriteSettings(this, &problem)) {
 		Complain(problem.c_str(), B_STOP_ALERT);
-		be_app->PostMessage(MSG_SETTINGS_LOST);
+		if (ZelkApp* app = dynamic_cast<ZelkApp*>(be_app))
+			app->SettingsLost();
 	}
 	be_app->PostMessage(B_QUIT_REQUESTED);
 	return true;

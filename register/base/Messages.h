@@ -15,8 +15,6 @@ const uint32 MSG_MAIL_ORDER = 'trem';
 const uint32 MSG_RECOMPUTE_TOTAL = 'erch';
 const uint32 MSG_FILE_SAVED = 'fsok';
 const uint32 MSG_ABOUT = 'abt ';
-// To the application: the buyer's details could not be kept at quit.
-const uint32 MSG_SETTINGS_LOST = 'stls';
 
 // The field of MSG_FILE_SAVED that holds the saved file.
 inline constexpr const char* kFileSavedOKRef = "fileSavedOKRef";
