@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -82,6 +83,23 @@ std::string RunningProgram::Errors() const
 		fclose(file);
 	}
 	return text;
+}
+
+int64 RunningProgram::PeakMemory() const
+{
+	if (fChild <= 0 || fEnded)
+		return 0;
+	int64 peak = 0;
+	if (FILE* status = fopen(("/proc/" + std::to_string(fChild) + "/status").c_str(), "r")) {
+		char line[256];
+		long long kilobytes;
+		while (fgets(line, sizeof(line), status) != nullptr) {
+			if (sscanf(line, "VmHWM: %lld kB", &kilobytes) == 1)
+				peak = int64(kilobytes) * 1024;
+		}
+		fclose(status);
+	}
+	return peak;
 }
 
 bool RunningProgram::_Reap(int flags)

@@ -34,6 +34,9 @@ public:
 
 	// What it wrote to standard error so far.
 	std::string Errors() const;
+	// The most memory it has held at once so far, in bytes (its peak
+	// resident set); 0 once it has ended.
+	int64 PeakMemory() const;
 
 private:
 	bool _Reap(int flags);

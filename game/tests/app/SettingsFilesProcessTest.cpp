@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 const char* const kShown = "Window \"Nomly Deluxe\" shown";
 const bigtime_t kStartLimit = 5000000;
 const bigtime_t kQuitLimit = 5000000;
+const int64 kMemoryLimit = 100 * 1024 * 1024;
 
 std::string Executable()
 {
@@ -77,6 +78,8 @@ TEST(SettingsFilesProcess, OddFilesNeitherHoldNorStopTheStart)
 
 			automation::RunningProgram game(Executable(), HomeOf(home));
 			ASSERT_TRUE(game.WaitForErrors(kShown, kStartLimit)) << game.Errors();
+			// A reader that took the sparse gigabyte in would hold it.
+			EXPECT_LT(game.PeakMemory(), kMemoryLimit);
 			game.Signal(SIGTERM);
 			const automation::ProgramRun run = game.Wait(kQuitLimit);
 			ASSERT_TRUE(run.ended) << run.errors;

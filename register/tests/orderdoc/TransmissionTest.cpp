@@ -2,6 +2,7 @@
 #include "order/OrderMail.h"
 
 #include <storage/Entry.h>
+#include <testing/KillDuringWrite.h>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,30 @@ TEST_F(OrderFileTest, WhatKilledSavesLeftGoesWithTheNextSave)
 	EXPECT_EQ(Contents("order.txt"), "mine\n");
 	EXPECT_EQ(Names(), (std::vector<std::string>{".order.txt.notes", ".other.txt.tmp-Ab12Yz",
 		"order.txt"}));
+}
+
+TEST_F(OrderFileTest, ASaveKilledAtAnyPointLeavesTheOldOrderOrTheNew)
+{
+	// Long enough that a kill often comes while it is written.
+	const OrderLines orders[] = { OrderLines(20000, std::string(60, 'a')),
+		OrderLines(20000, std::string(60, 'b')) };
+	std::string whole[2];
+	for (int i = 0; i < 2; i++) {
+		for (const std::string& line : orders[i])
+			whole[i] += line + "\n";
+	}
+	ASSERT_EQ(Write("Registration Info", orders[0]), B_OK);
+	int midWrite = 0;
+	for (int round = 0; round < 12; round++) {
+		SCOPED_TRACE(round);
+		midWrite += automation::KillWhileWriting((fFolder / "Registration Info").string(),
+			[&](int i) { Write("Registration Info", orders[i % 2]); }, round * 300);
+		const std::string contents = Contents("Registration Info");
+		EXPECT_TRUE(contents == whole[0] || contents == whole[1]) << contents.size();
+		ASSERT_EQ(Write("Registration Info", orders[0]), B_OK);
+		EXPECT_EQ(Names(), std::vector<std::string>{"Registration Info"});
+	}
+	EXPECT_GT(midWrite, 0) << "no kill came during a save";
 }
 
 TEST(OrderFileMessages, SavedOffer)
