@@ -161,8 +161,11 @@ status_t TemporaryFile::Create(const std::string& folder, const std::string& lea
 		if (fd < 0)
 			return errno_status();
 		// Between the open and the lock a cleaner may have taken the new,
-		// unlocked file for a leftover: then another name is drawn.
-		if (flock(fd, LOCK_EX) != 0 || !StillNamed(fd, path)) {
+		// unlocked file for a leftover: then another name is drawn. Where
+		// the file system has no locks, no cleaner can take one either.
+		while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+		}
+		if (!StillNamed(fd, path)) {
 			close(fd);
 			continue;
 		}
