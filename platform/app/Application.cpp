@@ -109,6 +109,12 @@ void BApplication::Quit()
 bool BApplication::QuitRequested()
 {
 	for (const BMessenger& window : window_messengers()) {
+		// A window that never showed has no thread to answer: it keeps
+		// nothing and is quit with the rest.
+		std::shared_ptr<app_private::LooperCore> core
+			= app_private::find_looper(window._LooperToken());
+		if (core == nullptr || core->thread < 0)
+			continue;
 		BMessage query(app_private::kQuitQuery);
 		BMessage reply;
 		// A window that is gone, or drops the question, has nothing to keep.

@@ -2,6 +2,7 @@
 
 #include <app/AppDefs.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -22,6 +23,7 @@ int sPipe[2] = { -1, -1 };
 std::mutex& sTargetLock = *new std::mutex;
 BMessenger& sTarget = *new BMessenger;
 bool sAsked = false;	// the target was asked to quit already
+std::atomic<bool> sReceived{false};	// sAsked, for readers without the lock
 
 void OnSignal(int signal)
 {
@@ -52,6 +54,7 @@ void Watch()
 		if (sAsked || !sTarget.IsValid() || sTarget.SendMessage(B_QUIT_REQUESTED) != B_OK)
 			EndAsTheSignalWould(number);
 		sAsked = true;
+		sReceived = true;
 	}
 }
 
@@ -79,6 +82,12 @@ void set_quit_signal_target(const BMessenger& application)
 	std::lock_guard<std::mutex> guard(sTargetLock);
 	sTarget = application;
 	sAsked = false;
+	sReceived = false;
+}
+
+bool quit_signal_received()
+{
+	return sReceived;
 }
 
 }	// namespace app_private
