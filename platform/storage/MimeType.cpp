@@ -50,15 +50,20 @@ status_t registry_path(bool create, std::string* path)
 	return B_OK;
 }
 
+// Called with sRegistryLock held.
 std::vector<std::string> read_registry(const std::string& path)
 {
 	std::vector<std::string> types;
 	std::string text;
 	status_t status = read_file(path.c_str(), kMaxRegistrySize, &text);
 	if (status != B_OK) {
-		if (status != B_ENTRY_NOT_FOUND)
+		// Read under sRegistryLock: told once a process.
+		static bool told = false;
+		if (status != B_ENTRY_NOT_FOUND && !told) {
+			told = true;
 			fprintf(stderr, "The type registry '%s' %s: it is not used.\n", path.c_str(),
 				file_problem(status).c_str());
+		}
 		return types;
 	}
 	size_t start = 0;

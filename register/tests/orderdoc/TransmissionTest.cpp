@@ -1,6 +1,7 @@
 #include "order/OrderFile.h"
 #include "order/OrderMail.h"
 
+#include <mail/MailMessage.h>
 #include <storage/Entry.h>
 #include <testing/KillDuringWrite.h>
 
@@ -228,6 +229,31 @@ TEST(OrderFileMessages, SavedOffer)
 	EXPECT_EQ(OrderFileSavedMessage("Registration Info"),
 		"The file 'Registration Info' has been saved. Please E-Mail the contents of the file "
 		"to Zelk Shareware, as instructed in the body of the file.\n\nShall I open it?");
+}
+
+TEST(OrderMail, AnUnsentOrderIsToldByTheCause)
+{
+	struct Case {
+		status_t status;
+		const char* reply;
+		const char* reason;
+	} cases[] = {
+		{B_MAIL_NO_DAEMON, "", "the mail server did not answer in time"},
+		{B_MAIL_DROPPED, "", "the mail server closed the connection before the whole order was sent"},
+		{B_MAIL_DROPPED_AFTER_DATA, "", "the mail server closed the connection after the order "
+			"was sent, without saying whether it took it"},
+		{B_MAIL_TLS_FAILED, "", "no secure connection to the mail server could be made"},
+		{B_MAIL_WRONG_PASSWORD, "535 no", "the mail server did not accept the login of your "
+			"mail settings"},
+		{B_MAIL_ACCESS_ERROR, "451 try again later",
+			"the mail server refused the message, saying \"451 try again later\""},
+		{B_MAIL_ACCESS_ERROR, "", "the mail server refused the message"},
+	};
+	for (const Case& c : cases) {
+		EXPECT_EQ(OrderNotSentMessage(c.status, true, c.reply), std::string("The order could not "
+			"be sent, because ") + c.reason + ". It stays in the mail queue and will be sent "
+			"again the next time Register starts. Click Try Again to send it now.");
+	}
 }
 
 TEST(OrderMail, FieldsAndBody)
