@@ -3,7 +3,6 @@
 #include <storage/PathUtil.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -79,7 +78,8 @@ bool IsLeftoverOf(const std::string& name, const std::string& leaf)
 		return name.size() > leaf.size() + 1 && name.compare(1, leaf.size(), leaf) == 0
 			&& IsTemporarySuffix(name.substr(leaf.size() + 1));
 	}
-	for (size_t dot = name.find('.', 2); dot != std::string::npos; dot = name.find('.', dot + 1)) {
+	for (size_t dot = name.find('.', 2); dot != std::string::npos;
+		 dot = name.find('.', dot + 1)) {
 		if (IsTemporarySuffix(name.substr(dot)))
 			return true;
 	}
@@ -137,13 +137,11 @@ bool StillNamed(int fd, const std::string& path)
 		&& held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-}	// namespace
+} // namespace
 
-TemporaryFile::TemporaryFile()
-	:
+TemporaryFile::TemporaryFile() :
 	fFd(-1)
-{
-}
+{}
 
 TemporaryFile::~TemporaryFile()
 {

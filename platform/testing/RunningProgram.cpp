@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <fcntl.h>
 #include <signal.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -24,8 +24,8 @@ RunningProgram::RunningProgram(const std::string& executable, const std::string&
 	fErrorsPath = errorsPath;
 	// The child's environment is made before the fork: between fork and
 	// exec only async-signal-safe calls may run.
-	std::vector<std::string> settings = { "PLATFORM_BACKEND=headless", "HOME=" + home,
-		"XDG_CONFIG_HOME=" + home + "/.config" };
+	std::vector<std::string> settings = {"PLATFORM_BACKEND=headless", "HOME=" + home,
+		"XDG_CONFIG_HOME=" + home + "/.config"};
 	std::vector<char*> environment;
 	for (char** entry = environ; *entry != nullptr; entry++) {
 		const std::string name(*entry, strcspn(*entry, "="));
@@ -35,7 +35,7 @@ RunningProgram::RunningProgram(const std::string& executable, const std::string&
 	for (std::string& setting : settings)
 		environment.push_back(setting.data());
 	environment.push_back(nullptr);
-	char* const arguments[] = { const_cast<char*>(executable.c_str()), nullptr };
+	char* const arguments[] = {const_cast<char*>(executable.c_str()), nullptr};
 	int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
 
 	fChild = fork();
@@ -44,7 +44,7 @@ RunningProgram::RunningProgram(const std::string& executable, const std::string&
 		// desktop, whatever the test process does with them.
 		struct sigaction plain = {};
 		plain.sa_handler = SIG_DFL;
-		for (int signal : { SIGTERM, SIGHUP, SIGINT })
+		for (int signal : {SIGTERM, SIGHUP, SIGINT})
 			sigaction(signal, &plain, nullptr);
 		sigset_t none;
 		sigemptyset(&none);
@@ -153,4 +153,4 @@ ProgramRun RunningProgram::Wait(bigtime_t limit)
 	return run;
 }
 
-}	// namespace automation
+} // namespace automation

@@ -47,6 +47,6 @@ private:
 	int fStatus = -1;
 };
 
-}	// namespace automation
+} // namespace automation
 
 #endif

@@ -7,7 +7,6 @@
 #include <storage/ReadFile.h>
 #include <storage/ReplaceFile.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>

@@ -23,7 +23,7 @@ MailSettings SettingsFor(const TinySmtpServer& server, const char* security = "n
 std::string Message(size_t bodyLines)
 {
 	std::string text = "From: ann@example.com\r\nTo: orders@example.com\r\n"
-		"Subject: Order\r\n\r\n";
+					   "Subject: Order\r\n\r\n";
 	for (size_t i = 0; i < bodyLines; i++)
 		text += "A line of the order, long enough to fill the socket soon enough.\r\n";
 	return text;
@@ -65,8 +65,9 @@ TEST(SmtpDelivery, EachFailureIsToldByItsCause)
 			settings.smtpPassword = "wrong";
 		}
 		std::string reply = "before";
-		EXPECT_EQ(smtp_delivery::Deliver(settings, "ann@example.com", {"orders@example.com"},
-			Message(c.bodyLines), nullptr, &reply), c.status);
+		EXPECT_EQ(smtp_delivery::Deliver(settings, "ann@example.com",
+					  {"orders@example.com"}, Message(c.bodyLines), nullptr, &reply),
+			c.status);
 		if (c.status != B_MAIL_WRONG_PASSWORD)
 			EXPECT_EQ(reply, c.reply);
 		server.Finish();
@@ -85,7 +86,8 @@ TEST(SmtpDelivery, NoServerIsAnUnknownHost)
 	settings.smtpPort = port;
 	settings.smtpSecurity = "none";
 	EXPECT_EQ(smtp_delivery::Deliver(settings, "ann@example.com", {"orders@example.com"},
-		Message(1)), B_MAIL_UNKNOWN_HOST);
+				  Message(1)),
+		B_MAIL_UNKNOWN_HOST);
 }
 
-}	// namespace
+} // namespace

@@ -23,26 +23,36 @@ TEST_F(ReadFileTest, OnlyARegularFileWithinTheLimitIsRead)
 		status_t status;
 		const char* contents;
 	} cases[] = {
-		{"a file", [](const std::string& p) { std::ofstream(p) << "types\n"; }, B_OK, "types\n"},
+		{"a file", [](const std::string& p) { std::ofstream(p) << "types\n"; }, B_OK,
+			"types\n"},
 		{"an empty file", [](const std::string& p) { std::ofstream{p}; }, B_OK, ""},
-		{"a file at the limit", [](const std::string& p) {
-			std::ofstream(p) << std::string(100, 'x'); }, B_OK, nullptr},
-		{"a link to a file", [](const std::string& p) {
-			std::ofstream(p + " real") << "linked";
-			std::filesystem::create_symlink(p + " real", p); }, B_OK, "linked"},
+		{"a file at the limit",
+			[](const std::string& p) { std::ofstream(p) << std::string(100, 'x'); }, B_OK,
+			nullptr},
+		{"a link to a file",
+			[](const std::string& p) {
+				std::ofstream(p + " real") << "linked";
+				std::filesystem::create_symlink(p + " real", p);
+			},
+			B_OK, "linked"},
 		{"no file", [](const std::string&) {}, B_ENTRY_NOT_FOUND, ""},
-		{"a link to nowhere", [](const std::string& p) {
-			std::filesystem::create_symlink(p + " gone", p); }, B_ENTRY_NOT_FOUND, ""},
+		{"a link to nowhere",
+			[](const std::string& p) { std::filesystem::create_symlink(p + " gone", p); },
+			B_ENTRY_NOT_FOUND, ""},
 		{"a fifo nobody writes", [](const std::string& p) { mkfifo(p.c_str(), 0600); },
 			B_BAD_TYPE, ""},
 		{"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
 			B_IS_A_DIRECTORY, ""},
-		{"a file over the limit", [](const std::string& p) {
-			std::ofstream(p) << std::string(101, 'x'); }, B_FILE_TOO_LARGE, ""},
+		{"a file over the limit",
+			[](const std::string& p) { std::ofstream(p) << std::string(101, 'x'); },
+			B_FILE_TOO_LARGE, ""},
 		// Sparse: refused by its size, before a byte is read.
-		{"a file of a gigabyte", [](const std::string& p) {
-			std::ofstream{p};
-			truncate(p.c_str(), off_t(1) << 30); }, B_FILE_TOO_LARGE, ""},
+		{"a file of a gigabyte",
+			[](const std::string& p) {
+				std::ofstream{p};
+				truncate(p.c_str(), off_t(1) << 30);
+			},
+			B_FILE_TOO_LARGE, ""},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -71,4 +81,4 @@ TEST_F(ReadFileTest, TheProblemIsToldInWords)
 		EXPECT_EQ(file_problem(c.status), c.words);
 }
 
-}	// namespace
+} // namespace

@@ -55,20 +55,26 @@ TEST(SettingsFilesProcess, OddFilesNeitherHoldNorStopTheStart)
 	struct Odd {
 		const char* what;
 		std::function<void(const std::string& path)> make;
-		bool named;			// the start names the file on standard error
-		bool replaceable;	// a file can take its place at quit
+		bool named; // the start names the file on standard error
+		bool replaceable; // a file can take its place at quit
 	} odds[] = {
 		{"a fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, true, false},
 		{"a folder", [](const std::string& p) { fs::create_directory(p); }, true, false},
-		{"a link to nowhere", [](const std::string& p) {
-			fs::create_symlink(p + " target", p); }, false, true},
-		{"a file over the limit", [](const std::string& p) {
-			std::ofstream{p};
-			truncate(p.c_str(), off_t(1) << 30); }, true, true},
+		{"a link to nowhere",
+			[](const std::string& p) { fs::create_symlink(p + " target", p); }, false, true},
+		{"a file over the limit",
+			[](const std::string& p) {
+				std::ofstream{p};
+				truncate(p.c_str(), off_t(1) << 30);
+			},
+			true, true},
 		{"an empty file", [](const std::string& p) { std::ofstream{p}; }, false, true},
-		{"an older file all may read", [](const std::string& p) {
-			std::ofstream(p) << "Name: Ann Buyer\n";
-			chmod(p.c_str(), 0644); }, false, true},
+		{"an older file all may read",
+			[](const std::string& p) {
+				std::ofstream(p) << "Name: Ann Buyer\n";
+				chmod(p.c_str(), 0644);
+			},
+			false, true},
 	};
 	for (const char* name : {"Zelk Settings", "Mail Settings"}) {
 		const bool buyer = std::string(name) == "Zelk Settings";
@@ -91,8 +97,10 @@ TEST(SettingsFilesProcess, OddFilesNeitherHoldNorStopTheStart)
 			const bool lost = buyer && !odd.replaceable;
 			EXPECT_EQ(run.status, lost ? 1 : 0) << run.errors;
 			if (lost)
-				EXPECT_NE(run.errors.find("The buyer's details could not be kept: '" + path
-					+ "'"), std::string::npos) << run.errors;
+				EXPECT_NE(run.errors.find(
+							  "The buyer's details could not be kept: '" + path + "'"),
+					std::string::npos)
+					<< run.errors;
 			if (buyer && odd.replaceable) {
 				EXPECT_EQ(ModeOf(path), 0600u);
 				EXPECT_LT(fs::file_size(path), 4096u);
@@ -124,4 +132,4 @@ TEST(SettingsFilesProcess, AQuitSignalKeepsTheBuyersDetails)
 	}
 }
 
-}	// namespace
+} // namespace
