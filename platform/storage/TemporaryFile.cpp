@@ -52,14 +52,15 @@ bool AllDigits(const std::string& text, size_t from, size_t to)
 }
 
 // What follows ".<leaf>" in a temporary's name: ".tmp-XXXXXX", or one of the
-// names earlier versions wrote (".new-<pid>-<n>", ".saving-<n>", ".part").
-bool IsTemporarySuffix(const std::string& suffix)
+// names earlier versions wrote: ".new-<pid>-<n>" and ".saving-<n>" beside a
+// file, ".part" in a folder of messages.
+bool IsTemporarySuffix(const std::string& suffix, bool wholeFolder)
 {
 	const size_t marker = strlen(kMarker);
 	if (suffix.size() == marker + kRandomLength && suffix.compare(0, marker, kMarker) == 0)
 		return suffix.find_first_not_of(kAlphabet, marker) == std::string::npos;
-	if (suffix == ".part")
-		return true;
+	if (wholeFolder)
+		return suffix == ".part";
 	if (suffix.compare(0, 8, ".saving-") == 0)
 		return AllDigits(suffix, 8, suffix.size());
 	if (suffix.compare(0, 5, ".new-") == 0) {
@@ -76,11 +77,11 @@ bool IsLeftoverOf(const std::string& name, const std::string& leaf)
 		return false;
 	if (!leaf.empty()) {
 		return name.size() > leaf.size() + 1 && name.compare(1, leaf.size(), leaf) == 0
-			&& IsTemporarySuffix(name.substr(leaf.size() + 1));
+			&& IsTemporarySuffix(name.substr(leaf.size() + 1), false);
 	}
 	for (size_t dot = name.find('.', 2); dot != std::string::npos;
 		 dot = name.find('.', dot + 1)) {
-		if (IsTemporarySuffix(name.substr(dot)))
+		if (IsTemporarySuffix(name.substr(dot), true))
 			return true;
 	}
 	return false;

@@ -38,7 +38,8 @@ public:
 	// Removes the temporaries that writers of folder/leaf left behind when
 	// they were killed: every one no live writer holds, of this scheme and of
 	// the names earlier versions used. An empty leaf stands for every file
-	// of the folder.
+	// of the folder, for a folder that holds only the kit's own files (the
+	// mail outbox).
 	static void RemoveLeftovers(const std::string& folder, const std::string& leaf);
 
 private:

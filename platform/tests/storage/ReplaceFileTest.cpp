@@ -145,10 +145,10 @@ TEST_F(ReplaceFileTest, ANewFileIsPrivateWhenAskedAndAnOlderOneIsTightened)
 // writer's and names that only look alike stay.
 TEST_F(ReplaceFileTest, LeftoversGoWithTheNextWrite)
 {
-	const char* gone[] = { ".Settings.tmp-Ab12Yz", ".Settings.new-12-3", ".Settings.saving-7",
-		".Settings.part" };
-	const char* kept[] = { ".Other.tmp-Ab12Yz", ".Settings.tmp-Ab12", ".Settings.new-x-3",
-		".Settings.saving-", "Settings.tmp-Ab12Yz", ".Settings.backup" };
+	const char* gone[] = {".Settings.tmp-Ab12Yz", ".Settings.new-12-3", ".Settings.saving-7"};
+	// ".part" was the mail queue's, in a folder of its own.
+	const char* kept[] = {".Other.tmp-Ab12Yz", ".Settings.tmp-Ab12", ".Settings.new-x-3",
+		".Settings.saving-", "Settings.tmp-Ab12Yz", ".Settings.backup", ".Settings.part"};
 	for (const char* name : gone)
 		Put(PathOf(name), "cut");
 	for (const char* name : kept)
