@@ -35,6 +35,7 @@ ZelkApp::ZelkApp()
 	window->InitialSetUp();
 	window->Unlock();
 	window->Show();
+	fWindowThread = window->Thread();
 }
 
 // By now every window has been quit, a print dialog among them (which
@@ -42,6 +43,10 @@ ZelkApp::ZelkApp()
 // command is given.
 ZelkApp::~ZelkApp()
 {
+	// The order window may still be taking itself down on its own thread
+	// (a quit it agreed to): what it uses lives until it is done.
+	if (fWindowThread >= 0)
+		wait_for_thread(fWindowThread, nullptr);
 	std::vector<thread_id> threads;
 	{
 		std::lock_guard<std::mutex> locker(fPrintLock);

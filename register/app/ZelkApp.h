@@ -13,7 +13,8 @@
 class ZelkApp : public BApplication {
 public:
 	ZelkApp();
-	// Waits for every print thread: none outlives the application.
+	// Waits for the order window's thread and every print thread: none
+	// outlives the application.
 	~ZelkApp() override;
 
 	// Called by the order window, on its thread, for each print it starts.
@@ -35,6 +36,7 @@ private:
 	ProductEntryList fEntries;
 	bool fStartFailed = false;
 	std::atomic<bool> fSettingsLost{false};
+	thread_id fWindowThread = -1;
 	std::mutex fPrintLock;
 	std::vector<thread_id> fPrintThreads;
 };

@@ -68,8 +68,7 @@ TEST(SmtpDelivery, EachFailureIsToldByItsCause)
 		EXPECT_EQ(smtp_delivery::Deliver(settings, "ann@example.com",
 					  {"orders@example.com"}, Message(c.bodyLines), nullptr, &reply),
 			c.status);
-		if (c.status != B_MAIL_WRONG_PASSWORD)
-			EXPECT_EQ(reply, c.reply);
+		EXPECT_EQ(reply, c.reply);
 		server.Finish();
 	}
 }

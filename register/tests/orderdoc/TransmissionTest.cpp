@@ -25,9 +25,10 @@ class OrderFileTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		fFolder = fs::path(testing::TempDir()) / "order-file-test";
-		fs::remove_all(fFolder);
-		fs::create_directories(fFolder);
+		// A folder of its own: other runs of the suite may save at the same time.
+		std::string folder = (fs::path(testing::TempDir()) / "order-file-test-XXXXXX").string();
+		ASSERT_NE(mkdtemp(folder.data()), nullptr);
+		fFolder = folder;
 		ASSERT_EQ(get_ref_for_path(fFolder.c_str(), &fFolderRef), B_OK);
 	}
 
