@@ -2,12 +2,14 @@
 //
 // Writes the first inputs of every fuzz target, made by our own writers and
 // tools: flattened messages, resource archives, a settings record, replays,
-// buyer settings, the order tool's product records, and copies of the data
-// files that the content tool made in the game folder.
+// buyer settings, the order tool's product records, small music modules in the
+// three formats, and copies of the data files that the content tool made in
+// the game folder.
 
 #include "app/BuyerSettings.h"
 #include "base/NomPrefs.h"
 #include "editor/MazeDocument.h"
+#include "music/Module.h"
 #include "replay/GameRecorder.h"
 #include "replay/ReplayFile.h"
 
@@ -160,7 +162,78 @@ void GameSeeds(const fs::path& game)
 	Seed("MazeText", "starting maze", MazeDocument().Text());
 	SeedFrom("AnimationSheet", game / "Nom Anim", 6);
 	SeedFrom("SoundFile", game / "Nom Sounds", 4);
-	SeedFrom("Module", game / "Nom Musics", 4);
+}
+
+// A module of a few rows: every cell kind the writers know, over one or two
+// short samples, so that each run of the reader is quick.
+Module SmallModule(int channels, int rows, bool looped, bool twoSamples)
+{
+	Module module;
+	module.title = "seed";
+	for (int i = 0; i < channels; i++)
+		module.channels.push_back({"ch" + std::to_string(i), i % 2 == 0 ? -0.5 : 0.5});
+	for (int s = 0; s < (twoSamples ? 2 : 1); s++) {
+		ModuleSample sample;
+		sample.name = "s" + std::to_string(s);
+		for (int frame = 0; frame < 32; frame++)
+			sample.frames.push_back(int16_t((frame % 8 - 4) * 4000 * (s + 1)));
+		if (looped) {
+			sample.loopStart = 8;
+			sample.loopLength = 16;
+		}
+		sample.releaseTicks = uint16_t(s * 3);
+		module.samples.push_back(sample);
+	}
+	ModulePattern pattern;
+	pattern.rows = rows;
+	pattern.cells.resize(size_t(rows * channels));
+	module.patterns.push_back(pattern);
+	for (int row = 0; row < rows; row++) {
+		for (int channel = 0; channel < channels; channel++) {
+			ModuleCell& cell = module.Cell(0, row, channel);
+			switch ((row + channel) % 4) {
+				case 0:
+					cell.key = int16_t(row % 12);
+					cell.instrument = uint8_t(1 + row % module.samples.size());
+					break;
+				case 1:
+					cell.volume = int8_t(row * 4 % 65);
+					break;
+				case 2:
+					cell.vibrato = 0x42;
+					break;
+				default:
+					cell.key = kKeyOff;
+					break;
+			}
+		}
+	}
+	module.order = {0};
+	return module;
+}
+
+void ModuleSeeds()
+{
+	struct Shape {
+		const char* name;
+		int channels, rows;
+		bool looped, twoSamples;
+	} shapes[] = {
+		{"one", 1, 4, false, false},
+		{"looped", 2, 8, true, false},
+		{"two samples", 4, 64, true, true},
+	};
+	const std::string folder = sCorpus + "/Module/";
+	fs::create_directories(folder);
+	for (const Shape& shape : shapes) {
+		const Module module = SmallModule(shape.channels, shape.rows, shape.looped,
+			shape.twoSamples);
+		// A MOD has four channels of 64 rows.
+		if (shape.channels == 4 && shape.rows == 64)
+			WriteModFile(module, folder + shape.name + ".mod");
+		WriteS3mFile(module, folder + shape.name + ".s3m");
+		WriteXmFile(module, folder + shape.name + ".xm");
+	}
 }
 
 } // namespace
@@ -177,5 +250,6 @@ int main(int argc, char** argv)
 	OrderToolSeeds(argv[3]);
 	GameSeeds(argv[2]);
 	ReplaySeeds();
+	ModuleSeeds();
 	return 0;
 }

@@ -9,6 +9,7 @@
 #include "base/PlayerFolder.h"
 #include "base/ReportFatal.h"
 #include "base/ScreenLayout.h"
+#include "base/WarnAboutFile.h"
 #include "data/BitmapGrabber.h"
 #include "data/GameGraphics.h"
 #include "dialogs/DialogLook.h"
@@ -210,7 +211,11 @@ NomlyApp::ReadPrefs()
 		return nullptr;
 	fSettingsPath = folder;
 	fSettingsPath.Append(kPrefsFileName);
-	return ReadPrefsFile(fSettingsPath.Path());
+	status_t refusal;
+	NomPrefs* prefs = ReadPrefsFile(fSettingsPath.Path(), &refusal);
+	if (refusal != B_OK)
+		WarnAboutFile(fSettingsPath.Path(), refusal);
+	return prefs;
 }
 
 

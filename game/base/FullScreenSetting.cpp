@@ -1,11 +1,14 @@
 #include "base/FullScreenSetting.h"
 
+#include "base/WarnAboutFile.h"
+
 #include <storage/FindDirectory.h>
 #include <storage/Path.h>
+#include <storage/ReadFile.h>
 #include <storage/ReplaceFile.h>
 
-#include <cstdio>
 #include <cstring>
+#include <string>
 
 const char* const kFullScreenSettingName = "Nomly Screen";
 
@@ -13,6 +16,8 @@ namespace {
 
 const char* const kFullScreen = "full screen\n";
 const char* const kWindow = "window\n";
+// One word and a newline; what is far longer is no such setting.
+const size_t kMaxFileSize = 4096;
 
 bool SettingPath(BPath* path, bool create)
 {
@@ -29,13 +34,11 @@ ReadFullScreenSetting()
 	BPath path;
 	if (!SettingPath(&path, false))
 		return false;
-	FILE* file = fopen(path.Path(), "r");
-	if (file == nullptr)
-		return false;
-	char line[32] = {};
-	const bool read = fgets(line, sizeof(line), file) != nullptr;
-	fclose(file);
-	return read && strcmp(line, kFullScreen) == 0;
+	std::string text;
+	status_t status = read_file(path.Path(), kMaxFileSize, &text);
+	if (status != B_OK && status != B_ENTRY_NOT_FOUND)
+		WarnAboutFile(path.Path(), status);
+	return status == B_OK && text.compare(0, strlen(kFullScreen), kFullScreen) == 0;
 }
 
 status_t

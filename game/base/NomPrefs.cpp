@@ -2,6 +2,7 @@
 
 #include <interface/InterfaceDefs.h>
 #include <storage/File.h>
+#include <storage/ReadFile.h>
 #include <storage/ReplaceFile.h>
 #include <support/Autolock.h>
 #include <support/Locker.h>
@@ -15,6 +16,10 @@
 NomPrefs* gPrefs = nullptr;
 
 // 30 frames a second; the speed bar sets 1 to 100.
+// A longer file is read for its first record; one far longer is no
+// settings file.
+static const size_t kMaxPrefsFileSize = 64 * 1024;
+
 static const bigtime_t kDefaultFramePeriod = 33333;
 static const bigtime_t kShortestFramePeriod = 1000000 / 100;
 static const bigtime_t kLongestFramePeriod = 1000000 / 1;
@@ -79,19 +84,19 @@ DefaultPrefs()
 
 
 NomPrefs*
-ReadPrefsFile(const char* path)
+ReadPrefsFile(const char* path, status_t* refusal)
 {
-	BFile file(path, B_READ_ONLY);
-	if (file.InitCheck() != B_OK)
+	std::string bytes;
+	status_t status = read_file(path, kMaxPrefsFileSize, &bytes);
+	if (refusal != nullptr)
+		*refusal = status == B_ENTRY_NOT_FOUND ? B_OK : status;
+	if (status != B_OK || bytes.size() < sizeof(NomPrefs))
 		return nullptr;
 
 	NomPrefs* prefs = new(std::nothrow) NomPrefs;
 	if (prefs == nullptr)
 		return nullptr;
-	if (file.Read(prefs, sizeof(*prefs)) != ssize_t(sizeof(*prefs))) {
-		delete prefs;
-		return nullptr;
-	}
+	memcpy(prefs, bytes.data(), sizeof(*prefs));
 	MakePrefsSafe(prefs);
 	return prefs;
 }

@@ -102,8 +102,10 @@ NomPrefs* DefaultPrefs();
 void DefaultHighScores(HighScoreEntry* table);
 
 // The record read from a settings file, or null when the file is missing
-// or shorter than a record. A longer file gives its first 1632 bytes.
-NomPrefs* ReadPrefsFile(const char* path);
+// or shorter than a record. A longer file gives its first 1632 bytes. What
+// stands in the file's place and is refused (a folder, a fifo, a file over
+// 64 KB) sets *refusal; it is B_OK otherwise.
+NomPrefs* ReadPrefsFile(const char* path, status_t* refusal = nullptr);
 // Written whole: a failure keeps the file that was there.
 status_t WritePrefsFile(const char* path, const NomPrefs& prefs);
 

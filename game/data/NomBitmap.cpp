@@ -215,9 +215,16 @@ NomBitmap::LoadTitle(const char* name)
 	// The grabber stays alive as the owner of the banner for the whole run.
 	static std::vector<BitmapGrabber*>* sTitleOwners = new std::vector<BitmapGrabber*>;
 	BitmapGrabber* grabber = new(std::nothrow) BitmapGrabber(path, false);
-	BBitmap* title = grabber != nullptr ? grabber->MakeBitmap(true) : nullptr;
-	if (title == nullptr) {
+	if (grabber == nullptr) {
 		ReportFatalFormat("%s $ Cannot access title file '%s'.", "NomBitmap", path);
+		return nullptr;
+	}
+	// A grabber that read nothing has told why; one that read a header of
+	// no picture has not.
+	BBitmap* title = grabber->MakeBitmap(true);
+	if (title == nullptr) {
+		if (grabber->HasData())
+			ReportFatalFormat("%s $ Title file '%s' holds no picture.", "NomBitmap", path);
 		delete grabber;
 	} else
 		sTitleOwners->push_back(grabber);

@@ -2,6 +2,7 @@
 
 #include <app/LooperCore.h>
 #include <app/Message.h>
+#include <app/QuitSignals.h>
 #include <storage/Entry.h>
 
 #include <cstring>
@@ -54,6 +55,7 @@ BApplication::BApplication(const char* signature, status_t* error)
 	} else {
 		be_app = this;
 		be_app_messenger = BMessenger(this);
+		app_private::set_quit_signal_target(be_app_messenger);
 	}
 	if (error != nullptr)
 		*error = fInitStatus;
@@ -64,6 +66,7 @@ BApplication::~BApplication()
 	SetPulseRate(0);
 	_QuitRemainingWindows();
 	if (be_app == this) {
+		app_private::set_quit_signal_target(BMessenger());
 		be_app = nullptr;
 		be_app_messenger = BMessenger();
 	}
@@ -106,6 +109,12 @@ void BApplication::Quit()
 bool BApplication::QuitRequested()
 {
 	for (const BMessenger& window : window_messengers()) {
+		// A window that never showed has no thread to answer: it keeps
+		// nothing and is quit with the rest.
+		std::shared_ptr<app_private::LooperCore> core
+			= app_private::find_looper(window._LooperToken());
+		if (core == nullptr || core->thread < 0)
+			continue;
 		BMessage query(app_private::kQuitQuery);
 		BMessage reply;
 		// A window that is gone, or drops the question, has nothing to keep.

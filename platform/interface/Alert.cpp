@@ -2,6 +2,7 @@
 
 #include <app/Message.h>
 #include <app/Messenger.h>
+#include <app/QuitSignals.h>
 #include <interface/Button.h>
 #include <interface/Screen.h>
 #include <interface/TextView.h>
@@ -184,9 +185,12 @@ int32 BAlert::Go()
 	std::unique_lock<std::mutex> lock(answer->lock);
 	while (answer->index < 0) {
 		answer->chosen.wait_for(lock, std::chrono::milliseconds(20));
-		// A scripted headless run must never hang on a question.
-		if (!answeredByItself && answer->index < 0 && server.IsHeadless() && !server.IsDriven()
-			&& system_time() - start > kUndrivenDelay) {
+		// A scripted headless run must never hang on a question, nor may a
+		// logout (a quit signal) wait for one.
+		const bool undriven = server.IsHeadless() && !server.IsDriven()
+			&& system_time() - start > kUndrivenDelay;
+		if (!answeredByItself && answer->index < 0
+			&& (undriven || app_private::quit_signal_received())) {
 			answeredByItself = true;
 			std::fprintf(stderr, "%s\n", text.c_str());
 			BMessage choose(kButtonMessage);

@@ -68,7 +68,10 @@ enum : int32 {
 	B_MAIL_ACCESS_ERROR,
 	B_MAIL_UNKNOWN_FIELD,
 	B_MAIL_NO_RECIPIENT,
-	B_MAIL_INVALID_MAIL
+	B_MAIL_INVALID_MAIL,
+	B_MAIL_DROPPED,				// the server closed before the message was whole
+	B_MAIL_DROPPED_AFTER_DATA,	// ... after the whole message, before it said yes
+	B_MAIL_TLS_FAILED			// no secure connection could be made
 };
 
 class BMailMessage {

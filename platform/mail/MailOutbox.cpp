@@ -1,12 +1,13 @@
 #include <mail/MailOutbox.h>
 
+#include <storage/TemporaryFile.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,20 +54,6 @@ status_t MakeFolders(const std::string& folder)
 	return B_OK;
 }
 
-bool WriteAll(int fd, const std::string& text)
-{
-	size_t done = 0;
-	while (done < text.size()) {
-		ssize_t count = write(fd, text.data() + done, text.size() - done);
-		if (count < 0 && errno == EINTR)
-			continue;
-		if (count <= 0)
-			return false;
-		done += size_t(count);
-	}
-	return true;
-}
-
 // A name no other message has: when, this process, and a counter.
 std::string NewName()
 {
@@ -87,34 +74,22 @@ status_t Queue(const std::string& folder, const std::string& text, std::string* 
 	status_t status = MakeFolders(folder);
 	if (status != B_OK)
 		return status;
-	// Written under a hidden name, then renamed: a reader of the outbox never
-	// sees half a message.
+	// Written under a hidden name, then linked to its own: a reader of the
+	// outbox never sees half a message, and a name taken meanwhile stays.
 	for (int attempt = 0; attempt < 100; attempt++) {
 		std::string name = NewName();
-		std::string target = folder + "/" + name;
-		std::string temporary = folder + "/." + name + ".part";
-		int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-		if (fd < 0 && errno == EEXIST)
+		TemporaryFile file;
+		if ((status = file.Create(folder, name, 0600)) != B_OK
+			|| (status = file.Write(text.data(), text.size())) != B_OK)
+			return status;
+		status = file.CommitAs(folder + "/" + name, false);
+		if (status == B_FILE_EXISTS)
 			continue;
-		if (fd < 0)
-			return FromErrno(errno);
-		bool written = WriteAll(fd, text) && fsync(fd) == 0;
-		int error = errno;
-		close(fd);
-		if (!written) {
-			unlink(temporary.c_str());
-			return FromErrno(error);
-		}
-		if (access(target.c_str(), F_OK) == 0) {
-			unlink(temporary.c_str());
-			continue;
-		}
-		if (rename(temporary.c_str(), target.c_str()) != 0) {
-			error = errno;
-			unlink(temporary.c_str());
-			return FromErrno(error);
-		}
-		*path = target;
+		if (status != B_OK)
+			return status;
+		// What a killed writer of an earlier message left goes now.
+		TemporaryFile::RemoveLeftovers(folder, std::string());
+		*path = folder + "/" + name;
 		return B_OK;
 	}
 	return B_NAME_IN_USE;

@@ -144,16 +144,20 @@ void MailSender::SendRound(int32 round)
 	fTarget.SendMessage(&sending);
 
 	status_t result = B_OK;
+	std::string resultReply;
 	int32 sent = 0;
 	bool server = !settings.smtpServer.empty();
 	if (server && !waiting.empty())
 		settings.FetchPassword(MailKeyring::Default());
 	for (size_t i = 0; server && i < waiting.size() && !fQuit; i++) {
-		status_t status = SendFile(settings, waiting[i]);
+		std::string reply;
+		status_t status = SendFile(settings, waiting[i], &reply);
 		if (status == B_OK)
 			sent++;
-		else if (result == B_OK && !NotOurs(status))
+		else if (result == B_OK && !NotOurs(status)) {
 			result = status;
+			resultReply = reply;
+		}
 		if (status != B_OK && !OnlyThisMessage(status))
 			break;
 	}
@@ -162,13 +166,15 @@ void MailSender::SendRound(int32 round)
 	BMessage done(MAIL_SEND_DONE);
 	done.AddInt32("round", round);
 	done.AddInt32("status", result);
+	done.AddString("reply", resultReply.c_str());
 	done.AddInt32("sent", sent);
 	done.AddInt32("waiting", CountWaiting());
 	done.AddBool("server", server);
 	fTarget.SendMessage(&done);
 }
 
-status_t MailSender::SendFile(const MailSettings& settings, const std::string& path)
+status_t MailSender::SendFile(const MailSettings& settings, const std::string& path,
+	std::string* reply)
 {
 	int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
 	if (fd < 0)
@@ -191,7 +197,8 @@ status_t MailSender::SendFile(const MailSettings& settings, const std::string& p
 	else
 		status = Envelope(text, &from, &recipients);
 	if (status == B_OK)
-		status = smtp_delivery::Deliver(settings, from, recipients, text, &fQuit);
+		status = smtp_delivery::Deliver(settings, from, recipients, text, &fQuit,
+			reply);
 	if (status == B_OK)
 		status = mail_outbox::MarkSent(path);
 	close(fd);

@@ -30,8 +30,10 @@ enum : uint32 {
 	// messages are in the outbox.
 	MAIL_SENDING = 'mlsg',
 	// A round ended: "round" (int32), "status" (int32) B_OK or the first
-	// failure, "sent" and "waiting" (int32) the messages delivered and those
-	// left, "server" (bool) whether the mail settings name a server.
+	// failure, "reply" (string) the server's answer when it refused that
+	// message ("" otherwise), "sent" and "waiting" (int32) the messages
+	// delivered and those left, "server" (bool) whether the mail settings
+	// name a server.
 	MAIL_SEND_DONE = 'mlsd'
 };
 
@@ -54,7 +56,8 @@ public:
 private:
 	void Run();
 	void SendRound(int32 round);
-	status_t SendFile(const MailSettings& settings, const std::string& path);
+	status_t SendFile(const MailSettings& settings, const std::string& path,
+		std::string* reply);
 
 	BMessenger fTarget;
 	std::mutex fLock;

@@ -4,8 +4,10 @@
 #include <storage/Directory.h>
 #include <storage/FindDirectory.h>
 #include <storage/Path.h>
+#include <storage/ReadFile.h>
 #include <storage/ReplaceFile.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -82,12 +84,24 @@ void SetSystemKey(MailSettings& settings, const std::string& key,
 // The file's text, and whether only its owner (this user) may read it.
 bool ReadPrivately(const std::string& path, std::string& text, bool& filePrivate)
 {
-	int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+	// Opened without waiting: a fifo in the file's place is refused, as is
+	// anything but a regular file and a file too large for settings.
+	int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 	if (fd < 0)
 		return false;
 	struct stat info;
-	filePrivate = fstat(fd, &info) == 0 && info.st_uid == getuid()
-		&& (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+	status_t refusal = fstat(fd, &info) != 0 ? B_IO_ERROR
+		: S_ISDIR(info.st_mode) ? B_IS_A_DIRECTORY
+		: !S_ISREG(info.st_mode) ? B_BAD_TYPE
+		: size_t(info.st_size) > kMaxFileSize ? B_FILE_TOO_LARGE
+		: B_OK;
+	if (refusal != B_OK || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+		fprintf(stderr, "The mail settings file '%s' %s: it is not used.\n", path.c_str(),
+			file_problem(refusal).c_str());
+		close(fd);
+		return false;
+	}
+	filePrivate = info.st_uid == getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 	char buffer[4096];
 	ssize_t count;
 	while (text.size() < kMaxFileSize && (count = read(fd, buffer, sizeof(buffer))) > 0)

@@ -21,13 +21,16 @@ struct Upload {
 };
 
 struct Session {
-	const std::atomic<bool>* cancel;
+	const std::atomic<bool>* cancel = nullptr;
 	bool utf8Offered = false;
 	bool eightBitOffered = false;
+	bool dataStarted = false;	// the server asked for the message (354)
+	std::string refusal;		// the server's last 4xx or 5xx line, without its end
 	std::string* transcript = nullptr;	// every answer, when asked for
 };
 
-// Watches the server's answers for the SMTPUTF8 and 8BITMIME extensions.
+// Watches the server's answers: the SMTPUTF8 and 8BITMIME extensions, the
+// start of the message, and the last refusal.
 int WatchAnswers(CURL*, curl_infotype type, char* data, size_t size, void* user)
 {
 	if (type != CURLINFO_HEADER_IN)
@@ -36,6 +39,12 @@ int WatchAnswers(CURL*, curl_infotype type, char* data, size_t size, void* user)
 	if (session->transcript != nullptr)
 		session->transcript->append(data, size);
 	std::string line(data, size);
+	while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+		line.pop_back();
+	if (!line.empty() && (line[0] == '4' || line[0] == '5'))
+		session->refusal = line;
+	if (line.rfind("354", 0) == 0)
+		session->dataStarted = true;
 	for (char& c : line)
 		c = char(toupper(uint8_t(c)));
 	if (line.rfind("250", 0) != 0)
@@ -87,31 +96,51 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* data)
 	return length;
 }
 
-status_t FromCurl(CURLcode code, long response)
+bool IsTlsFailure(CURLcode code)
+{
+	switch (code) {
+		case CURLE_USE_SSL_FAILED:
+		case CURLE_SSL_CONNECT_ERROR:
+		case CURLE_PEER_FAILED_VERIFICATION:
+		case CURLE_SSL_CERTPROBLEM:
+		case CURLE_SSL_CIPHER:
+		case CURLE_SSL_CACERT_BADFILE:
+		case CURLE_SSL_ISSUER_ERROR:
+		case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+		case CURLE_SSL_INVALIDCERTSTATUS:
+			return true;
+		default:
+			return false;
+	}
+}
+
+// Why a delivery failed, from curl's code, the server's last answer and how
+// far the message had gone.
+status_t FromCurl(CURLcode code, long response, const Session& session, bool dataSent)
 {
 	if (code == CURLE_OK)
 		return B_OK;
-	// The server's answer says more than curl's code: a refused recipient
-	// is a 55x answer to RCPT, a refused login a 535.
+	if (code == CURLE_ABORTED_BY_CALLBACK)
+		return B_CANCELED;
+	if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT)
+		return B_MAIL_UNKNOWN_HOST;
+	if (IsTlsFailure(code))
+		return B_MAIL_TLS_FAILED;
+	if (code == CURLE_LOGIN_DENIED || response == 535 || response == 534)
+		return B_MAIL_WRONG_PASSWORD;
+	if (code == CURLE_OPERATION_TIMEDOUT)
+		return B_MAIL_NO_DAEMON;
+	// The server's answer says more than curl's code.
 	if (response == 550 || response == 551 || response == 553)
 		return B_MAIL_UNKNOWN_USER;
-	if (response == 535)
-		return B_MAIL_WRONG_PASSWORD;
-	switch (code) {
-		case CURLE_ABORTED_BY_CALLBACK:
-			return B_CANCELED;
-		case CURLE_COULDNT_RESOLVE_HOST:
-		case CURLE_COULDNT_CONNECT:
-			return B_MAIL_UNKNOWN_HOST;
-		case CURLE_LOGIN_DENIED:
-			return B_MAIL_WRONG_PASSWORD;
-		case CURLE_SEND_ERROR:
-		case CURLE_RECV_ERROR:
-		case CURLE_OPERATION_TIMEDOUT:
-			return B_MAIL_NO_DAEMON;
-		default:
-			return B_MAIL_ACCESS_ERROR;
-	}
+	if (response >= 400)
+		return B_MAIL_ACCESS_ERROR;
+	// No refusal: the connection ended. Once the whole message was handed
+	// over, a failed send could not come of it; a failed receipt then means
+	// the server went away before it said whether it took the message.
+	if (session.dataStarted && dataSent && code != CURLE_SEND_ERROR)
+		return B_MAIL_DROPPED_AFTER_DATA;
+	return B_MAIL_DROPPED;
 }
 
 // The server's address for curl: smtps:// for TLS from the start.
@@ -179,12 +208,13 @@ CURL* OpenSession(const MailSettings& settings, Session* session)
 
 status_t Deliver(const MailSettings& settings, const std::string& from,
 	const std::vector<std::string>& recipients, const std::string& message,
-	const std::atomic<bool>* cancel)
+	const std::atomic<bool>* cancel, std::string* reply)
 {
 	status_t status = CheckLogin(settings);
 	if (status != B_OK)
 		return status;
-	Session session{cancel};
+	Session session{};
+	session.cancel = cancel;
 	CURL* curl = OpenSession(settings, &session);
 	if (curl == nullptr)
 		return B_NO_MEMORY;
@@ -227,14 +257,20 @@ status_t Deliver(const MailSettings& settings, const std::string& from,
 		fprintf(stderr, "Mail: %s does not offer SMTPUTF8, which an address of this "
 			"message needs.\n", url.c_str());
 	}
+	status = refusedUtf8 ? B_MAIL_INVALID_MAIL
+		: FromCurl(code, response, session, upload.done == upload.text->size());
 	if (code != CURLE_OK) {
-		// curl's own words, which never hold the password.
-		fprintf(stderr, "Mail: delivery to %s failed: %s\n", url.c_str(),
-			curl_easy_strerror(code));
+		// curl's own words and the server's, which never hold the password:
+		// curl does not show what AUTH sends.
+		fprintf(stderr, "Mail: delivery to %s failed: %s%s%s\n", url.c_str(),
+			curl_easy_strerror(code), session.refusal.empty() ? "" : "; the server said: ",
+			session.refusal.c_str());
 	}
+	if (reply != nullptr)
+		*reply = code != CURLE_OK ? session.refusal : std::string();
 	curl_slist_free_all(to);
 	curl_easy_cleanup(curl);
-	return refusedUtf8 ? B_MAIL_INVALID_MAIL : FromCurl(code, response);
+	return status;
 }
 
 status_t Probe(const MailSettings& settings, std::string* answers)
@@ -243,7 +279,7 @@ status_t Probe(const MailSettings& settings, std::string* answers)
 	status_t status = CheckLogin(settings);
 	if (status != B_OK)
 		return status;
-	Session session{nullptr};
+	Session session{};
 	session.transcript = answers;
 	CURL* curl = OpenSession(settings, &session);
 	if (curl == nullptr)
@@ -255,7 +291,7 @@ status_t Probe(const MailSettings& settings, std::string* answers)
 	if (code != CURLE_OK)
 		answers->append(curl_easy_strerror(code)).append("\n");
 	curl_easy_cleanup(curl);
-	return FromCurl(code, response);
+	return FromCurl(code, response, session, false);
 }
 
 }	// namespace smtp_delivery

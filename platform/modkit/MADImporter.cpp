@@ -130,12 +130,14 @@ MADErr MADImporter(MADLibrary* library, const char* format, uint32 order, const 
 	MADErr result = ReadWholeFile(path, &data);
 	if (result != MADNoErr)
 		return result;
+	// A cut file is damaged, however well the library would play what is
+	// left; that is seen from its headers, before the library's costlier load.
+	if (!ModuleIsWhole(importer->type, data.data(), data.size()))
+		return MADIncompatibleFile;
 	openmpt_module* module = CreateModule(data.data(), data.size());
 	if (module == nullptr)
 		return MADIncompatibleFile;
-	// A cut file is damaged, however well the library would play what is left.
-	if (!HasType(module, importer->type)
-			|| !ModuleIsWhole(importer->type, data.data(), data.size())) {
+	if (!HasType(module, importer->type)) {
 		openmpt_module_destroy(module);
 		return MADIncompatibleFile;
 	}

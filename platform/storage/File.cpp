@@ -39,11 +39,19 @@ status_t BFile::_OpenWithMode(const std::string& path, uint32 openMode,
 	fMode = status == B_OK ? openMode : 0;
 	if (status != B_OK)
 		return status;
+	// A file is a regular file: a folder, fifo, socket or device in its
+	// place is refused, and the descriptor then waits as a file's does.
 	struct stat info;
-	if (fstat(_Fd(), &info) == 0 && S_ISDIR(info.st_mode)) {
+	status = fstat(_Fd(), &info) != 0 ? errno_status()
+		: S_ISDIR(info.st_mode) ? B_IS_A_DIRECTORY
+		: !S_ISREG(info.st_mode) ? B_BAD_TYPE
+		: fcntl(_Fd(), F_SETFL, fcntl(_Fd(), F_GETFL) & ~O_NONBLOCK) != 0 ? errno_status()
+		: B_OK;
+	if (status != B_OK) {
 		Unset();
-		_SetStatus(B_IS_A_DIRECTORY);
-		return B_IS_A_DIRECTORY;
+		_SetStatus(status);
+		fMode = 0;
+		return status;
 	}
 	if (openMode & B_OPEN_AT_END)
 		lseek(_Fd(), 0, SEEK_END);

@@ -4,13 +4,13 @@
 #include <storage/Directory.h>
 #include <storage/FindDirectory.h>
 #include <storage/Path.h>
+#include <storage/ReadFile.h>
 #include <storage/ReplaceFile.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <unistd.h>
 #include <vector>
@@ -19,6 +19,9 @@ namespace {
 
 constexpr const char* kRegistryFolder = "platform";
 constexpr const char* kRegistryFile = "MIME types";
+// A type name a line, each shorter than B_MIME_TYPE_LENGTH: room for some
+// four thousand types, far more than one user installs.
+constexpr size_t kMaxRegistrySize = 1024 * 1024;
 // Registry edits of this process are serialised; between processes the
 // file is replaced whole, so a reader never sees half of it.
 std::mutex& sRegistryLock = *new std::mutex;
@@ -47,14 +50,29 @@ status_t registry_path(bool create, std::string* path)
 	return B_OK;
 }
 
+// Called with sRegistryLock held.
 std::vector<std::string> read_registry(const std::string& path)
 {
 	std::vector<std::string> types;
-	std::ifstream in(path);
-	std::string line;
-	while (std::getline(in, line)) {
+	std::string text;
+	status_t status = read_file(path.c_str(), kMaxRegistrySize, &text);
+	if (status != B_OK) {
+		// Read under sRegistryLock: told once a process.
+		static bool told = false;
+		if (status != B_ENTRY_NOT_FOUND && !told) {
+			told = true;
+			fprintf(stderr, "The type registry '%s' %s: it is not used.\n", path.c_str(),
+				file_problem(status).c_str());
+		}
+		return types;
+	}
+	size_t start = 0;
+	while (start < text.size()) {
+		size_t end = std::min(text.find('\n', start), text.size());
+		std::string line = text.substr(start, end - start);
 		if (BMimeType::IsValid(line.c_str()))
 			types.push_back(lower(line));
+		start = end + 1;
 	}
 	return types;
 }

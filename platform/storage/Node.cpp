@@ -114,7 +114,9 @@ status_t BNode::_OpenPath(const std::string& path)
 status_t BNode::_Open(const std::string& path, int flags, mode_t mode)
 {
 	Unset();
-	int fd = open(path.c_str(), flags | O_CLOEXEC, mode);
+	// Never waits: a fifo in a file's place opens at once, for the caller
+	// to refuse.
+	int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
 	if (fd < 0)
 		return fStatus = errno_status();
 	fFd = fd;

@@ -3,11 +3,12 @@
 
 // For tests: an SMTP server on 127.0.0.1 (a free port) that takes one
 // connection after another on a thread of its own and speaks just enough to
-// accept messages, refuse them, or say nothing at all; with startTls it
-// offers STARTTLS under a certificate of its own for "localhost" and
-// 127.0.0.1, which CertificateFile() holds for the client to trust, and
-// offers AUTH only once TLS is on. Every wait is bounded; what it recorded
-// is read after Finish(). Tests that include it link OpenSSL.
+// accept messages, refuse them, misbehave on purpose (close the connection
+// inside the message or after it, refuse a login) or say nothing at all;
+// with startTls it offers STARTTLS under a certificate of its own for
+// "localhost" and 127.0.0.1, which CertificateFile() holds for the client to
+// trust, and offers AUTH only once TLS is on. Every wait is bounded; what it
+// recorded is read after Finish(). Tests that include it link OpenSSL.
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -35,6 +36,10 @@ public:
 		bool silent = false;	// takes connections, never answers
 		bool offer8BitMime = true;	// 8BITMIME among the extensions
 		bool startTls = false;	// STARTTLS offered, and AUTH only after it
+		int loginAnswer = 235;	// what AUTH is answered
+		int dataAnswer = 250;	// what the end of the message is answered
+		bool dropInData = false;	// closes after the message's first line
+		bool dropAfterData = false;	// closes at its end, without an answer
 	};
 
 	TinySmtpServer() : TinySmtpServer(Options{}) {}
@@ -236,7 +241,8 @@ private:
 				Say(fd, "334 UGFzc3dvcmQ6");
 				ReadLine(fd, &password);
 				fLogin = user + " " + password;
-				Say(fd, "235 welcome");
+				Say(fd, fOptions.loginAnswer == 235 ? "235 welcome"
+					: std::to_string(fOptions.loginAnswer) + " no such login");
 			} else if (verb == "AUTH") {
 				std::string rest = line.size() > 11 ? line.substr(11) : "";
 				if (rest.empty()) {
@@ -244,17 +250,24 @@ private:
 					ReadLine(fd, &rest);
 				}
 				fLogin = rest;
-				Say(fd, "235 welcome");
+				Say(fd, fOptions.loginAnswer == 235 ? "235 welcome"
+					: std::to_string(fOptions.loginAnswer) + " no such login");
 			} else if (verb == "MAIL")
 				Say(fd, "250 ok");
 			else if (verb == "RCPT")
 				Say(fd, std::to_string(fOptions.recipientAnswer) + " recipient");
 			else if (verb == "DATA") {
 				Say(fd, "354 go on");
-				while (ReadLine(fd, &line) && line != ".")
+				while (ReadLine(fd, &line) && line != ".") {
 					fData += (line.rfind("..", 0) == 0 ? line.substr(1) : line) + "\r\n";
+					if (fOptions.dropInData)
+						return;
+				}
+				if (fOptions.dropAfterData)
+					return;
 				fDataOverTls = fDataOverTls || fTls != nullptr;
-				Say(fd, "250 queued");
+				Say(fd, fOptions.dataAnswer == 250 ? "250 queued"
+					: std::to_string(fOptions.dataAnswer) + " try again later");
 			} else if (verb == "QUIT") {
 				Say(fd, "221 bye");
 				break;

@@ -2,13 +2,14 @@
 
 #include "order/AddressRules.h"
 
-#include <storage/File.h>
 #include <storage/FindDirectory.h>
 #include <storage/Path.h>
+#include <storage/ReadFile.h>
 #include <storage/ReplaceFile.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <vector>
 
 const char* const kBuyerSettingsName = "Zelk Settings";
@@ -16,7 +17,7 @@ const char* const kBuyerSettingsName = "Zelk Settings";
 namespace {
 
 // Settings files are a few lines; anything beyond this is not ours.
-const off_t kMaxSettingsSize = 64 * 1024;
+const size_t kMaxSettingsSize = 64 * 1024;
 
 // Lines are taken up to 255 characters; whatever an overlong line holds
 // beyond that is dropped rather than read as the next line.
@@ -140,6 +141,15 @@ BuyerDetails ParseBuyerSettings(const std::string& content)
 
 namespace {
 
+// A file an older version left readable by all is the buyer's alone from
+// now on.
+void TightenPermissions(const char* path)
+{
+	struct stat info;
+	if (stat(path, &info) == 0 && (info.st_mode & 077) != 0)
+		chmod(path, info.st_mode & 07700);
+}
+
 bool SettingsPath(BPath& path)
 {
 	return find_directory(B_APP_SETTINGS_DIRECTORY, &path, true) == B_OK
@@ -148,29 +158,36 @@ bool SettingsPath(BPath& path)
 
 }	// namespace
 
-bool WriteBuyerSettingsFile(const std::string& text)
+status_t WriteBuyerSettingsFile(const std::string& text, std::string* path)
 {
-	BPath path;
-	if (!SettingsPath(path))
-		return false;
+	BPath settings;
+	if (!SettingsPath(settings))
+		return B_ENTRY_NOT_FOUND;
+	*path = settings.Path();
 	// Written whole beside the old file: a crash or a full disk meanwhile
-	// keeps the buyer's details that were there.
-	return replace_file(path.Path(), text.data(), text.size()) == B_OK;
+	// keeps the buyer's details that were there. They are the buyer's name
+	// and addresses: for the buyer's eyes alone.
+	return replace_private_file(settings.Path(), text.data(), text.size());
 }
 
-std::optional<BuyerDetails> ReadBuyerSettingsFile()
+std::optional<BuyerDetails> ReadBuyerSettingsFile(std::string* problem)
 {
 	BPath path;
 	if (!SettingsPath(path))
 		return std::nullopt;
-	BFile file(path.Path(), B_READ_ONLY);
-	if (file.InitCheck() != B_OK)
-		return std::nullopt;
 	std::string content;
-	char buffer[4096];
-	ssize_t count;
-	while ((off_t)content.size() < kMaxSettingsSize
-		&& (count = file.Read(buffer, sizeof(buffer))) > 0)
-		content.append(buffer, (size_t)count);
+	status_t status = read_file(path.Path(), kMaxSettingsSize, &content);
+	if (status != B_OK) {
+		if (status != B_ENTRY_NOT_FOUND)
+			*problem = BuyerSettingsProblem("could not be read", path.Path(), status);
+		return std::nullopt;
+	}
+	TightenPermissions(path.Path());
 	return ParseBuyerSettings(content);
+}
+
+std::string BuyerSettingsProblem(const char* what, const std::string& path, status_t status)
+{
+	return "The buyer's details " + std::string(what) + ": '" + path + "' "
+		+ file_problem(status) + ".";
 }

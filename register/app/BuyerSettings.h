@@ -1,5 +1,7 @@
 #pragma once
 
+#include <support/SupportDefs.h>
+
 #include <optional>
 #include <string>
 
@@ -25,14 +27,20 @@ std::string FormatBuyerSettings(const std::string& ownerName,
 // unset; a count larger than the lines that follow reads only those lines.
 BuyerDetails ParseBuyerSettings(const std::string& content);
 
-// The file in the order tool's settings folder: written whole (false when it cannot
-// be), read back bounded; nothing when there is no file to read.
-bool WriteBuyerSettingsFile(const std::string& text);
-std::optional<BuyerDetails> ReadBuyerSettingsFile();
+// The file in the order tool's settings folder, its owner's alone: written whole
+// (*path tells which file), read back bounded. Nothing is read when there is
+// no file, or when what is there is refused (not a regular file, too large):
+// then *problem says so.
+status_t WriteBuyerSettingsFile(const std::string& text, std::string* path);
+std::optional<BuyerDetails> ReadBuyerSettingsFile(std::string* problem);
 
-// Writes the window's owner, e-mail and postal fields; a failure to write is
-// not reported, as there is nothing the buyer could do about it at quit.
-void WriteSettings(ZelkWindow* window);
+// "The buyer's details <what>: '<path>' <what is wrong with it>."
+std::string BuyerSettingsProblem(const char* what, const std::string& path, status_t status);
 
-// Fills the window's fields from the file; false when it cannot be read.
-bool ReadSettings(ZelkWindow* window);
+// Writes the window's owner, e-mail and postal fields; false, with the
+// sentence for the buyer in *problem, when they could not be kept.
+bool WriteSettings(ZelkWindow* window, std::string* problem);
+
+// Fills the window's fields from the file; false when there is none to read,
+// with *problem set when a file is there but refused.
+bool ReadSettings(ZelkWindow* window, std::string* problem);

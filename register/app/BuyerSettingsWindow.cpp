@@ -2,15 +2,20 @@
 
 #include "app/ZelkWindow.h"
 
-void WriteSettings(ZelkWindow* window)
+bool WriteSettings(ZelkWindow* window, std::string* problem)
 {
-	WriteBuyerSettingsFile(FormatBuyerSettings(window->OwnerName(), window->EMailText(),
-		window->PostalText()));
+	std::string path;
+	status_t status = WriteBuyerSettingsFile(FormatBuyerSettings(window->OwnerName(),
+		window->EMailText(), window->PostalText()), &path);
+	if (status == B_OK)
+		return true;
+	*problem = BuyerSettingsProblem("could not be kept", path, status);
+	return false;
 }
 
-bool ReadSettings(ZelkWindow* window)
+bool ReadSettings(ZelkWindow* window, std::string* problem)
 {
-	std::optional<BuyerDetails> details = ReadBuyerSettingsFile();
+	std::optional<BuyerDetails> details = ReadBuyerSettingsFile(problem);
 	if (!details)
 		return false;
 	if (details->ownerName)

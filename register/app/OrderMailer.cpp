@@ -78,7 +78,9 @@ void OrderMailer::RoundEnded(BMessage* message)
 	fBuyerRound = 0;
 	if (server && status == B_OK)
 		return;
-	if (Complain(OrderNotSentMessage(status, server).c_str(), B_STOP_ALERT, "OK",
+	const char* reply = "";
+	message->FindString("reply", &reply);
+	if (Complain(OrderNotSentMessage(status, server, reply).c_str(), B_STOP_ALERT, "OK",
 			server ? "Try Again" : nullptr) == 1)
 		fBuyerRound = fSender->SendQueued();
 }

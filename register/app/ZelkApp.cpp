@@ -47,6 +47,7 @@ ZelkApp::ZelkApp()
 	window->InitialSetUp();
 	window->Unlock();
 	window->Show();
+	fWindowThread = window->Thread();
 }
 
 // By now every window has been quit, a print dialog among them (which
@@ -54,6 +55,10 @@ ZelkApp::ZelkApp()
 // command is given.
 ZelkApp::~ZelkApp()
 {
+	// The order window may still be taking itself down on its own thread
+	// (a quit it agreed to): what it uses lives until it is done.
+	if (fWindowThread >= 0)
+		wait_for_thread(fWindowThread, nullptr);
 	std::vector<thread_id> threads;
 	{
 		std::lock_guard<std::mutex> locker(fPrintLock);
@@ -81,7 +86,10 @@ void ZelkApp::AboutRequested()
 		"register them to and how you pay, then send the order.");
 }
 
+// Asked by the order window once it closes, or by a quit signal (a logout):
+// every window still open is asked first, so the order window keeps the
+// buyer's details either way.
 bool ZelkApp::QuitRequested()
 {
-	return true;
+	return BApplication::QuitRequested();
 }

@@ -12,6 +12,7 @@
 #include "app/PageProgram.h"
 #include "app/PageReceipt.h"
 #include "app/PageTransmission.h"
+#include "app/ZelkApp.h"
 #include "base/Alerts.h"
 #include "base/Messages.h"
 #include "order/AddressRules.h"
@@ -35,6 +36,7 @@
 #include <mail/MailSender.h>
 #include <storage/EntryRef.h>
 
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -103,8 +105,12 @@ ZelkWindow::ZelkWindow(ProductEntryList& entries, const char* title)
 	fTransmission = std::make_unique<OrderTransmission>(this, fTransmissionPage,
 		[this] { return PageData(); });
 
-	if (!ReadSettings(this))
+	std::string problem;
+	if (!ReadSettings(this, &problem))
 		FillFromMailAccount();
+	// Said at quit in an alert, if the file cannot be written either.
+	if (!problem.empty())
+		fprintf(stderr, "%s\n", problem.c_str());
 }
 
 ZelkWindow::~ZelkWindow() = default;
@@ -457,7 +463,12 @@ bool ZelkWindow::QuitRequested()
 {
 	fTransmission->WindowQuitting();
 	fSelection->DiscardLicenseWindows();
-	WriteSettings(this);
+	std::string problem;
+	if (!WriteSettings(this, &problem)) {
+		Complain(problem.c_str(), B_STOP_ALERT);
+		if (ZelkApp* app = dynamic_cast<ZelkApp*>(be_app))
+			app->SettingsLost();
+	}
 	be_app->PostMessage(B_QUIT_REQUESTED);
 	return true;
 }

@@ -3,19 +3,17 @@
 #include <storage/Directory.h>
 #include <storage/Entry.h>
 #include <storage/File.h>
+#include <storage/Path.h>
+#include <storage/ReplaceFile.h>
 
-#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 const char* const kCreateOrderFileMessage
 	= "Oops, couldn't create the file you. requested, please try again with a different "
 	  "directory or name.";
 
 namespace {
-
-// Leftovers of earlier saves that were cut short are not ours to take over:
-// a fresh temporary name is looked for among this many.
-const int kTemporaryNames = 100;
 
 // The order carries the card data in a form anyone who knows it can undo:
 // for the buyer's eyes alone.
@@ -27,37 +25,37 @@ bool IsPlainName(const char* name)
 		&& strcmp(name, "..") != 0 && strchr(name, '/') == nullptr;
 }
 
-status_t CreateTemporary(BDirectory& directory, const char* name, BFile* file,
-	std::string* temporary)
+std::string Text(const OrderLines& lines)
 {
-	status_t status = B_ERROR;
-	for (int attempt = 0; attempt < kTemporaryNames; attempt++) {
-		char suffix[32];
-		snprintf(suffix, sizeof(suffix), ".saving-%d", attempt);
-		*temporary = std::string(".") + name + suffix;
-		status = directory.CreateFile(temporary->c_str(), file, true, kOrderPermissions);
-		if (status != B_FILE_EXISTS)
-			return status;
-	}
-	return status;
+	std::string text;
+	for (const std::string& line : lines)
+		text += line + "\n";
+	return text;
 }
 
-// Every line whole, then synced: a full disk may only show when the data
-// reaches it.
-bool WriteLines(BFile& file, const OrderLines& lines)
+// Whether the name or its folder is at fault, rather than the writing.
+bool IsCreateFailure(status_t status)
 {
-	for (const std::string& line : lines) {
-		std::string text = line + "\n";
-		if (file.Write(text.data(), text.size()) != (ssize_t)text.size())
+	switch (status) {
+		case B_PERMISSION_DENIED:
+		case B_READ_ONLY_DEVICE:
+		case B_ENTRY_NOT_FOUND:
+		case B_NOT_A_DIRECTORY:
+		case B_IS_A_DIRECTORY:
+		case B_BAD_TYPE:
+		case B_NAME_TOO_LONG:
+		case B_LINK_LIMIT:
+		case B_FILE_EXISTS:
+			return true;
+		default:
 			return false;
 	}
-	return file.Sync() == B_OK;
 }
 
 // A folder that takes no new file may still hold a target the buyer can
 // write: then it is rewritten where it is, the one way left, though a write
 // that fails part way cannot bring the older text back.
-status_t WriteInPlace(BDirectory& folder, const char* name, const OrderLines& lines,
+status_t WriteInPlace(BDirectory& folder, const char* name, const std::string& text,
 	entry_ref* saved, std::string* message)
 {
 	BFile file;
@@ -70,7 +68,7 @@ status_t WriteInPlace(BDirectory& folder, const char* name, const OrderLines& li
 	// Another's file keeps its owner's choice.
 	file.SetPermissions(kOrderPermissions);
 	BEntry entry(&folder, name);
-	if (!WriteLines(file, lines)) {
+	if (file.Write(text.data(), text.size()) != ssize_t(text.size()) || file.Sync() != B_OK) {
 		file.Unset();
 		entry.Remove();
 		*message = WriteOrderFileMessage(name);
@@ -86,29 +84,23 @@ status_t WriteOrderFile(const entry_ref* directory, const char* name, const Orde
 {
 	BDirectory folder(directory);
 	status_t status = B_BAD_VALUE;
-	if (!IsPlainName(name) || (status = folder.InitCheck()) != B_OK) {
+	BPath path;
+	if (!IsPlainName(name) || (status = folder.InitCheck()) != B_OK
+		|| (status = path.SetTo(&folder, name)) != B_OK) {
 		*message = kCreateOrderFileMessage;
 		return status;
 	}
-	BFile file;
-	std::string temporary;
-	if (CreateTemporary(folder, name, &file, &temporary) != B_OK)
-		return WriteInPlace(folder, name, lines, saved, message);
-
-	BEntry entry(&folder, temporary.c_str());
-	if (file.SetPermissions(kOrderPermissions) != B_OK || !WriteLines(file, lines)) {
-		file.Unset();
-		entry.Remove();
-		*message = WriteOrderFileMessage(name);
-		return B_IO_ERROR;
-	}
-	file.Unset();
-	if ((status = entry.Rename(name, true)) != B_OK) {
-		entry.Remove();
-		*message = kCreateOrderFileMessage;
+	const std::string text = Text(lines);
+	status = replace_private_file(path.Path(), text.data(), text.size());
+	// Only a folder that refuses the new file leads to writing in place.
+	if (status == B_PERMISSION_DENIED && access(path.Path(), W_OK) == 0)
+		return WriteInPlace(folder, name, text, saved, message);
+	if (status != B_OK) {
+		*message = IsCreateFailure(status) ? kCreateOrderFileMessage
+			: WriteOrderFileMessage(name);
 		return status;
 	}
-	return entry.GetRef(saved);
+	return BEntry(&folder, name).GetRef(saved);
 }
 
 std::string WriteOrderFileMessage(const char* name)

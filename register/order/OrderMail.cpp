@@ -49,9 +49,16 @@ std::string OrderMailRecipient(const OrderMail& mail)
 	return std::string();
 }
 
-std::string MailDeliveryReason(status_t status)
+std::string MailDeliveryReason(status_t status, const std::string& reply)
 {
 	switch (status) {
+		case B_MAIL_DROPPED:
+			return "the mail server closed the connection before the whole order was sent";
+		case B_MAIL_DROPPED_AFTER_DATA:
+			return "the mail server closed the connection after the order was sent, without "
+				"saying whether it took it";
+		case B_MAIL_TLS_FAILED:
+			return "no secure connection to the mail server could be made";
 		case B_MAIL_UNKNOWN_HOST:
 			return "the mail server could not be reached";
 		case B_MAIL_NO_DAEMON:
@@ -67,6 +74,8 @@ std::string MailDeliveryReason(status_t status)
 			return "the mail server does not take addresses with letters beyond plain "
 				"ASCII";
 		default:
+			if (!reply.empty())
+				return "the mail server refused the message, saying \"" + reply + "\"";
 			return "the mail server refused the message";
 	}
 }
@@ -85,13 +94,13 @@ std::string OrderNotQueuedMessage(status_t status, const std::string& sender)
 		+ ". Nothing has been sent. Please pick another method of transmission.";
 }
 
-std::string OrderNotSentMessage(status_t status, bool server)
+std::string OrderNotSentMessage(status_t status, bool server, const std::string& reply)
 {
 	if (!server)
 		return "The order has been queued, but no mail server is set in the mail "
 			"settings, so it cannot be sent yet. It will be sent the next time Register "
 			"starts after one has been set.";
-	return "The order could not be sent, because " + MailDeliveryReason(status)
+	return "The order could not be sent, because " + MailDeliveryReason(status, reply)
 		+ ". It stays in the mail queue and will be sent again the next time Register "
 		"starts. Click Try Again to send it now.";
 }

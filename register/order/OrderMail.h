@@ -45,17 +45,18 @@ std::string MailProgramStatusLine(status_t status);
 std::string MailProgramFailedMessage(status_t status);
 
 // Why a message did not reach the mail server (status: the mail kit's
-// reason), as the end of a sentence.
-std::string MailDeliveryReason(status_t status);
+// reason, reply the server's answer when it refused), as the end of a sentence.
+std::string MailDeliveryReason(status_t status, const std::string& reply = std::string());
 
 // The alert for an order that could not be queued as mail, with the sender
 // (the first line of the e-mail field) and the reason Send gave.
 std::string OrderNotQueuedMessage(status_t status, const std::string& sender);
 
 // The alert for queued mail that could not be delivered (status: the mail
-// kit's reason) or had no server to go to; buttons "OK" (0) and
-// "Try Again" (1).
-std::string OrderNotSentMessage(status_t status, bool server);
+// kit's reason, reply the server's answer when it refused) or had no server
+// to go to; buttons "OK" (0) and "Try Again" (1).
+std::string OrderNotSentMessage(status_t status, bool server,
+	const std::string& reply = std::string());
 
 // One line on the Transmission page after a round of delivery: status and
 // server as for OrderNotSentMessage, sent and waiting the numbers of

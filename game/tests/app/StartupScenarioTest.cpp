@@ -201,6 +201,40 @@ TEST_F(DamagedDataScenario, AMasterSheetWithoutItsPixelsStopsTheStart)
 }
 
 
+// One alert, saying what is wrong with the title: never a second one that
+// calls a file which is there inaccessible.
+TEST_F(DamagedDataScenario, ADamagedTitleGivesOneAlert)
+{
+	const std::string title = fData / "Nom Titles/Get Ready";
+	struct Case {
+		const char* what;
+		std::function<void()> damage;
+		std::string alert;
+	} cases[] = {
+		{ "missing", [&] { std::filesystem::remove(title); },
+			"BitmapGrabber $ Cannot open target file '" + title + "'." },
+		{ "header only", [&] { std::filesystem::resize_file(title, 16); },
+			"BitmapGrabber $ Cannot read file data." },
+		{ "a header of no picture", [&] {
+			// Bounds (0, 0, -1, -1) as big-endian floats, and a byte after.
+			const uint8_t header[17] = { 0, 0, 0, 0, 0, 0, 0, 0,
+				0xBF, 0x80, 0, 0, 0xBF, 0x80, 0, 0, 0 };
+			std::ofstream(title, std::ios::binary | std::ios::trunc)
+				.write(reinterpret_cast<const char*>(header), sizeof(header));
+		}, "NomBitmap $ Title file '" + title + "' holds no picture." },
+	};
+	const std::vector<uint8_t> whole = ReadAll(title);
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		fData.Write("Nom Titles/Get Ready", whole);
+		c.damage();
+		const std::vector<std::string> alerts = FailedStart();
+		ASSERT_EQ(alerts.size(), 1u);
+		EXPECT_EQ(alerts[0], c.alert);
+	}
+}
+
+
 TEST_F(DamagedDataScenario, MissingSheetStopsTheStart)
 {
 	std::filesystem::remove(fData / "Nom Anim/XSheet 150");

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <climits>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -94,6 +95,25 @@ TEST(ApplicationTest, RunsOnTheCallingThreadAndQuitsWhenAllWindowsAgree)
 	EXPECT_EQ(app.CountWindows(), 0);
 	// After Run, the application takes no more messages.
 	EXPECT_EQ(be_app_messenger.SendMessage('late'), B_BAD_PORT_ID);
+}
+
+// A logout: the signal asks the windows as a quit request does, and a
+// window that never ran (so cannot answer) holds nothing up.
+TEST(ApplicationTest, AQuitSignalQuitsAsAQuitRequestDoes)
+{
+	for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+		SCOPED_TRACE(signal);
+		std::atomic<int> asked{0}, gone{0};
+		{
+			TestApp app;
+			(new FakeWindow(true, &asked, &gone))->Run();
+			new FakeWindow(true, &asked, &gone);
+			raise(signal);
+			app.Run();
+		}
+		EXPECT_EQ(asked, 1);
+		EXPECT_EQ(gone, 2);
+	}
 }
 
 TEST(ApplicationTest, AppInfoNamesTheExecutableAndTheSignature)

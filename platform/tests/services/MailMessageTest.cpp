@@ -375,6 +375,22 @@ TEST_F(MailMessageTest, RefusesALineBreakFromTheMailAccount)
 	EXPECT_TRUE(Files().empty());
 }
 
+TEST_F(MailMessageTest, QueueingClearsWhatKilledWritersLeftInTheOutbox)
+{
+	WriteSettings("");
+	std::filesystem::create_directories(PathOf("outbox"));
+	for (const char* name : {".20261229-101500-77-0.eml.part", ".20261229-101501-78-0.eml.tmp-Ab12Yz",
+			".notes"})
+		WriteFile(PathOf("outbox") + "/" + name, "cut");
+	ASSERT_EQ(Order().Send(false), B_OK);
+	std::vector<std::string> hidden;
+	for (const auto& entry : std::filesystem::directory_iterator(PathOf("outbox"))) {
+		if (entry.path().filename().string()[0] == '.')
+			hidden.push_back(entry.path().filename());
+	}
+	EXPECT_EQ(hidden, std::vector<std::string>{".notes"});
+}
+
 TEST_F(MailMessageTest, SenderDeliversTheOutboxOnItsOwnThread)
 {
 	Listener* listener = new Listener;

@@ -1,5 +1,6 @@
 #include "ScenarioFixture.h"
 
+#include <app/Application.h>
 #include <interface/Alert.h>
 #include <interface/Button.h>
 #include <interface/CheckBox.h>
@@ -15,6 +16,7 @@
 #include <interface/TextView.h>
 #include <server/DisplayServer.h>
 
+#include <csignal>
 #include <future>
 #include <vector>
 #include <thread>
@@ -319,6 +321,19 @@ TEST_F(ScenarioTest, UndrivenHeadlessAlertAnswersItselfWithTheDefault)
 	automation::Drive();
 	EXPECT_EQ(answer, 1);
 	EXPECT_NE(written.find("Nobody is watching."), std::string::npos);
+}
+
+// A logout must not wait for a question nobody will answer: an open alert
+// takes its default button once a quit signal came.
+TEST_F(ScenarioTest, AQuitSignalAnswersAnOpenAlertWithTheDefault)
+{
+	BApplication app("application/x-vnd.platform-test");
+	auto answer = GoLater("Leave now?", "Stay", "Leave", nullptr, B_WARNING_ALERT);
+	ASSERT_TRUE(automation::WaitUntil([] { return automation::FindWindow("").IsValid(); }));
+	raise(SIGTERM);
+	ASSERT_EQ(answer.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+	EXPECT_EQ(answer.get(), 1);
+	EXPECT_TRUE(automation::WaitForWindowGone(""));
 }
 
 TEST_F(ScenarioTest, BeepsAreCounted)

@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -108,18 +111,119 @@ TEST(BuyerSettingsFile, AWriteCutShortKeepsTheDetailsThatWereThere)
 	const std::string savedHome = oldHome != nullptr ? oldHome : "";
 	setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
 
-	ASSERT_TRUE(WriteBuyerSettingsFile(FormatBuyerSettings("Ann Buyer", "", "")));
+	std::string path;
+	ASSERT_EQ(WriteBuyerSettingsFile(FormatBuyerSettings("Ann Buyer", "", ""), &path), B_OK);
 	{
 		// As on a full disk: the file may not grow past 4096 bytes.
 		automation::FileSizeLimit limit(4096);
-		EXPECT_FALSE(WriteBuyerSettingsFile(FormatBuyerSettings(std::string(8000, 'b'), "", "")));
+		EXPECT_NE(WriteBuyerSettingsFile(FormatBuyerSettings(std::string(8000, 'b'), "", ""),
+			&path), B_OK);
 	}
-	std::optional<BuyerDetails> details = ReadBuyerSettingsFile();
+	std::string problem;
+	std::optional<BuyerDetails> details = ReadBuyerSettingsFile(&problem);
 	ASSERT_TRUE(details.has_value());
 	EXPECT_EQ(details->ownerName, "Ann Buyer");
+	EXPECT_EQ(problem, "");
 
 	setenv("XDG_CONFIG_HOME", savedHome.c_str(), 1);
 	std::filesystem::remove_all(folder);
+}
+
+// A settings folder of its own for each test.
+class BuyerSettingsFolder : public testing::Test {
+protected:
+	void SetUp() override
+	{
+		fFolder = std::filesystem::temp_directory_path() / "buyer-settings-XXXXXX";
+		ASSERT_NE(mkdtemp(fFolder.data()), nullptr);
+		const char* oldHome = getenv("XDG_CONFIG_HOME");
+		fSavedHome = oldHome != nullptr ? oldHome : "";
+		setenv("XDG_CONFIG_HOME", fFolder.c_str(), 1);
+		fPath = fFolder + "/Zelk Settings";
+	}
+	void TearDown() override
+	{
+		setenv("XDG_CONFIG_HOME", fSavedHome.c_str(), 1);
+		std::filesystem::remove_all(fFolder);
+	}
+
+	mode_t Mode() const
+	{
+		struct stat info;
+		return stat(fPath.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+	}
+
+	std::string fFolder;
+	std::string fSavedHome;
+	std::string fPath;
+};
+
+TEST_F(BuyerSettingsFolder, TheFileIsTheBuyersAloneFromItsCreation)
+{
+	std::string path;
+	ASSERT_EQ(WriteBuyerSettingsFile("Name: Ann\n", &path), B_OK);
+	EXPECT_EQ(path, fPath);
+	EXPECT_EQ(Mode(), 0600u);
+
+	// An older file, readable by all, is tightened when read and when written.
+	for (bool byWrite : {false, true}) {
+		SCOPED_TRACE(byWrite ? "written" : "read");
+		chmod(fPath.c_str(), 0644);
+		std::string problem;
+		if (byWrite) {
+			ASSERT_EQ(WriteBuyerSettingsFile("Name: Ann\n", &path), B_OK);
+		}
+		else
+			ASSERT_TRUE(ReadBuyerSettingsFile(&problem).has_value());
+		EXPECT_EQ(Mode(), 0600u);
+	}
+}
+
+TEST_F(BuyerSettingsFolder, WhatIsNoSettingsFileIsRefusedByName)
+{
+	struct Case {
+		const char* what;
+		std::function<void(const std::string& path)> make;
+		const char* problem;	// after the file's name; "" when nothing is said
+		bool writable;
+	} cases[] = {
+		{"a fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); },
+			"is not a regular file", false},
+		{"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+			"is a folder, not a file", false},
+		{"a link to nowhere", [](const std::string& p) {
+			std::filesystem::create_symlink(p + " target", p); }, "", true},
+		{"a file over the limit", [](const std::string& p) {
+			std::ofstream(p) << std::string(64 * 1024 + 1, 'x'); }, "is too large", true},
+		{"an empty file", [](const std::string& p) { std::ofstream{p}; }, "", true},
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.what);
+		std::filesystem::remove_all(fPath);
+		std::filesystem::remove_all(fPath + " target");
+		c.make(fPath);
+		std::string problem;
+		std::optional<BuyerDetails> details = ReadBuyerSettingsFile(&problem);
+		if (*c.problem != '\0') {
+			EXPECT_FALSE(details.has_value());
+			EXPECT_EQ(problem, "The buyer's details could not be read: '" + fPath + "' "
+				+ c.problem + ".");
+		} else
+			EXPECT_EQ(problem, "");
+
+		std::string path;
+		EXPECT_EQ(WriteBuyerSettingsFile("Name: Ann\n", &path) == B_OK, c.writable);
+		if (c.writable) {
+			problem.clear();
+			details = ReadBuyerSettingsFile(&problem);
+			ASSERT_TRUE(details.has_value());
+			EXPECT_EQ(details->ownerName, "Ann");
+		}
+		// A link stays, and leads to the file the write made.
+		if (std::filesystem::is_symlink(fPath)) {
+			EXPECT_TRUE(std::filesystem::is_regular_file(fPath + " target"));
+		}
+	}
 }
 
 }	// namespace

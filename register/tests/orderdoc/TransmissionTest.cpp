@@ -1,7 +1,9 @@
 #include "order/OrderFile.h"
 #include "order/OrderMail.h"
 
+#include <mail/MailMessage.h>
 #include <storage/Entry.h>
+#include <testing/KillDuringWrite.h>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +25,10 @@ class OrderFileTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		fFolder = fs::path(testing::TempDir()) / "order-file-test";
-		fs::remove_all(fFolder);
-		fs::create_directories(fFolder);
+		// A folder of its own: other runs of the suite may save at the same time.
+		std::string folder = (fs::path(testing::TempDir()) / "order-file-test-XXXXXX").string();
+		ASSERT_NE(mkdtemp(folder.data()), nullptr);
+		fFolder = folder;
 		ASSERT_EQ(get_ref_for_path(fFolder.c_str(), &fFolderRef), B_OK);
 	}
 
@@ -182,12 +185,44 @@ TEST_F(OrderFileTest, AFailedWriteLeavesTheOldFileAndNoPartialOne)
 	EXPECT_EQ(Names(), std::vector<std::string>{"order.txt"});
 }
 
-TEST_F(OrderFileTest, LeftoversOfAnEarlierSaveAreNotTakenOver)
+TEST_F(OrderFileTest, WhatKilledSavesLeftGoesWithTheNextSave)
 {
-	std::ofstream(fFolder / ".order.txt.saving-0") << "someone else's";
+	// A hundred leftovers of the older naming and one of today's: the save
+	// neither runs out of names nor writes in place, and takes them away.
+	for (int i = 0; i < 100; i++)
+		std::ofstream(fFolder / (".order.txt.saving-" + std::to_string(i))) << "cut";
+	std::ofstream(fFolder / ".order.txt.tmp-Ab12Yz") << "cut";
+	std::ofstream(fFolder / ".other.txt.tmp-Ab12Yz") << "another file's";
+	std::ofstream(fFolder / ".order.txt.notes") << "the buyer's own";
+	std::ofstream(fFolder / "order.txt") << "the older order\n";
 	ASSERT_EQ(Write("order.txt", {"mine"}), B_OK);
 	EXPECT_EQ(Contents("order.txt"), "mine\n");
-	EXPECT_EQ(Contents(".order.txt.saving-0"), "someone else's");
+	EXPECT_EQ(Names(), (std::vector<std::string>{".order.txt.notes", ".other.txt.tmp-Ab12Yz",
+		"order.txt"}));
+}
+
+TEST_F(OrderFileTest, ASaveKilledAtAnyPointLeavesTheOldOrderOrTheNew)
+{
+	// Long enough that a kill often comes while it is written.
+	const OrderLines orders[] = { OrderLines(20000, std::string(60, 'a')),
+		OrderLines(20000, std::string(60, 'b')) };
+	std::string whole[2];
+	for (int i = 0; i < 2; i++) {
+		for (const std::string& line : orders[i])
+			whole[i] += line + "\n";
+	}
+	ASSERT_EQ(Write("Registration Info", orders[0]), B_OK);
+	int midWrite = 0;
+	for (int round = 0; round < 12; round++) {
+		SCOPED_TRACE(round);
+		midWrite += automation::KillWhileWriting((fFolder / "Registration Info").string(),
+			[&](int i) { Write("Registration Info", orders[i % 2]); }, round * 300);
+		const std::string contents = Contents("Registration Info");
+		EXPECT_TRUE(contents == whole[0] || contents == whole[1]) << contents.size();
+		ASSERT_EQ(Write("Registration Info", orders[0]), B_OK);
+		EXPECT_EQ(Names(), std::vector<std::string>{"Registration Info"});
+	}
+	EXPECT_GT(midWrite, 0) << "no kill came during a save";
 }
 
 TEST(OrderFileMessages, SavedOffer)
@@ -195,6 +230,31 @@ TEST(OrderFileMessages, SavedOffer)
 	EXPECT_EQ(OrderFileSavedMessage("Registration Info"),
 		"The file 'Registration Info' has been saved. Please E-Mail the contents of the file "
 		"to Zelk Shareware, as instructed in the body of the file.\n\nShall I open it?");
+}
+
+TEST(OrderMail, AnUnsentOrderIsToldByTheCause)
+{
+	struct Case {
+		status_t status;
+		const char* reply;
+		const char* reason;
+	} cases[] = {
+		{B_MAIL_NO_DAEMON, "", "the mail server did not answer in time"},
+		{B_MAIL_DROPPED, "", "the mail server closed the connection before the whole order was sent"},
+		{B_MAIL_DROPPED_AFTER_DATA, "", "the mail server closed the connection after the order "
+			"was sent, without saying whether it took it"},
+		{B_MAIL_TLS_FAILED, "", "no secure connection to the mail server could be made"},
+		{B_MAIL_WRONG_PASSWORD, "535 no", "the mail server did not accept the login of your "
+			"mail settings"},
+		{B_MAIL_ACCESS_ERROR, "451 try again later",
+			"the mail server refused the message, saying \"451 try again later\""},
+		{B_MAIL_ACCESS_ERROR, "", "the mail server refused the message"},
+	};
+	for (const Case& c : cases) {
+		EXPECT_EQ(OrderNotSentMessage(c.status, true, c.reply), std::string("The order could not "
+			"be sent, because ") + c.reason + ". It stays in the mail queue and will be sent "
+			"again the next time Register starts. Click Try Again to send it now.");
+	}
 }
 
 TEST(OrderMail, FieldsAndBody)
