@@ -37,8 +37,9 @@ public:
 	// Puts a fresh copy of the maze on the screen after a lost life.
 	virtual void RedrawPlayfield() = 0;
 	virtual void EnterGetReady() = 0;
-	// Loads a level's maze into the game state and counts its food.
-	virtual void LoadLevel(int16 file, int16 level) = 0;
+	// The maze of a level that starts, which the engine copies, or nullptr
+	// once the host has reported why there is none.
+	virtual const uint8* LevelMaze(int16 file, int16 level) = 0;
 	// Draws the maze and the status line of a level that starts.
 	virtual void ShowLevelStart() = 0;
 

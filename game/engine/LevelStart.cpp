@@ -5,6 +5,7 @@
 #include "engine/Directions.h"
 #include "engine/EngineHost.h"
 #include "engine/GameState.h"
+#include "engine/MazeCells.h"
 #include "engine/SpriteKinds.h"
 #include "engine/SpriteRecord.h"
 
@@ -60,7 +61,10 @@ void GameEngine::ResetSprites()
 void GameEngine::StartLevel(int16 file, int16 level)
 {
 	fHost.PlayEffect(SND_LEVEL_START, 2);
-	fHost.LoadLevel(file, level);
+	if (const uint8* maze = fHost.LevelMaze(file, level)) {
+		memcpy(fGame.maze, maze, sizeof(fGame.maze));
+		fGame.foodRemaining = fGame.foodAtStart = CountFood(fGame.maze);
+	}
 	fHost.ShowLevelStart();
 	fHost.Sleep(10000);
 	ResetSprites();

@@ -1,6 +1,5 @@
 #include "view/NomViewHost.h"
 
-#include <cstring>
 
 #include <kernel/OS.h>
 
@@ -12,7 +11,6 @@
 #include "data/LevelList.h"
 #include "data/NomBitmap.h"
 #include "engine/GameState.h"
-#include "engine/MazeCells.h"
 #include "engine/SpriteRecord.h"
 #include "replay/ReplayDeck.h"
 #include "view/NomView.h"
@@ -68,32 +66,24 @@ void NomViewHost::EnterGetReady()
 	fView->EnterGetReady();
 }
 
-void NomViewHost::LoadLevel(int16 file, int16 level)
+// A replay plays the mazes it recorded; a game those of the level list,
+// which marks them played.
+const uint8* NomViewHost::LevelMaze(int16 file, int16 level)
 {
-	const ReplayDeck* replay = fView->Replay();
-	if (replay != nullptr) {
-		LoadMaze(replay->MazeAfter(gGameState.levelsCompleted));
-		return;
-	}
+	if (const ReplayDeck* replay = fView->Replay())
+		return replay->MazeAfter(gGameState.levelsCompleted);
 	if (file < 0 || file >= gLevelList.FileCount()) {
 		::ReportFatal("Bad level file selected.");
-		return;
+		return nullptr;
 	}
 	if (level < 0 || level >= gLevelList.LevelCount(file)) {
 		::ReportFatal("Bad level number selected.");
-		return;
+		return nullptr;
 	}
-	if (LoadMaze(gLevelList.Maze(file, level)))
+	const uint8* maze = gLevelList.Maze(file, level);
+	if (maze != nullptr)
 		gLevelList.MarkLevelPlayed(file, level);
-}
-
-bool NomViewHost::LoadMaze(const uint8* maze)
-{
-	if (maze == nullptr)
-		return false;
-	memcpy(gGameState.maze, maze, sizeof(gGameState.maze));
-	gGameState.foodRemaining = gGameState.foodAtStart = CountFood(gGameState.maze);
-	return true;
+	return maze;
 }
 
 void NomViewHost::ShowLevelStart()

@@ -21,7 +21,7 @@ public:
 	void SaveBackground(SpriteRecord* sprite) override;
 	void RedrawPlayfield() override;
 	void EnterGetReady() override;
-	void LoadLevel(int16 file, int16 level) override;
+	const uint8* LevelMaze(int16 file, int16 level) override;
 	void ShowLevelStart() override;
 
 	void PlayEffect(SoundEffectId effect, int16 channel) override;
@@ -32,9 +32,6 @@ public:
 	void ReportFatal(const char* message) override;
 
 private:
-	// Copies a level's cells into the game and counts its food; false for none.
-	bool LoadMaze(const uint8* maze);
-
 	NomView* fView;
 };
 

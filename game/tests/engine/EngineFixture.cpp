@@ -29,12 +29,9 @@ void FakeHost::AddScore(int32 points)
 		ApplyScore(*game, points);
 }
 
-void FakeHost::LoadLevel(int16, int16)
+const uint8* FakeHost::LevelMaze(int16, int16)
 {
-	if (game == nullptr || levelMaze.size() != sizeof(game->maze))
-		return;
-	memcpy(game->maze, levelMaze.data(), levelMaze.size());
-	game->foodRemaining = game->foodAtStart = CountFood(game->maze);
+	return levelMaze.size() == sizeof(GameState::maze) ? levelMaze.data() : nullptr;
 }
 
 void FakeHost::PlayEffect(SoundEffectId effect, int16 channel)

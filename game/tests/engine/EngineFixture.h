@@ -44,7 +44,7 @@ public:
 	void SaveBackground(SpriteRecord*) override {}
 	void RedrawPlayfield() override { redraws++; }
 	void EnterGetReady() override { getReadies++; }
-	void LoadLevel(int16 file, int16 level) override;
+	const uint8* LevelMaze(int16 file, int16 level) override;
 	void ShowLevelStart() override {}
 	void PlayEffect(SoundEffectId effect, int16 channel) override;
 	bool IsEffectPlaying(int16 channel) override;
