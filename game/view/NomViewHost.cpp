@@ -1,6 +1,5 @@
 #include "view/NomViewHost.h"
 
-
 #include <kernel/OS.h>
 
 #include "audio/NomSounds.h"
