@@ -9,6 +9,8 @@
 
 #include <app/Clipboard.h>
 #include <mail/MailSettings.h>
+#include <testing/ScopedEnvironment.h>
+#include <testing/ScopedRemoval.h>
 #include <testing/TinySmtpServer.h>
 #include <interface/TextControl.h>
 #include <app/Message.h>
@@ -313,15 +315,17 @@ TEST_F(TransmissionScenario, PrintedBarcodesReadBackAsTheTaggedOrder)
 {
 	std::string pdf = testing::TempDir() + "register-order-" + std::to_string(getpid()) + ".pdf";
 	remove(pdf.c_str());
-	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
-	ChooseMethod(PAY_CASH);
-	GoToTransmission();
-	Click(fWindow, "print");
-	EXPECT_TRUE(automation::WaitUntil([&] {
-		struct stat info;
-		return stat(pdf.c_str(), &info) == 0 && info.st_size > 0;
-	}, 20000000));
-	unsetenv("PLATFORM_PRINT_PDF");
+	const automation::ScopedRemoval printout(pdf);
+	{
+		const automation::ScopedEnvironment printer("PLATFORM_PRINT_PDF", pdf);
+		ChooseMethod(PAY_CASH);
+		GoToTransmission();
+		Click(fWindow, "print");
+		EXPECT_TRUE(automation::WaitUntil([&] {
+			struct stat info;
+			return stat(pdf.c_str(), &info) == 0 && info.st_size > 0;
+		}, 20000000));
+	}
 
 	fWindow->Lock();
 	OrderLines tagged = fWindow->Transmission().TaggedOrder();
@@ -365,22 +369,21 @@ TEST_F(TransmissionScenario, SavedOrderIsTheLabelledOrder)
 	// "Yes" opens the file with the desktop's opener: a fake one here, first
 	// on the path, that notes what it was asked to open.
 	std::string bin = testing::TempDir() + "register-bin-" + std::to_string(getpid());
+	const automation::ScopedRemoval binFolder(bin);
 	std::string opened = bin + "/opened";
 	mkdir(bin.c_str(), 0700);
 	std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << opened << "'\n";
 	chmod((bin + "/xdg-open").c_str(), 0700);
 	std::string path = getenv("PATH") != nullptr ? getenv("PATH") : "";
-	setenv("PATH", (bin + ":" + path).c_str(), 1);
-
-	ClickIntoAlert(panel, "default");
-	ASSERT_TRUE(automation::PressAlertButton("Yes"));
 	std::string saved = std::string(getenv("NOMLY_BUILD_DIR")) + "/register/" + name;
-	EXPECT_TRUE(automation::WaitUntil([&] { return ReadFile(opened) == saved + "\n"; }));
-	setenv("PATH", path.c_str(), 1);
+	const automation::ScopedRemoval savedOrder(saved);
+	{
+		const automation::ScopedEnvironment withOpener("PATH", bin + ":" + path);
+		ClickIntoAlert(panel, "default");
+		ASSERT_TRUE(automation::PressAlertButton("Yes"));
+		EXPECT_TRUE(automation::WaitUntil([&] { return ReadFile(opened) == saved + "\n"; }));
+	}
 	std::string text = ReadFile(saved);
-	remove(saved.c_str());
-	std::string command = "rm -rf '" + bin + "'";
-	ASSERT_EQ(system(command.c_str()), 0);
 	EXPECT_NE(text.find("Payment-method: FirstVirtual\nRegister-to: Ann Buyer\n"),
 		std::string::npos);
 	EXPECT_NE(text.find("Token: abcd-1234\n"), std::string::npos);
