@@ -109,13 +109,15 @@ void Preview::DrawRow(size_t row, float top)
 {
 	for (size_t i = 2 * row; i < fBarcodes.size() && i < 2 * row + 2; i++) {
 		float x = i % 2 == 0 ? kLeftBarcode : kRightBarcode;
-		DrawBarcode(this, Code39Table(), fBarcodes[i].c_str(), BPoint(x, top), true, fPrinting);
+		DrawBarcode(this, Code39Table(), fBarcodes[i].c_str(), BPoint(x, top), true, fPrinting,
+			fStamps.get());
 	}
 }
 
 void Preview::StartPrinting()
 {
 	fPrinting = true;
+	fStamps = std::make_unique<BarcodeStamps>(PrintedSpaceExtra());
 	fPrintingComplete = false;
 	fNextLine = 0;
 	fNextRow = 0;
@@ -124,6 +126,7 @@ void Preview::StartPrinting()
 void Preview::StopPrinting()
 {
 	fPrinting = false;
+	fStamps.reset();
 }
 
 void Preview::FrameResized(float width, float height)

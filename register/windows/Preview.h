@@ -2,7 +2,11 @@
 
 #include "order/OrderLines.h"
 
+#include "windows/BarcodeStamps.h"
+
 #include <interface/View.h>
+
+#include <memory>
 
 // The composed order as it will be sent: the labelled lines, then the
 // tagged form as rows of two Code 39 barcodes. It keeps its own copy of the
@@ -38,4 +42,6 @@ private:
 	bool fPrintingComplete = false;
 	size_t fNextLine = 0;
 	size_t fNextRow = 0;
+	// While printing: each symbol's printed bars, drawn once for all pages.
+	std::unique_ptr<BarcodeStamps> fStamps;
 };

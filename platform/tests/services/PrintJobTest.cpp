@@ -1,6 +1,7 @@
 #include "ServicesFixture.h"
 
 #include <app/Messenger.h>
+#include <interface/Picture.h>
 #include <interface/PrintJob.h>
 #include <interface/RadioButton.h>
 #include <interface/TextControl.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <regex>
 #include <sys/stat.h>
 
@@ -43,6 +45,28 @@ public:
 		DrawString("Hello printer", BPoint(10, 20));
 		FillRect(BRect(100, 100, 199, 149));
 	}
+};
+
+// A picture of one box, stamped twice, that goes with its view: the test
+// deletes the view after the page is spooled, before the job is committed.
+class StampView : public BView {
+public:
+	StampView() : BView(BRect(0, 0, 539, 199), "stamps", B_FOLLOW_NONE, B_WILL_DRAW) {}
+
+	void Draw(BRect) override
+	{
+		SetHighColor(0, 0, 0);
+		if (fBox == nullptr) {
+			BeginPicture(new BPicture);
+			FillRect(BRect(0, 0, 19, 9));
+			fBox.reset(EndPicture());
+		}
+		DrawPicture(fBox.get(), BPoint(100, 50));
+		DrawPicture(fBox.get(), BPoint(300, 120));
+	}
+
+private:
+	std::unique_ptr<BPicture> fBox;
 };
 
 std::string Output(const std::string& command)
@@ -179,6 +203,46 @@ TEST_F(PrintJobTest, ViewsDrawIntoPdfPagesAsOnScreen)
 		{36 + 101, 36 + 101, true}, {36 + 150, 36 + 125, true}, {36 + 198, 36 + 148, true},
 		{36 + 97, 36 + 125, false}, {36 + 150, 36 + 97, false}, {36 + 202, 36 + 125, false},
 		{36 + 150, 36 + 152, false}, {20, 20, false},
+	};
+	for (const Probe& p : probes) {
+		SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+		EXPECT_EQ(page.At(p.x, p.y) < 128, p.dark);
+	}
+}
+
+TEST_F(PrintJobTest, PicturesArePrintedWhereStampedThoughGoneBeforeTheJobIsCommitted)
+{
+	std::string pdf = PathOf("out/stamps.pdf");
+	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+	ASSERT_TRUE(fWindow->Lock());
+	StampView* stamps = new StampView();
+	fWindow->AddChild(stamps);
+	fWindow->Unlock();
+	BPrintJob job("Stamps");
+	ASSERT_EQ(job.ConfigPage(), B_OK);
+	ASSERT_EQ(job.ConfigJob(), B_OK);
+	BRect rect = job.PrintableRect();
+	rect.OffsetTo(0, 0);
+	job.BeginJob();
+	job.DrawView(stamps, rect, BPoint(0, 0));
+	job.SpoolPage();
+	ASSERT_TRUE(fWindow->Lock());
+	fWindow->RemoveChild(stamps);
+	delete stamps;
+	fWindow->Unlock();
+	job.CommitJob();
+	ASSERT_TRUE(job.CanContinue());
+
+	Page page;
+	ASSERT_TRUE(Render(pdf, 1, &page));
+	struct Probe {
+		int x, y;
+		bool dark;
+	};
+	const Probe probes[] = {
+		{36 + 101, 36 + 51, true}, {36 + 118, 36 + 58, true}, {36 + 301, 36 + 121, true},
+		{36 + 318, 36 + 128, true}, {36 + 97, 36 + 55, false}, {36 + 122, 36 + 55, false},
+		{36 + 110, 36 + 62, false}, {36 + 200, 36 + 90, false}, {36 + 5, 36 + 5, false},
 	};
 	for (const Probe& p : probes) {
 		SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
