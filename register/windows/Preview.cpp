@@ -2,6 +2,7 @@
 
 #include "order/Barcode.h"
 #include "order/Code39.h"
+#include "order/FitLines.h"
 #include "windows/DrawBarcode.h"
 
 #include <interface/Font.h>
@@ -81,13 +82,17 @@ void Preview::Draw(BRect updateRect)
 // previous one stopped, so a long order loses no line.
 void Preview::DrawPrintedPage(BRect band)
 {
+	if (fNextLine == 0) {
+		fPrintedLines = FitLines(fLabelled, band.Width() - kTextLeft,
+			[this](const std::string& text) { return StringWidth(text.c_str()); });
+	}
 	float lineHeight = LineHeight();
 	float top = band.top + kRowGap;
 	float baseline = band.top + kFirstBaseline;
-	while (fNextLine < fLabelled.size()) {
+	while (fNextLine < fPrintedLines.size()) {
 		if (baseline + lineHeight > band.bottom + 1)
 			return;
-		DrawString(fLabelled[fNextLine].c_str(), BPoint(kTextLeft, baseline));
+		DrawString(fPrintedLines[fNextLine].c_str(), BPoint(kTextLeft, baseline));
 		fNextLine++;
 		top = baseline + kRowGap;
 		baseline += lineHeight;
@@ -127,6 +132,7 @@ void Preview::StopPrinting()
 {
 	fPrinting = false;
 	fStamps.reset();
+	fPrintedLines.clear();
 }
 
 void Preview::FrameResized(float width, float height)

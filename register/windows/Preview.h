@@ -23,8 +23,9 @@ public:
 	BPoint PreferredSize();
 
 	// Printing draws the view page by page, each page a band of paper: the
-	// text lines, then whole rows of barcodes, each page going on where the
-	// last stopped, so no line is lost and no barcode is cut in two.
+	// text lines, broken where they are wider than the band, then whole rows
+	// of barcodes, each page going on where the last stopped, so no line is
+	// lost or cut at the margin and no barcode is cut in two.
 	void StartPrinting();
 	bool PrintingComplete() const { return fPrintingComplete; }
 	void StopPrinting();
@@ -38,6 +39,7 @@ private:
 
 	OrderLines fLabelled;
 	OrderLines fBarcodes;
+	OrderLines fPrintedLines;	// fLabelled as it fits the paper, while printing
 	bool fPrinting = false;
 	bool fPrintingComplete = false;
 	size_t fNextLine = 0;

@@ -116,6 +116,8 @@ protected:
 	void SetUp() override
 	{
 		ServicesTest::SetUp();
+		// Whatever paper this machine's printer or papersize file names.
+		setenv("PLATFORM_PRINT_PAPER", "Letter", 1);
 		fOldPath = getenv("PATH") != nullptr ? getenv("PATH") : "";
 		std::filesystem::create_directory(PathOf("bin"));
 		setenv("PATH", (PathOf("bin") + ":" + fOldPath).c_str(), 1);
@@ -130,6 +132,8 @@ protected:
 	void TearDown() override
 	{
 		unsetenv("PLATFORM_PRINT_PDF");
+		unsetenv("PLATFORM_PRINT_PAPER");
+		unsetenv("PAPERCONF");
 		setenv("PATH", fOldPath.c_str(), 1);
 		if (fWindow->Lock())
 			fWindow->Quit();
@@ -250,6 +254,33 @@ TEST_F(PrintJobTest, PicturesArePrintedWhereStampedThoughGoneBeforeTheJobIsCommi
 	}
 }
 
+// Before Page Setup chose any paper in this process (the test below does).
+TEST_F(PrintJobTest, AJobStartsFromThePaperThePapersizeFileNames)
+{
+	if (Output("lpstat -d 2>/dev/null").find("system default destination") != std::string::npos)
+		GTEST_SKIP() << "a default printer's paper comes first";
+	unsetenv("PLATFORM_PRINT_PAPER");
+	struct Case {
+		const char* file;
+		BRect paper;
+	} cases[] = {
+		{"# the system's paper\n\n  a4 \n", BRect(0, 0, 595, 842)},
+		{"letter\n", BRect(0, 0, 612, 792)},
+		{"Legal\n", BRect(0, 0, 612, 1008)},
+		{"b5\n", BRect(0, 0, 612, 792)},	// none we offer: Letter
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.file);
+		WriteFile(PathOf("papersize"), c.file);
+		setenv("PAPERCONF", PathOf("papersize").c_str(), 1);
+		BPrintJob job("Paper");
+		EXPECT_EQ(job.PaperRect(), c.paper);
+	}
+	setenv("PLATFORM_PRINT_PAPER", "A4", 1);
+	BPrintJob chosen("Paper");
+	EXPECT_EQ(chosen.PaperRect(), BRect(0, 0, 595, 842));
+}
+
 TEST_F(PrintJobTest, DialogsChooseThePaperAndThePrinter)
 {
 	InstallCommand("lpstat", "echo Office_Laser\necho Basement\n");
@@ -290,6 +321,24 @@ TEST_F(PrintJobTest, DialogsChooseThePaperAndThePrinter)
 	std::string spooled = log.substr(log.rfind("--\n") + 3);
 	spooled.pop_back();
 	EXPECT_FALSE(std::filesystem::exists(spooled));
+
+	// The next job of the run starts from the paper chosen, whatever the
+	// system's is; its Page Setup shows that paper.
+	std::future<BRect> next = std::async(std::launch::async, [&] {
+		BPrintJob job("Zelk Registration");
+		BRect before = job.PaperRect();
+		return job.ConfigPage() == B_OK && job.PaperRect() == before ? before : BRect();
+	});
+	ASSERT_TRUE(automation::WaitForWindow("Page Setup"));
+	setup = automation::FindWindow("Page Setup");
+	BWindow* again = automation::WindowOf(setup);
+	ASSERT_TRUE(again->Lock());
+	auto* a4 = static_cast<BRadioButton*>(automation::FindView(again, "A4"));
+	EXPECT_EQ(a4->Value(), B_CONTROL_ON);
+	again->Unlock();
+	automation::Click(automation::FindView(setup, "default"), BPoint(10, 10));
+	ASSERT_EQ(next.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+	EXPECT_EQ(next.get(), BRect(0, 0, 595, 842));
 }
 
 TEST_F(PrintJobTest, CancelledDialogsAndABadFileName)
