@@ -311,6 +311,8 @@ bool BView::_Placement(int32* window, BPoint* offset, BRect* bounds) const
 
 void BView::_Attach()
 {
+	if ((fFlags & B_PULSE_NEEDED) != 0)
+		fWindow->_PulseMayBeWanted();
 	AttachedToWindow();
 	for (BView* child : std::vector<BView*>(fChildren))
 		child->_Attach();
@@ -516,6 +518,8 @@ BRect BView::ConvertFromScreen(BRect r) const
 void BView::SetFlags(uint32 flags)
 {
 	fFlags = flags;
+	if ((flags & B_PULSE_NEEDED) != 0 && fWindow != nullptr)
+		fWindow->_PulseMayBeWanted();
 }
 
 uint32 BView::Flags() const
@@ -535,8 +539,11 @@ uint32 BView::ResizingMode() const
 
 void BView::Show()
 {
-	if (--fHidden == 0)
+	if (--fHidden == 0) {
 		Invalidate();
+		if (fWindow != nullptr)
+			fWindow->_PulseMayBeWanted();
+	}
 }
 
 void BView::Hide()

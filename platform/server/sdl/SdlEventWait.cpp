@@ -82,17 +82,16 @@ void SdlEventWait::Wake()
 }
 
 // Events SDL queued while the thread worked (a window shown, resized), and
-// those Xlib read from the connection meanwhile, are not on the descriptor.
+// those the X library read from the connection meanwhile (while waiting for
+// a reply), are no longer on the descriptor. Asking the library sends what
+// it holds and takes in what arrived.
 bool SdlEventWait::SomethingWaits() const
 {
 	if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
 		return true;
 #ifdef PLATFORM_HAS_X11
-	if (fXDisplay != nullptr) {
-		Display* display = static_cast<Display*>(fXDisplay);
-		XFlush(display);
-		return XEventsQueued(display, QueuedAlready) > 0;
-	}
+	if (fXDisplay != nullptr)
+		return XPending(static_cast<Display*>(fXDisplay)) > 0;
 #endif
 	return false;
 }
