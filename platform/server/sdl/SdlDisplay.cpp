@@ -108,6 +108,7 @@ bool SdlDisplay::Run(std::string* error)
 	while (!fQuit) {
 		if (fEvents.Wait(SleepLimit(), fControllers.ChangeFd()))
 			fControllers.Changed();
+		LookAgainAfterTheDesktop();
 		SDL_Event event;
 		while (SDL_PollEvent(&event))
 			HandleEvent(event);
@@ -626,6 +627,9 @@ namespace {
 // The desktop tells a window it lost the focus a little before another of
 // ours gains it; only a loss that lasts this long (ms) is the program's.
 constexpr uint32 kFocusSettle = 250;
+// How long SDL may hold back what the desktop sent (its focus changes wait
+// 200 ms), in ms.
+constexpr uint32 kDesktopSettle = 250;
 
 // The sooner of two limits, either of them -1 for none.
 int Sooner(int limit, int other)
@@ -642,9 +646,22 @@ int Until(uint32 at)
 
 }	// namespace
 
+// SDL holds a focus change back until it has lasted a moment, and only
+// tells it when its events are pumped: after the desktop sent anything, the
+// thread looks again once that moment is over.
+void SdlDisplay::LookAgainAfterTheDesktop()
+{
+	if (fEvents.DesktopSpoke())
+		fLookAgainAt = std::max<uint32>(1, SDL_GetTicks() + kDesktopSettle);
+	else if (fLookAgainAt != 0 && Until(fLookAgainAt) == 0)
+		fLookAgainAt = 0;
+}
+
 int SdlDisplay::SleepLimit()
 {
 	int limit = fControllers.NextPumpIn();
+	if (fLookAgainAt != 0)
+		limit = Sooner(limit, Until(fLookAgainAt));
 	if (fFocusLostAt != 0)
 		limit = Sooner(limit, Until(fFocusLostAt + kFocusSettle));
 	if (fBeepEnd != 0)

@@ -95,6 +95,7 @@ private:
 	// How long the SDL thread may sleep: until the next thing it must do by
 	// itself, -1 for as long as nothing happens.
 	int SleepLimit();
+	void LookAgainAfterTheDesktop();
 	void HandleEvent(const SDL_Event& event);
 	void HandleWindowEvent(const SDL_WindowEvent& event);
 	void FocusGained(int32 id);
@@ -151,6 +152,7 @@ private:
 	// The last key press held Alt or Ctrl: the text it makes is no typing.
 	bool fCommandKeyDown = false;
 	uint32 fFocusLostAt = 0;	// SDL ticks, 0 while one of ours has the focus
+	uint32 fLookAgainAt = 0;	// SDL ticks of a pump the desktop's events need, 0 for none
 	SDL_Cursor* fCursor = nullptr;
 	SDL_AudioDeviceID fBeepDevice = 0;
 	uint32 fBeepEnd = 0;	// SDL ticks when the beep device may close, 0 for none

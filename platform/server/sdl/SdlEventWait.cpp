@@ -85,19 +85,22 @@ void SdlEventWait::Wake()
 // those the X library read from the connection meanwhile (while waiting for
 // a reply), are no longer on the descriptor. Asking the library sends what
 // it holds and takes in what arrived.
-bool SdlEventWait::SomethingWaits() const
+bool SdlEventWait::SomethingWaits()
 {
 	if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
 		return true;
 #ifdef PLATFORM_HAS_X11
-	if (fXDisplay != nullptr)
-		return XPending(static_cast<Display*>(fXDisplay)) > 0;
+	if (fXDisplay != nullptr && XPending(static_cast<Display*>(fXDisplay)) > 0) {
+		fDesktopSpoke = true;
+		return true;
+	}
 #endif
 	return false;
 }
 
 bool SdlEventWait::Wait(int timeoutMs, int alsoFd)
 {
+	fDesktopSpoke = false;
 	if (fOnX)
 		return WaitForDescriptors(SomethingWaits() ? 0 : timeoutMs, alsoFd);
 	if (!SomethingWaits())
@@ -115,6 +118,7 @@ bool SdlEventWait::WaitForDescriptors(int timeoutMs, int alsoFd)
 		return false;
 	if (fds[0].revents != 0)
 		DrainWakeUps();
+	fDesktopSpoke = fDesktopSpoke || fds[2].revents != 0;
 	return fds[1].revents != 0;
 }
 

@@ -33,12 +33,15 @@ public:
 	// pumped by the caller afterwards. True when `alsoFd` is readable.
 	bool Wait(int timeoutMs, int alsoFd = -1);
 	void Wake();
+	// The desktop sent something since the last Wait: SDL may hold some of
+	// it back for a while (a focus change settling) and must look again.
+	bool DesktopSpoke() const { return fDesktopSpoke; }
 	// Leaves SDL's event watch; after it no other thread wakes this one.
 	void Stop();
 
 private:
 	static int WatchEvent(void* userData, SDL_Event* event);
-	bool SomethingWaits() const;
+	bool SomethingWaits();
 	bool WaitForDescriptors(int timeoutMs, int alsoFd);
 	void DrainWakeUps();
 
@@ -50,6 +53,7 @@ private:
 	void* fXDisplay = nullptr;	// the X connection, once a window showed it
 	int fXFd = -1;
 	std::thread::id fOwner;
+	bool fDesktopSpoke = false;
 };
 
 #endif
