@@ -23,7 +23,8 @@ class OrderFileTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		fFolder = fs::path(testing::TempDir()) / "order-file-test";
+		// Of this process alone: suites of other builds may run at the same time.
+		fFolder = fs::path(testing::TempDir()) / ("order-file-test-" + std::to_string(getpid()));
 		fs::remove_all(fFolder);
 		fs::create_directories(fFolder);
 		ASSERT_EQ(get_ref_for_path(fFolder.c_str(), &fFolderRef), B_OK);
