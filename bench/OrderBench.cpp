@@ -1,14 +1,17 @@
 // A ten-product card order composed in both forms, its tagged form encoded
 // as barcode texts and the barcodes drawn into a hidden window's view, as
-// the preview and the printout do. The baseline (first) builds a string of
-// the same bytes as both composed forms from ready lines.
+// the preview and the printout do; then an order of 150 products printed
+// into a PDF file, every page. The baseline (first) builds a string of the
+// same bytes as both composed forms from ready lines.
 
 #include "order/Barcode.h"
 #include "order/Code39.h"
 #include "order/ComposeOrder.h"
 #include "order/PaymentMethods.h"
 #include "windows/DrawBarcode.h"
+#include "windows/PreviewWindow.h"
 
+#include <interface/PrintJob.h>
 #include <interface/View.h>
 #include <interface/Window.h>
 
@@ -16,10 +19,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
 const int32 kProducts = 10;
+const int32 kPrintedProducts = 150;
 
 // One 'pent' record: name, author, code, then the user price.
 std::unique_ptr<ProductEntry> MakeProduct(int32 index)
@@ -40,9 +45,9 @@ struct Order {
 	ProductEntryList products;
 	OrderData data;
 
-	Order()
+	explicit Order(int32 count = kProducts)
 	{
-		for (int32 i = 0; i < kProducts; i++)
+		for (int32 i = 0; i < count; i++)
 			products.push_back(MakeProduct(i));
 		data.products = &products;
 		data.ownerName = "Ada Lovelace";
@@ -145,9 +150,40 @@ void BM_ComposeEncodeAndDraw(benchmark::State& state)
 	state.counters["barcodes"] = (double)count;
 }
 
+// The whole printout, as the order window's print thread makes it.
+void BM_PrintOrder(benchmark::State& state)
+{
+	setenv("PLATFORM_BACKEND", "headless", 0);
+	Order order(kPrintedProducts);
+	OrderLines labelled, tagged;
+	ComposeOrder(order.data, &labelled, &tagged);
+	char folder[] = "/tmp/order-bench-XXXXXX";
+	if (mkdtemp(folder) == nullptr) {
+		state.SkipWithError("no folder for the printout");
+		return;
+	}
+	const std::string pdf = std::string(folder) + "/order.pdf";
+	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+	for (auto _ : state) {
+		PreviewWindow* window = new PreviewWindow(BMessenger(), labelled, tagged);
+		BPrintJob job("Order bench");
+		job.ConfigPage();
+		job.ConfigJob();
+		PrintPreview(&job, window);
+		if (window->Lock())
+			window->Quit();
+		job.CommitJob();
+	}
+	unsetenv("PLATFORM_PRINT_PDF");
+	unlink(pdf.c_str());
+	rmdir(folder);
+	state.counters["barcodes"] = double(EncodeBarcodeText(tagged).size());
+}
+
 }	// namespace
 
 BENCHMARK(BM_StringOfTheSameBytes);
 BENCHMARK(BM_Compose);
 BENCHMARK(BM_ComposeAndEncode);
 BENCHMARK(BM_ComposeEncodeAndDraw);
+BENCHMARK(BM_PrintOrder)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <unistd.h>
 
 namespace {
@@ -72,10 +73,31 @@ std::string MakeSpoolFile(const std::string& target)
 	return pattern;
 }
 
+// The paper chosen last in this run, "" before any choice. Any thread.
+std::mutex sRunPaperLock;
+std::string sRunPaper;
+
+std::string PaperOfTheRun()
+{
+	{
+		std::lock_guard<std::mutex> lock(sRunPaperLock);
+		if (!sRunPaper.empty())
+			return sRunPaper;
+	}
+	return PrintPaper::SystemDefault().name;
+}
+
+void KeepPaperForTheRun(const std::string& paper)
+{
+	std::lock_guard<std::mutex> lock(sRunPaperLock);
+	sRunPaper = paper;
+}
+
 }	// namespace
 
 BPrintJob::BPrintJob(const char* jobName)
 	: fName(jobName != nullptr ? jobName : ""),
+	  fPaper(PaperOfTheRun()),
 	  fPdfPath(DefaultPdfPath(fName))
 {
 }
@@ -91,8 +113,10 @@ status_t BPrintJob::ConfigPage()
 		return B_OK;
 	auto paper = std::make_shared<std::string>(fPaper);
 	status_t status = (new PrintPageWindow(paper))->Go();
-	if (status == B_OK)
+	if (status == B_OK) {
 		fPaper = *paper;
+		KeepPaperForTheRun(fPaper);
+	}
 	return status;
 }
 

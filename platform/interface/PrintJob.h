@@ -30,9 +30,13 @@
 //
 // SetSettings takes the message it is given and deletes it.
 //
+// A job starts from the paper chosen last in Page Setup during this run, or
+// else from the system's (PrintPaper::SystemDefault: the default printer's
+// paper, else the papersize file's, else Letter).
+//
 // Without asking anyone: when PLATFORM_PRINT_PDF names a file, or in a
 // headless run that no test drives, the dialogs are answered at once with
-// their defaults (Letter, and that file or "<home>/<job name>.pdf").
+// their defaults (that paper, and that file or "<home>/<job name>.pdf").
 // A job that fails when committed says why in an alert.
 
 #include <app/Message.h>
@@ -83,7 +87,7 @@ private:
 	void _Discard();
 
 	std::string fName;
-	std::string fPaper = "Letter";
+	std::string fPaper;
 	std::string fPrinter;
 	std::string fPdfPath;
 	int32 fFirstPage = 1;

@@ -3,6 +3,8 @@
 #include <app/Message.h>
 #include <interface/Bitmap.h>
 #include <interface/FontLibrary.h>
+#include <interface/Picture.h>
+#include <interface/Region.h>
 #include <interface/TextShaper.h>
 #include <interface/ScrollBar.h>
 #include <interface/Window.h>
@@ -109,6 +111,7 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
 
 BView::~BView()
 {
+	delete EndPicture();
 	for (BScrollBar* bar : fScrollBars) {
 		if (bar != nullptr)
 			bar->SetTarget(nullptr);
@@ -309,6 +312,8 @@ bool BView::_Placement(int32* window, BPoint* offset, BRect* bounds) const
 
 void BView::_Attach()
 {
+	if ((fFlags & B_PULSE_NEEDED) != 0)
+		fWindow->_PulseMayBeWanted();
 	AttachedToWindow();
 	for (BView* child : std::vector<BView*>(fChildren))
 		child->_Attach();
@@ -514,6 +519,8 @@ BRect BView::ConvertFromScreen(BRect r) const
 void BView::SetFlags(uint32 flags)
 {
 	fFlags = flags;
+	if ((flags & B_PULSE_NEEDED) != 0 && fWindow != nullptr)
+		fWindow->_PulseMayBeWanted();
 }
 
 uint32 BView::Flags() const
@@ -533,8 +540,11 @@ uint32 BView::ResizingMode() const
 
 void BView::Show()
 {
-	if (--fHidden == 0)
+	if (--fHidden == 0) {
 		Invalidate();
+		if (fWindow != nullptr)
+			fWindow->_PulseMayBeWanted();
+	}
 }
 
 void BView::Hide()
@@ -753,6 +763,8 @@ struct DrawScope {
 	// rectangle, so the present copies no more than that.
 	void Touch(BWindow* window, BRect drawn) const
 	{
+		if (window == nullptr)	// a picture recorded by a view of no window
+			return;
 		for (const BRect& r : clip)
 			window->_Touch(drawn & r);
 	}
@@ -865,6 +877,27 @@ void BView::FillRect(BRect rect, pattern p)
 	_Fill(rect, p, false, kRect);
 }
 
+// One path of all the rectangles: a printed page holds a barcode's bars as
+// one shape, not a hundred.
+void BView::FillRegion(BRegion* region, pattern p)
+{
+	if (region == nullptr || region->CountRects() == 0)
+		return;
+	std::vector<BRect>& clip = ClipRects();
+	const BRect drawn = ConvertToWindow(region->Frame().InsetByCopy(-1, -1));
+	_Clip(&clip, &drawn);
+	DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
+	if (scope.cr == nullptr)
+		return;
+	SetSource(scope.cr, _Color(p));
+	for (int32 i = 0; i < region->CountRects(); i++) {
+		const BRect r = region->RectAt(i);
+		cairo_rectangle(scope.cr, r.left, r.top, r.Width() + 1, r.Height() + 1);
+	}
+	cairo_fill(scope.cr);
+	scope.Touch(fWindow, drawn);
+}
+
 void BView::StrokeRoundRect(BRect rect, float xRadius, float yRadius, pattern p)
 {
 	_Fill(rect, p, true, kRoundRect, xRadius, yRadius);
@@ -940,6 +973,98 @@ void BView::DrawString(const char* string, int32 length, BPoint where)
 		}
 	}
 	fPen = BPoint(where.x + advance, where.y);
+}
+
+void BView::DrawString(const char* string, const BPoint* locations, int32 locationCount)
+{
+	if (string == nullptr || locations == nullptr || locationCount <= 0)
+		return;
+	const std::string text = FontLibrary::Printable(string, std::strlen(string));
+	font_family family;
+	font_style style;
+	fFont.GetFamilyAndStyle(&family, &style);
+	cairo_scaled_font_t* font = FontLibrary::Get().ScaledFont(family, style, fFont.Size());
+	cairo_glyph_t* glyphs = nullptr;
+	int count = 0;
+	if (text.empty() || font == nullptr
+		|| cairo_scaled_font_text_to_glyphs(font, 0, 0, text.c_str(), int(text.size()), &glyphs,
+			   &count, nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
+		return;
+	// One glyph a character: each goes where its character is placed.
+	count = std::min<int>(count, locationCount);
+	font_height height;
+	fFont.GetHeight(&height);
+	const float widest = fFont.Size();
+	BRect box;
+	for (int i = 0; i < count; i++) {
+		glyphs[i].x = locations[i].x;
+		glyphs[i].y = locations[i].y;
+		const BRect around(locations[i].x - 2, locations[i].y - height.ascent - 2,
+			locations[i].x + widest + 2, locations[i].y + height.descent + 2);
+		box = box.IsValid() ? box | around : around;
+	}
+	std::vector<BRect>& clip = ClipRects();
+	const BRect drawn = ConvertToWindow(box);
+	_Clip(&clip, &drawn);
+	{
+		DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
+		if (scope.cr != nullptr && count > 0) {
+			SetSource(scope.cr, fHighColor);
+			cairo_set_scaled_font(scope.cr, font);
+			cairo_show_glyphs(scope.cr, glyphs, count);
+			scope.Touch(fWindow, drawn);
+		}
+	}
+	cairo_glyph_free(glyphs);
+	if (count > 0)
+		fPen = locations[count - 1];
+}
+
+void BView::BeginPicture(BPicture* picture)
+{
+	if (picture == nullptr || fPicture != nullptr)
+		return;
+	fPicture = picture;
+	const float reach = BPicture::kReach;
+	fRecordTarget = {cairo_create(picture->fRecording), BRect(-reach, -reach, reach, reach),
+		B_ORIGIN};
+	fOuterTarget = fPrint;
+	fPrint = &fRecordTarget;
+}
+
+BPicture* BView::EndPicture()
+{
+	BPicture* picture = fPicture;
+	if (picture == nullptr)
+		return nullptr;
+	cairo_destroy(fRecordTarget.cr);
+	fRecordTarget = {};
+	double x, y, width, height;
+	cairo_recording_surface_ink_extents(picture->fRecording, &x, &y, &width, &height);
+	picture->fInked = width > 0 && height > 0
+		? BRect(float(x), float(y), float(x + width), float(y + height)) : BRect();
+	fPrint = fOuterTarget;
+	fOuterTarget = nullptr;
+	fPicture = nullptr;
+	return picture;
+}
+
+void BView::DrawPicture(const BPicture* picture, BPoint where)
+{
+	if (picture == nullptr || picture == fPicture)
+		return;
+	if (!picture->fInked.IsValid())
+		return;
+	const BRect inked = picture->fInked.OffsetByCopy(where).InsetByCopy(-1, -1);
+	std::vector<BRect>& clip = ClipRects();
+	const BRect drawn = ConvertToWindow(inked);
+	_Clip(&clip, &drawn);
+	DrawScope scope(_DrawTarget(), clip, _DrawOrigin());
+	if (scope.cr == nullptr)
+		return;
+	cairo_set_source_surface(scope.cr, picture->fRecording, where.x, where.y);
+	cairo_paint(scope.cr);
+	scope.Touch(fWindow, drawn);
 }
 
 void BView::DrawChar(char c, BPoint where)

@@ -12,7 +12,9 @@
 typedef struct _cairo cairo_t;
 
 class BBitmap;
+class BPicture;
 class BPrintJob;
+class BRegion;
 class BScrollBar;
 class BMessage;
 class BWindow;
@@ -185,6 +187,8 @@ public:
 	void StrokeLine(BPoint from, BPoint to, pattern p = B_SOLID_HIGH);
 	void StrokeRect(BRect rect, pattern p = B_SOLID_HIGH);
 	void FillRect(BRect rect, pattern p = B_SOLID_HIGH);
+	// Every rectangle of the region in one operation.
+	void FillRegion(BRegion* region, pattern p = B_SOLID_HIGH);
 	void StrokeRoundRect(BRect rect, float xRadius, float yRadius, pattern p = B_SOLID_HIGH);
 	void FillRoundRect(BRect rect, float xRadius, float yRadius, pattern p = B_SOLID_HIGH);
 	void StrokeEllipse(BRect rect, pattern p = B_SOLID_HIGH);
@@ -196,7 +200,15 @@ public:
 	void DrawString(const char* string, pattern = B_SOLID_HIGH);
 	void DrawString(const char* string, BPoint where);
 	void DrawString(const char* string, int32 length, BPoint where);
+	// Each character of string on its own baseline point, in one operation;
+	// characters past locationCount are not drawn.
+	void DrawString(const char* string, const BPoint* locations, int32 locationCount);
 	void DrawChar(char c, BPoint where);
+	// Pictures (interface/Picture.h): recording takes the picture, ending
+	// gives it back (nullptr when none was begun).
+	void BeginPicture(BPicture* picture);
+	BPicture* EndPicture();
+	void DrawPicture(const BPicture* picture, BPoint where);
 	float StringWidth(const char* string) const;
 	float StringWidth(const char* string, int32 length) const;
 	void GetFontHeight(font_height* height) const;
@@ -269,6 +281,11 @@ private:
 	cairo_t* _DrawTarget() const;
 	BPoint _DrawOrigin() const;
 	const PrintTarget* fPrint = nullptr;
+	// While recording a picture, fPrint points at fRecordTarget; the page
+	// (or nothing) it pointed at before comes back when it ends.
+	BPicture* fPicture = nullptr;
+	PrintTarget fRecordTarget = {};
+	const PrintTarget* fOuterTarget = nullptr;
 
 	BWindow* fWindow = nullptr;
 	BView* fParent = nullptr;

@@ -303,7 +303,10 @@ void BWindow::DispatchMessage(BMessage* message, BHandler* handler)
 			break;
 		}
 		case B_PULSE:
-			_PulseTree(fTop);
+			if (!_PulseTree(fTop)) {
+				std::lock_guard<std::mutex> lock(fPulseLock);
+				fPulseResting = true;
+			}
 			break;
 		case B_SCREEN_CHANGED: {
 			BRect frame = DisplayServer::Get().ScreenFrame();
@@ -784,7 +787,7 @@ void BWindow::_StartPulse()
 		std::unique_lock<std::mutex> lock(fPulseLock);
 		while (!fPulseStop) {
 			bigtime_t rate = fPulseRate;
-			if (rate <= 0) {
+			if (rate <= 0 || fPulseResting) {
 				fPulseWake.wait(lock);
 				continue;
 			}
@@ -831,14 +834,27 @@ bool BWindow::_NeedsPulse(BView* view) const
 	return (view->Flags() & B_PULSE_NEEDED) != 0 && !view->IsHidden();
 }
 
-void BWindow::_PulseTree(BView* view)
+bool BWindow::_PulseTree(BView* view)
 {
 	if (view->fHidden > 0)
-		return;
-	if (_NeedsPulse(view))
+		return false;
+	bool taken = _NeedsPulse(view);
+	if (taken)
 		view->Pulse();
 	for (BView* child : std::vector<BView*>(view->fChildren))
-		_PulseTree(child);
+		taken = _PulseTree(child) || taken;
+	return taken;
+}
+
+void BWindow::_PulseMayBeWanted()
+{
+	{
+		std::lock_guard<std::mutex> lock(fPulseLock);
+		if (!fPulseResting)
+			return;
+		fPulseResting = false;
+	}
+	fPulseWake.notify_all();
 }
 
 void BWindow::SetDefaultButton(BButton* button)

@@ -149,6 +149,9 @@ public:
 	BMenu* _OpenedMenu() const;
 	BView* _TopView() const { return fTop; }
 	bool _IsClosing() const { return fClosing; }
+	// A view may want pulses again (shown, attached, its flags set): a
+	// pulse that rests because none took the last goes on. With the lock held.
+	void _PulseMayBeWanted();
 
 private:
 	struct Shortcut {
@@ -168,7 +171,8 @@ private:
 	void _MakeBuffer(int32 width, int32 height);
 	void _StartPulse();
 	void _StopPulse();
-	void _PulseTree(BView* view);
+	// True when a view of the tree took the pulse.
+	bool _PulseTree(BView* view);
 	bool _NeedsPulse(BView* view) const;
 
 	int32 fServerId = 0;
@@ -203,6 +207,9 @@ private:
 	std::mutex fPulseLock;
 	std::condition_variable fPulseWake;
 	bool fPulseStop = false;
+	// No view took the last pulse: none is posted until one may want it.
+	// Set and cleared with the window locked, read by the pulse thread.
+	bool fPulseResting = false;	// under fPulseLock
 };
 
 #endif

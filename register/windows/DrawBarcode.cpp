@@ -1,14 +1,16 @@
 #include "windows/DrawBarcode.h"
 
 #include "order/Code39.h"
+#include "windows/BarcodeStamps.h"
 
+#include <interface/Region.h>
 #include <interface/View.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
-const float kBarHeight = 18;
-const float kNarrow = 1;
-const float kWide = 3;
 const float kPrintedSpaceExtra = 0.1f;
 const BPoint kLabelOffset(-12, 29);
 
@@ -23,32 +25,38 @@ uint32 SymbolOf(const uint32* table, char c)
 
 }	// namespace
 
-void DrawBarcode(BView* view, const uint32* table, const char* text, BPoint origin,
-	bool withLabels, bool printing)
+float PrintedSpaceExtra()
 {
-	const float spaceExtra = printing ? kPrintedSpaceExtra : 0;
+	return kPrintedSpaceExtra;
+}
+
+// The bars go into one region (or are stamped symbol by symbol) and the
+// labels into one string, each drawn in one operation.
+void DrawBarcode(BView* view, const uint32* table, const char* text, BPoint origin,
+	bool withLabels, bool printing, BarcodeStamps* stamps)
+{
+	const float spaceExtra = stamps != nullptr ? stamps->SpaceExtra()
+		: printing ? kPrintedSpaceExtra : 0;
 	view->SetPenSize(1);
+	BRegion bars;
+	std::string labels;
+	std::vector<BPoint> places;
 	float x = origin.x;
 	for (const char* c = text; *c != '\0'; c++) {
 		uint32 symbol = SymbolOf(table, *c);
 		if (symbol == kNoCode39Symbol)
 			continue;
-		for (int element = 8; element >= 0; element--) {
-			uint32 kind = (symbol >> (2 * element)) & 3;
-			float width = (kind & 1) != 0 ? kWide : kNarrow;
-			if ((kind & 2) != 0) {
-				// The rectangle includes its right edge: a bar of width w ends
-				// at x + (w - 1). Summed the other way round, x + w - 1 can fall
-				// a rounding step short of x where x + w passes a power of two,
-				// and a narrow bar would be an empty rectangle.
-				view->FillRect(BRect(x, origin.y, x + (width - 1), origin.y + kBarHeight));
-				x += width;
-			} else {
-				x += width + spaceExtra;
-			}
+		const BPoint at(x, origin.y);
+		if (stamps != nullptr) {
+			x = BarcodeStamps::AddBars(nullptr, symbol, at, spaceExtra);
+			stamps->Stamp(view, symbol, at);
+		} else {
+			x = BarcodeStamps::AddBars(&bars, symbol, at, spaceExtra);
 		}
-		x += kNarrow + spaceExtra;
-		if (withLabels)
-			view->DrawChar(*c, BPoint(x + kLabelOffset.x, origin.y + kLabelOffset.y));
+		labels += *c;
+		places.push_back(BPoint(x + kLabelOffset.x, origin.y + kLabelOffset.y));
 	}
+	view->FillRegion(&bars);
+	if (withLabels && !places.empty())
+		view->DrawString(labels.c_str(), places.data(), int32(places.size()));
 }

@@ -2,6 +2,7 @@
 
 #include "order/Barcode.h"
 #include "order/Code39.h"
+#include "order/FitLines.h"
 #include "windows/DrawBarcode.h"
 
 #include <interface/Font.h>
@@ -81,13 +82,17 @@ void Preview::Draw(BRect updateRect)
 // previous one stopped, so a long order loses no line.
 void Preview::DrawPrintedPage(BRect band)
 {
+	if (fNextLine == 0) {
+		fPrintedLines = FitLines(fLabelled, band.Width() - kTextLeft,
+			[this](const std::string& text) { return StringWidth(text.c_str()); });
+	}
 	float lineHeight = LineHeight();
 	float top = band.top + kRowGap;
 	float baseline = band.top + kFirstBaseline;
-	while (fNextLine < fLabelled.size()) {
+	while (fNextLine < fPrintedLines.size()) {
 		if (baseline + lineHeight > band.bottom + 1)
 			return;
-		DrawString(fLabelled[fNextLine].c_str(), BPoint(kTextLeft, baseline));
+		DrawString(fPrintedLines[fNextLine].c_str(), BPoint(kTextLeft, baseline));
 		fNextLine++;
 		top = baseline + kRowGap;
 		baseline += lineHeight;
@@ -109,13 +114,15 @@ void Preview::DrawRow(size_t row, float top)
 {
 	for (size_t i = 2 * row; i < fBarcodes.size() && i < 2 * row + 2; i++) {
 		float x = i % 2 == 0 ? kLeftBarcode : kRightBarcode;
-		DrawBarcode(this, Code39Table(), fBarcodes[i].c_str(), BPoint(x, top), true, fPrinting);
+		DrawBarcode(this, Code39Table(), fBarcodes[i].c_str(), BPoint(x, top), true, fPrinting,
+			fStamps.get());
 	}
 }
 
 void Preview::StartPrinting()
 {
 	fPrinting = true;
+	fStamps = std::make_unique<BarcodeStamps>(PrintedSpaceExtra());
 	fPrintingComplete = false;
 	fNextLine = 0;
 	fNextRow = 0;
@@ -124,6 +131,8 @@ void Preview::StartPrinting()
 void Preview::StopPrinting()
 {
 	fPrinting = false;
+	fStamps.reset();
+	fPrintedLines.clear();
 }
 
 void Preview::FrameResized(float width, float height)

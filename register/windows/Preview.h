@@ -2,7 +2,11 @@
 
 #include "order/OrderLines.h"
 
+#include "windows/BarcodeStamps.h"
+
 #include <interface/View.h>
+
+#include <memory>
 
 // The composed order as it will be sent: the labelled lines, then the
 // tagged form as rows of two Code 39 barcodes. It keeps its own copy of the
@@ -19,8 +23,9 @@ public:
 	BPoint PreferredSize();
 
 	// Printing draws the view page by page, each page a band of paper: the
-	// text lines, then whole rows of barcodes, each page going on where the
-	// last stopped, so no line is lost and no barcode is cut in two.
+	// text lines, broken where they are wider than the band, then whole rows
+	// of barcodes, each page going on where the last stopped, so no line is
+	// lost or cut at the margin and no barcode is cut in two.
 	void StartPrinting();
 	bool PrintingComplete() const { return fPrintingComplete; }
 	void StopPrinting();
@@ -34,8 +39,11 @@ private:
 
 	OrderLines fLabelled;
 	OrderLines fBarcodes;
+	OrderLines fPrintedLines;	// fLabelled as it fits the paper, while printing
 	bool fPrinting = false;
 	bool fPrintingComplete = false;
 	size_t fNextLine = 0;
 	size_t fNextRow = 0;
+	// While printing: each symbol's printed bars, drawn once for all pages.
+	std::unique_ptr<BarcodeStamps> fStamps;
 };

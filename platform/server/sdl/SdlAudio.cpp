@@ -1,56 +1,95 @@
 #include <server/sdl/SdlAudio.h>
 
 #include <server/AudioServer.h>
+#include <server/sdl/SdlSubsystems.h>
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+
+namespace {
+
+const std::chrono::seconds kFirstLookAgain(1);
+const std::chrono::seconds kLongestWait(60);
+
+}	// namespace
 
 SdlAudio::~SdlAudio()
 {
 	Close();
-	if (fSubsystem)
-		SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 status_t SdlAudio::Open(AudioServer* server, int32 rate, size_t bufferBytes, size_t* obtained)
 {
-	if (!fSubsystem) {
-		if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-			fprintf(stderr, "audio: no sound output (%s)\n", SDL_GetError());
-			return B_ERROR;
-		}
-		fSubsystem = true;
-	}
-	SDL_AudioSpec want{};
-	want.freq = rate;
-	want.format = AUDIO_S16SYS;
-	want.channels = 2;
-	want.samples = static_cast<Uint16>(bufferBytes / AudioServer::kFrameBytes);
-	want.callback = &SdlAudio::Callback;
-	want.userdata = server;
-	SDL_AudioSpec have{};
-	// No allowed changes: SDL converts to whatever the hardware wants, so the
-	// chain always sees our format and buffer size.
-	fDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-	if (fDevice == 0) {
-		fprintf(stderr, "audio: cannot open the sound device (%s)\n", SDL_GetError());
-		return B_ERROR;
-	}
-	size_t size = have.size;
-	if (size == 0 || size > AudioServer::kMaxBufferBytes)
-		size = bufferBytes;
-	*obtained = size;
-	SDL_PauseAudioDevice(fDevice, 0);
+	Close();
+	fServer = server;
+	fRate = rate;
+	fBufferBytes = bufferBytes;
+	fStop = false;
+	// No allowed changes when opening: SDL converts to whatever the hardware
+	// wants, so the chain always sees our format and buffer size.
+	*obtained = bufferBytes;
+	fOpener = std::thread([this] { LookForDevice(); });
 	return B_OK;
 }
 
 void SdlAudio::Close()
 {
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		fStop = true;
+	}
+	fStopped.notify_all();
+	if (fOpener.joinable())
+		fOpener.join();
 	if (fDevice != 0) {
 		SDL_CloseAudioDevice(fDevice);
 		fDevice = 0;
 	}
+	if (fSubsystem)
+		SdlStopSubsystem(SDL_INIT_AUDIO);
+	fSubsystem = false;
+}
+
+void SdlAudio::LookForDevice()
+{
+	std::chrono::seconds wait = kFirstLookAgain;
+	for (bool first = true; !OpenDevice(first); first = false) {
+		std::unique_lock<std::mutex> lock(fLock);
+		if (fStopped.wait_for(lock, wait, [this] { return fStop; }))
+			return;
+		wait = std::min(wait * 2, kLongestWait);
+	}
+}
+
+// Says why only the first time: a missing device is no news after that.
+bool SdlAudio::OpenDevice(bool report)
+{
+	if (!SdlStartSubsystem(SDL_INIT_AUDIO)) {
+		if (report)
+			fprintf(stderr, "audio: no sound output (%s)\n", SDL_GetError());
+		return false;
+	}
+	SDL_AudioSpec want{};
+	want.freq = fRate;
+	want.format = AUDIO_S16SYS;
+	want.channels = 2;
+	want.samples = static_cast<Uint16>(fBufferBytes / AudioServer::kFrameBytes);
+	want.callback = &SdlAudio::Callback;
+	want.userdata = fServer;
+	fDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+	if (fDevice == 0) {
+		if (report)
+			fprintf(stderr, "audio: cannot open the sound device (%s)\n", SDL_GetError());
+		// Shut down, or SDL's sound system keeps looking for devices by itself.
+		SdlStopSubsystem(SDL_INIT_AUDIO);
+		return false;
+	}
+	fSubsystem = true;
+	SDL_PauseAudioDevice(fDevice, 0);
+	return true;
 }
 
 void SdlAudio::Callback(void* userData, uint8_t* stream, int length)

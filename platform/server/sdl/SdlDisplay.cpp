@@ -3,6 +3,7 @@
 #include <graphics/InputDefs.h>
 #include <server/DisplayServer.h>
 #include <server/sdl/SdlDisplayKeymap.h>
+#include <server/sdl/SdlSubsystems.h>
 #include <server/sdl/SdlXErrors.h>
 #include <server/sdl/SdlXResources.h>
 #include <server/DisplayServerScaler.h>
@@ -17,6 +18,9 @@
 namespace {
 
 constexpr int kBeepRate = 44100;
+// How long a beep device stays open after its last beep was queued (ms):
+// a beep after a beep does not open it again.
+constexpr uint32 kBeepHeld = 1000;
 
 }	// namespace
 
@@ -85,7 +89,7 @@ bool SdlDisplay::Run(std::string* error)
 	SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 	SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 	SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+	if (!SdlStartSubsystem(SDL_INIT_VIDEO)) {
 		*error = SDL_GetError();
 		return false;
 	}
@@ -97,37 +101,40 @@ bool SdlDisplay::Run(std::string* error)
 		fScreen = BRect(0, 0, 1023, 767);
 	}
 	fDensity = DisplayServerDensity::FromEnvironment(SdlReadXResources());
-	{
-		std::lock_guard<std::mutex> lock(fQueueLock);
-		fWakeEvent = SDL_RegisterEvents(1);
-	}
+	fEvents.Start();
+	// For the work queued before the thread could be woken.
+	fEvents.Wake();
 	SdlInstallXErrorHandler();
 	SDL_StartTextInput();
-	fControllers.Start();
+	// Nothing here runs on a clock of its own: the thread sleeps until the
+	// desktop, another thread or a deadline it set itself has something.
 	while (!fQuit) {
+		if (fEvents.Wait(SleepLimit(), fControllers.ChangeFd()))
+			fControllers.Changed();
+		LookAgainAfterTheDesktop();
 		SDL_Event event;
-		if (SDL_WaitEventTimeout(&event, 15)) {
+		while (SDL_PollEvent(&event))
 			HandleEvent(event);
-			while (SDL_PollEvent(&event))
-				HandleEvent(event);
-		}
 		FlushPendingKey(nullptr);
 		CheckFocusLeft();
 		RunQueue();
 		PresentWindows();
+		StartControllersOnceShown();
+		EndBeep();
 	}
+	fEvents.Stop();
 	for (auto& [key, popup] : fPopups)
 		SDL_DestroyWindow(popup.window);
 	for (auto& [id, w] : fWindows)
 		DestroyWindow(w);
-	if (fBeepDevice != 0)
-		SDL_CloseAudioDevice(fBeepDevice);
+	fBeepEnd = 0;
+	EndBeep();
 	if (fCursor != nullptr)
 		SDL_FreeCursor(fCursor);
 	fControllers.Stop();
 	if (fIcon != nullptr)
 		SDL_FreeSurface(fIcon);
-	SDL_QuitSubSystem(SDL_INIT_VIDEO);
+	SdlStopSubsystem(SDL_INIT_VIDEO);
 	return true;
 }
 
@@ -147,17 +154,11 @@ void SdlDisplay::IntroduceProgram()
 
 void SdlDisplay::Queue(std::function<void()> work)
 {
-	uint32 wake;
 	{
 		std::lock_guard<std::mutex> lock(fQueueLock);
 		fQueue.push_back(std::move(work));
-		wake = fWakeEvent;
 	}
-	if (wake != 0 && wake != uint32(-1)) {
-		SDL_Event event{};
-		event.type = wake;
-		SDL_PushEvent(&event);
-	}
+	fEvents.Wake();
 }
 
 bool SdlDisplay::RunOnSdlThread(std::function<void()> work)
@@ -239,20 +240,16 @@ void SdlDisplay::WindowPresented(int32 id)
 {
 	// No queued job: a present in the steady state allocates nothing. Only
 	// the first of a batch wakes the SDL thread.
-	uint32 wake = 0;
+	bool wake = false;
 	{
 		std::lock_guard<std::mutex> lock(fQueueLock);
 		if (std::find(fPresentsDue.begin(), fPresentsDue.end(), id) != fPresentsDue.end())
 			return;
-		if (fPresentsDue.empty())
-			wake = fWakeEvent;
+		wake = fPresentsDue.empty();
 		fPresentsDue.push_back(id);
 	}
-	if (wake != 0 && wake != uint32(-1)) {
-		SDL_Event event{};
-		event.type = wake;
-		SDL_PushEvent(&event);
-	}
+	if (wake)
+		fEvents.Wake();
 }
 
 void SdlDisplay::SetCursorVisible(bool visible)
@@ -304,6 +301,7 @@ void SdlDisplay::CreateWindow(int32 id)
 	w.position = frame.LeftTop();
 	if (fIcon != nullptr)
 		SDL_SetWindowIcon(w.window, fIcon);
+	fEvents.Watch(w.window);
 	w.whole = true;
 	fWindows[id] = w;
 	UpdateWindow(id);
@@ -656,12 +654,71 @@ void SdlDisplay::FocusGained(int32 id)
 	DisplayServer::Get().Activate(id);
 }
 
+namespace {
+
+// The desktop tells a window it lost the focus a little before another of
+// ours gains it; only a loss that lasts this long (ms) is the program's.
+constexpr uint32 kFocusSettle = 250;
+// How long SDL may hold back what the desktop sent (its focus changes wait
+// 200 ms), in ms.
+constexpr uint32 kDesktopSettle = 250;
+
+// The sooner of two limits, either of them -1 for none.
+int Sooner(int limit, int other)
+{
+	return limit < 0 ? other : other < 0 ? limit : std::min(limit, other);
+}
+
+// Milliseconds from now until `at` (SDL ticks); 0 once it passed.
+int Until(uint32 at)
+{
+	const int32 left = int32(at - SDL_GetTicks());
+	return left > 0 ? int(left) : 0;
+}
+
+}	// namespace
+
+// SDL holds a focus change back until it has lasted a moment, and only
+// tells it when its events are pumped: after the desktop sent anything, the
+// thread looks again once that moment is over.
+void SdlDisplay::LookAgainAfterTheDesktop()
+{
+	if (fEvents.DesktopSpoke())
+		fLookAgainAt = std::max<uint32>(1, SDL_GetTicks() + kDesktopSettle);
+	else if (fLookAgainAt != 0 && Until(fLookAgainAt) == 0)
+		fLookAgainAt = 0;
+}
+
+int SdlDisplay::SleepLimit()
+{
+	int limit = fControllers.NextPumpIn();
+	if (fLookAgainAt != 0)
+		limit = Sooner(limit, Until(fLookAgainAt));
+	if (fFocusLostAt != 0)
+		limit = Sooner(limit, Until(fFocusLostAt + kFocusSettle));
+	if (fBeepEnd != 0)
+		limit = Sooner(limit, Until(fBeepEnd));
+	return limit;
+}
+
+// Controllers are looked for once the first window is on the screen: the
+// first frame does not wait for the device scan.
+void SdlDisplay::StartControllersOnceShown()
+{
+	if (fControllersStarted)
+		return;
+	for (const auto& [id, w] : fWindows) {
+		if (w.shown) {
+			fControllers.Start();
+			fControllersStarted = true;
+			return;
+		}
+	}
+}
+
 void SdlDisplay::CheckFocusLeft()
 {
-	// The desktop tells a window it lost the focus a little before another
-	// of ours gains it; only a loss that lasts is the program's.
-	constexpr uint32 kSettle = 250;
-	if (fFocusLostAt == 0 || SDL_GetTicks() - fFocusLostAt < kSettle)
+	if (fFocusLostAt == 0 || SDL_GetTicks() - fFocusLostAt < kFocusSettle)
 		return;
 	fFocusLostAt = 0;
 	SDL_Window* focus = SDL_GetKeyboardFocus();
@@ -760,7 +817,7 @@ bool SdlDisplay::GetClipboardText(std::string* text)
 void SdlDisplay::PlayBeep()
 {
 	if (fBeepDevice == 0) {
-		if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+		if (!SdlStartSubsystem(SDL_INIT_AUDIO))
 			return;
 		SDL_AudioSpec want{};
 		want.freq = kBeepRate;
@@ -768,8 +825,10 @@ void SdlDisplay::PlayBeep()
 		want.channels = 1;
 		want.samples = 1024;
 		fBeepDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-		if (fBeepDevice == 0)
+		if (fBeepDevice == 0) {
+			SdlStopSubsystem(SDL_INIT_AUDIO);
 			return;
+		}
 		SDL_PauseAudioDevice(fBeepDevice, 0);
 	}
 	// A tenth of a second of a soft 880 Hz square wave.
@@ -777,4 +836,21 @@ void SdlDisplay::PlayBeep()
 	for (size_t i = 0; i < samples.size(); i++)
 		samples[i] = (i * 880 * 2 / kBeepRate) % 2 == 0 ? 4000 : -4000;
 	SDL_QueueAudio(fBeepDevice, samples.data(), uint32(samples.size() * sizeof(int16)));
+	fBeepEnd = std::max<uint32>(1, SDL_GetTicks() + kBeepHeld);
+}
+
+// An open device is fed silence all the time: it is closed once the beeps
+// queued on it are played.
+void SdlDisplay::EndBeep()
+{
+	if (fBeepDevice == 0 || (fBeepEnd != 0 && Until(fBeepEnd) > 0))
+		return;
+	if (fBeepEnd != 0 && SDL_GetQueuedAudioSize(fBeepDevice) > 0) {
+		fBeepEnd = std::max<uint32>(1, SDL_GetTicks() + kBeepHeld);
+		return;
+	}
+	SDL_CloseAudioDevice(fBeepDevice);
+	SdlStopSubsystem(SDL_INIT_AUDIO);
+	fBeepDevice = 0;
+	fBeepEnd = 0;
 }

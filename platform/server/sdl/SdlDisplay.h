@@ -6,6 +6,7 @@
 #include <server/DisplayServerIdentity.h>
 #include <server/DisplayServerPlacement.h>
 #include <server/DisplayServerRegion.h>
+#include <server/sdl/SdlEventWait.h>
 #include <server/sdl/SdlGameControllers.h>
 
 #include <functional>
@@ -95,6 +96,10 @@ private:
 	// when the thread did not get to it (it is shutting down).
 	bool RunOnSdlThread(std::function<void()> work);
 	void RunQueue();
+	// How long the SDL thread may sleep: until the next thing it must do by
+	// itself, -1 for as long as nothing happens.
+	int SleepLimit();
+	void LookAgainAfterTheDesktop();
 	void HandleEvent(const SDL_Event& event);
 	void HandleWindowEvent(const SDL_WindowEvent& event);
 	void FocusGained(int32 id);
@@ -128,6 +133,8 @@ private:
 	// Input over a pop-up goes to its window; true when the event was one.
 	bool HandlePopupEvent(const SDL_Event& event);
 	void PlayBeep();
+	void EndBeep();
+	void StartControllersOnceShown();
 	int32 IdFor(uint32 sdlId) const;
 	static uint32 ButtonsFrom(uint32 sdlState);
 
@@ -135,7 +142,7 @@ private:
 	std::mutex fQueueLock;
 	std::vector<std::function<void()>> fQueue;
 	std::vector<int32> fPresentsDue;	// windows with changes to show
-	uint32 fWakeEvent = 0;
+	SdlEventWait fEvents;
 	bool fQuit = false;
 	BRect fScreen;
 	color_space fSpace = B_RGB32;
@@ -155,11 +162,14 @@ private:
 	// The last key press held Alt or Ctrl: the text it makes is no typing.
 	bool fCommandKeyDown = false;
 	uint32 fFocusLostAt = 0;	// SDL ticks, 0 while one of ours has the focus
+	uint32 fLookAgainAt = 0;	// SDL ticks of a pump the desktop's events need, 0 for none
 	SDL_Cursor* fCursor = nullptr;
 	SDL_AudioDeviceID fBeepDevice = 0;
+	uint32 fBeepEnd = 0;	// SDL ticks when the beep device may close, 0 for none
 	DisplayServerIdentity fIdentity;
 	SDL_Surface* fIcon = nullptr;	// over fIdentity.icon
 	SdlGameControllers fControllers;
+	bool fControllersStarted = false;
 };
 
 #endif

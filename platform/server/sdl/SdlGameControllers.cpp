@@ -2,11 +2,24 @@
 
 #include <graphics/InputDefs.h>
 #include <server/DisplayServer.h>
+#include <server/sdl/SdlSubsystems.h>
+
+#include <algorithm>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
 // About a quarter of the stick's travel: a stick at rest never steers.
 const int32 kDeadZone = 8000;
+
+// How often an open controller is read: about a frame at 100 Hz.
+const int kReadEveryMs = 10;
+// After the device folder changed, when SDL looks again (ms after the
+// change): the desktop's device manager may announce a device a while
+// after its file appeared.
+const uint32 kLookAgainAfter[] = {50, 250, 1000, 3000};
 
 const struct {
 	SDL_GameControllerButton button;
@@ -29,8 +42,42 @@ const struct {
 void SdlGameControllers::Start()
 {
 	// Without controller support the program simply has no controllers.
-	fStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+	fStarted = SdlStartSubsystem(SDL_INIT_GAMECONTROLLER);
 	// Those plugged in already arrive as SDL_CONTROLLERDEVICEADDED events.
+	if (!fStarted)
+		return;
+	fChangeFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+	if (fChangeFd >= 0
+		&& inotify_add_watch(fChangeFd, "/dev/input", IN_CREATE | IN_DELETE | IN_ATTRIB) < 0) {
+		close(fChangeFd);
+		fChangeFd = -1;
+	}
+}
+
+void SdlGameControllers::Changed()
+{
+	char events[1024];
+	while (read(fChangeFd, events, sizeof(events)) > 0) {
+	}
+	fChangedAt = std::max<uint32>(1, SDL_GetTicks());
+	fLookedAgain = 0;
+}
+
+int SdlGameControllers::NextPumpIn()
+{
+	if (!fOpen.empty())
+		return kReadEveryMs;
+	const int looks = int(sizeof(kLookAgainAfter) / sizeof(kLookAgainAfter[0]));
+	if (fChangedAt == 0)
+		return -1;
+	const uint32 since = SDL_GetTicks() - fChangedAt;
+	while (fLookedAgain < looks && since >= kLookAgainAfter[fLookedAgain])
+		fLookedAgain++;
+	if (fLookedAgain == looks) {
+		fChangedAt = 0;
+		return -1;
+	}
+	return int(kLookAgainAfter[fLookedAgain] - since);
 }
 
 void SdlGameControllers::Stop()
@@ -40,8 +87,11 @@ void SdlGameControllers::Stop()
 		SDL_GameControllerClose(controller);
 	}
 	fOpen.clear();
+	if (fChangeFd >= 0)
+		close(fChangeFd);
+	fChangeFd = -1;
 	if (fStarted)
-		SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+		SdlStopSubsystem(SDL_INIT_GAMECONTROLLER);
 	fStarted = false;
 }
 

@@ -18,6 +18,16 @@ public:
 	// Handles a controller event; false for any other event.
 	bool HandleEvent(const SDL_Event& event);
 
+	// SDL reads controllers only when its events are pumped: every few
+	// milliseconds while one is open, and a few times after the device
+	// folder changed, until SDL has seen a controller come or go. The
+	// milliseconds until the next pump SDL needs, -1 for none.
+	int NextPumpIn();
+	// Readable when the device folder changed (-1 without one to watch);
+	// Changed() is called then.
+	int ChangeFd() const { return fChangeFd; }
+	void Changed();
+
 	// The directions a stick at (x, y) points to, outside the dead zone
 	// around its centre (SDL axis values, y down).
 	static uint32 StickDirections(int32 x, int32 y);
@@ -28,6 +38,9 @@ private:
 
 	bool fStarted = false;
 	std::map<SDL_JoystickID, SDL_GameController*> fOpen;
+	int fChangeFd = -1;	// inotify on the input device folder
+	uint32 fChangedAt = 0;	// SDL ticks of the last change, 0 for none
+	int fLookedAgain = 0;	// of the pumps after that change
 };
 
 #endif

@@ -1,6 +1,8 @@
 #include "DisplayFixture.h"
 
 #include <interface/Bitmap.h>
+#include <interface/Picture.h>
+#include <interface/Region.h>
 
 #include <atomic>
 #include <cstring>
@@ -86,6 +88,74 @@ TEST_F(DisplayTest, StringStaysWithinItsMeasuredExtent)
 	// Capitals reach most of the ascent; the ink spans most of the width.
 	EXPECT_LE(inked.top, origin.y - height.ascent * 0.6);
 	EXPECT_GE(inked.Width(), width * 0.8);
+}
+
+TEST_F(DisplayTest, APictureIsDrawnWhereverItIsPlacedAndNothingWhenRecorded)
+{
+	BWindow* window = MakeWindow("Picture");
+	DrawingView* view = AddCanvas(window);
+	view->paint = [](BView* v) {
+		v->SetHighColor(kRed);
+		v->BeginPicture(new BPicture);
+		v->FillRect(BRect(0, 0, 4, 2));	// 5 x 3 pixels, recorded only
+		BPicture* picture = v->EndPicture();
+		v->DrawPicture(picture, BPoint(10, 10));
+		v->DrawPicture(picture, BPoint(30.5f, 40));	// half a pixel: shared edges
+		delete picture;
+		EXPECT_EQ(v->EndPicture(), nullptr);
+	};
+	Show(window);
+	EXPECT_EQ(automation::CountPixels(view, BRect(0, 0, 9, 9), kRed), 0);
+	EXPECT_EQ(automation::CountPixels(view, BRect(0, 0, 29, 29), kRed), 15);
+	EXPECT_TRUE(SameColor(automation::PixelAt(view, BPoint(10, 10)), kRed));
+	EXPECT_TRUE(SameColor(automation::PixelAt(view, BPoint(14, 12)), kRed));
+	EXPECT_TRUE(SameColor(automation::PixelAt(view, BPoint(15, 12)), kWhite));
+	// Five columns a row, the outer two half covered.
+	EXPECT_TRUE(SameColor(automation::PixelAt(view, BPoint(32, 41)), kRed));
+	EXPECT_FALSE(SameColor(automation::PixelAt(view, BPoint(30, 41)), kWhite));
+	EXPECT_FALSE(SameColor(automation::PixelAt(view, BPoint(35, 41)), kWhite));
+	EXPECT_TRUE(SameColor(automation::PixelAt(view, BPoint(36, 41)), kWhite));
+}
+
+TEST_F(DisplayTest, ARegionFillsEachOfItsPixels)
+{
+	BWindow* window = MakeWindow("Region");
+	DrawingView* view = AddCanvas(window);
+	view->paint = [](BView* v) {
+		BRegion region(BRect(10, 10, 19, 19));
+		region.Include(BRect(15, 15, 24, 24));	// 25 pixels shared
+		region.Include(BRect(40, 10, 40, 19));
+		v->SetHighColor(kRed);
+		v->FillRegion(&region);
+	};
+	Show(window);
+	EXPECT_EQ(automation::CountPixels(view, view->Bounds(), kRed), 100 + 100 - 25 + 10);
+	EXPECT_TRUE(SameColor(automation::PixelAt(view, BPoint(24, 24)), kRed));
+	EXPECT_TRUE(SameColor(automation::PixelAt(view, BPoint(20, 14)), kWhite));
+}
+
+TEST_F(DisplayTest, EachCharacterOfAStringGoesToItsOwnPlace)
+{
+	BWindow* window = MakeWindow("Places");
+	DrawingView* view = AddCanvas(window);
+	const BPoint places[] = {{20, 40}, {100, 40}, {60, 80}};
+	view->paint = [&places](BView* v) {
+		BFont font(be_fixed_font);
+		font.SetSize(12);
+		v->SetFont(&font);
+		v->SetHighColor(0, 0, 0);
+		v->DrawString("HIJK", places, 3);	// K has no place: not drawn
+	};
+	Show(window);
+	const rgb_color black = {0, 0, 0, 255};
+	// Ink just right of and above each place, none between or elsewhere.
+	int32 inkedNear = 0;
+	for (const BPoint& at : places)
+		inkedNear += automation::CountPixels(view, BRect(at.x, at.y - 12, at.x + 9, at.y), black);
+	EXPECT_GT(inkedNear, 3 * 4);
+	EXPECT_EQ(automation::CountPixels(view, BRect(32, 20, 95, 45), black), 0);
+	EXPECT_EQ(automation::CountPixels(view, BRect(110, 0, 199, 99), black), 0);
+	EXPECT_EQ(automation::CountPixels(view, BRect(0, 82, 199, 99), black), 0);
 }
 
 TEST_F(DisplayTest, PaletteBitmapIsDrawnThroughTheSystemColours)

@@ -3,6 +3,7 @@
 #include <server/DisplayServer.h>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -82,6 +83,51 @@ TEST_F(DisplayTest, PulseReachesViewsThatAskForIt)
 	const int stopped = wanting->pulses;
 	ASSERT_TRUE(automation::WaitForIdle(window));
 	EXPECT_EQ(wanting->pulses, stopped);
+}
+
+// A window none of whose views takes the pulse lets it rest; each way a
+// view comes to want it (shown, attached, its flags set) brings it back.
+TEST_F(DisplayTest, APulseNobodyTakesRestsUntilAViewWantsIt)
+{
+	BWindow* window = MakeWindow("Resting pulse");
+	auto* hidden = new CountingView(BRect(0, 0, 9, 9), B_FOLLOW_NONE, B_PULSE_NEEDED);
+	auto* flagged = new CountingView(BRect(10, 0, 19, 9), B_FOLLOW_NONE, 0);
+	window->AddChild(hidden);
+	window->AddChild(flagged);
+	hidden->Hide();
+	window->SetPulseRate(5000);
+	Show(window);
+	struct Step {
+		const char* how;
+		std::function<void()> wake;
+		std::function<void()> rest;
+		std::function<int()> pulses;
+	};
+	CountingView* added = nullptr;
+	const Step steps[] = {
+		{"shown", [&] { hidden->Show(); }, [&] { hidden->Hide(); }, [&] { return int(hidden->pulses); }},
+		{"flagged", [&] { flagged->SetFlags(B_PULSE_NEEDED); }, [&] { flagged->SetFlags(0); },
+			[&] { return int(flagged->pulses); }},
+		{"attached",
+			[&] {
+				added = new CountingView(BRect(20, 0, 29, 9), B_FOLLOW_NONE, B_PULSE_NEEDED);
+				window->AddChild(added);
+			},
+			[&] { added->Hide(); }, [&] { return int(added->pulses); }},
+	};
+	for (const Step& step : steps) {
+		SCOPED_TRACE(step.how);
+		// Ten periods for the pulse to find nobody and rest. Nothing waits
+		// on this: a machine too slow to rest by then only checks less.
+		snooze(50000);
+		ASSERT_TRUE(window->Lock());
+		step.wake();
+		window->Unlock();
+		EXPECT_TRUE(automation::WaitUntil([&] { return step.pulses() >= 3; }));
+		ASSERT_TRUE(window->Lock());
+		step.rest();
+		window->Unlock();
+	}
 }
 
 TEST_F(DisplayTest, UpdateIfNeededDrawsAtOnceAndHiddenViewsNotAtAll)

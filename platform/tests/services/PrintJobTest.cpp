@@ -1,6 +1,7 @@
 #include "ServicesFixture.h"
 
 #include <app/Messenger.h>
+#include <interface/Picture.h>
 #include <interface/PrintJob.h>
 #include <interface/RadioButton.h>
 #include <interface/TextControl.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <regex>
 #include <sys/stat.h>
 
@@ -43,6 +45,28 @@ public:
 		DrawString("Hello printer", BPoint(10, 20));
 		FillRect(BRect(100, 100, 199, 149));
 	}
+};
+
+// A picture of one box, stamped twice, that goes with its view: the test
+// deletes the view after the page is spooled, before the job is committed.
+class StampView : public BView {
+public:
+	StampView() : BView(BRect(0, 0, 539, 199), "stamps", B_FOLLOW_NONE, B_WILL_DRAW) {}
+
+	void Draw(BRect) override
+	{
+		SetHighColor(0, 0, 0);
+		if (fBox == nullptr) {
+			BeginPicture(new BPicture);
+			FillRect(BRect(0, 0, 19, 9));
+			fBox.reset(EndPicture());
+		}
+		DrawPicture(fBox.get(), BPoint(100, 50));
+		DrawPicture(fBox.get(), BPoint(300, 120));
+	}
+
+private:
+	std::unique_ptr<BPicture> fBox;
 };
 
 std::string Output(const std::string& command)
@@ -92,6 +116,8 @@ protected:
 	void SetUp() override
 	{
 		ServicesTest::SetUp();
+		// Whatever paper this machine's printer or papersize file names.
+		setenv("PLATFORM_PRINT_PAPER", "Letter", 1);
 		fOldPath = getenv("PATH") != nullptr ? getenv("PATH") : "";
 		std::filesystem::create_directory(PathOf("bin"));
 		setenv("PATH", (PathOf("bin") + ":" + fOldPath).c_str(), 1);
@@ -106,6 +132,8 @@ protected:
 	void TearDown() override
 	{
 		unsetenv("PLATFORM_PRINT_PDF");
+		unsetenv("PLATFORM_PRINT_PAPER");
+		unsetenv("PAPERCONF");
 		setenv("PATH", fOldPath.c_str(), 1);
 		if (fWindow->Lock())
 			fWindow->Quit();
@@ -186,6 +214,73 @@ TEST_F(PrintJobTest, ViewsDrawIntoPdfPagesAsOnScreen)
 	}
 }
 
+TEST_F(PrintJobTest, PicturesArePrintedWhereStampedThoughGoneBeforeTheJobIsCommitted)
+{
+	std::string pdf = PathOf("out/stamps.pdf");
+	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+	ASSERT_TRUE(fWindow->Lock());
+	StampView* stamps = new StampView();
+	fWindow->AddChild(stamps);
+	fWindow->Unlock();
+	BPrintJob job("Stamps");
+	ASSERT_EQ(job.ConfigPage(), B_OK);
+	ASSERT_EQ(job.ConfigJob(), B_OK);
+	BRect rect = job.PrintableRect();
+	rect.OffsetTo(0, 0);
+	job.BeginJob();
+	job.DrawView(stamps, rect, BPoint(0, 0));
+	job.SpoolPage();
+	ASSERT_TRUE(fWindow->Lock());
+	fWindow->RemoveChild(stamps);
+	delete stamps;
+	fWindow->Unlock();
+	job.CommitJob();
+	ASSERT_TRUE(job.CanContinue());
+
+	Page page;
+	ASSERT_TRUE(Render(pdf, 1, &page));
+	struct Probe {
+		int x, y;
+		bool dark;
+	};
+	const Probe probes[] = {
+		{36 + 101, 36 + 51, true}, {36 + 118, 36 + 58, true}, {36 + 301, 36 + 121, true},
+		{36 + 318, 36 + 128, true}, {36 + 97, 36 + 55, false}, {36 + 122, 36 + 55, false},
+		{36 + 110, 36 + 62, false}, {36 + 200, 36 + 90, false}, {36 + 5, 36 + 5, false},
+	};
+	for (const Probe& p : probes) {
+		SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+		EXPECT_EQ(page.At(p.x, p.y) < 128, p.dark);
+	}
+}
+
+// Before Page Setup chose any paper in this process (the test below does).
+TEST_F(PrintJobTest, AJobStartsFromThePaperThePapersizeFileNames)
+{
+	if (Output("lpstat -d 2>/dev/null").find("system default destination") != std::string::npos)
+		GTEST_SKIP() << "a default printer's paper comes first";
+	unsetenv("PLATFORM_PRINT_PAPER");
+	struct Case {
+		const char* file;
+		BRect paper;
+	} cases[] = {
+		{"# the system's paper\n\n  a4 \n", BRect(0, 0, 595, 842)},
+		{"letter\n", BRect(0, 0, 612, 792)},
+		{"Legal\n", BRect(0, 0, 612, 1008)},
+		{"b5\n", BRect(0, 0, 612, 792)},	// none we offer: Letter
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.file);
+		WriteFile(PathOf("papersize"), c.file);
+		setenv("PAPERCONF", PathOf("papersize").c_str(), 1);
+		BPrintJob job("Paper");
+		EXPECT_EQ(job.PaperRect(), c.paper);
+	}
+	setenv("PLATFORM_PRINT_PAPER", "A4", 1);
+	BPrintJob chosen("Paper");
+	EXPECT_EQ(chosen.PaperRect(), BRect(0, 0, 595, 842));
+}
+
 TEST_F(PrintJobTest, DialogsChooseThePaperAndThePrinter)
 {
 	InstallCommand("lpstat", "echo Office_Laser\necho Basement\n");
@@ -226,6 +321,24 @@ TEST_F(PrintJobTest, DialogsChooseThePaperAndThePrinter)
 	std::string spooled = log.substr(log.rfind("--\n") + 3);
 	spooled.pop_back();
 	EXPECT_FALSE(std::filesystem::exists(spooled));
+
+	// The next job of the run starts from the paper chosen, whatever the
+	// system's is; its Page Setup shows that paper.
+	std::future<BRect> next = std::async(std::launch::async, [&] {
+		BPrintJob job("Zelk Registration");
+		BRect before = job.PaperRect();
+		return job.ConfigPage() == B_OK && job.PaperRect() == before ? before : BRect();
+	});
+	ASSERT_TRUE(automation::WaitForWindow("Page Setup"));
+	setup = automation::FindWindow("Page Setup");
+	BWindow* again = automation::WindowOf(setup);
+	ASSERT_TRUE(again->Lock());
+	auto* a4 = static_cast<BRadioButton*>(automation::FindView(again, "A4"));
+	EXPECT_EQ(a4->Value(), B_CONTROL_ON);
+	again->Unlock();
+	automation::Click(automation::FindView(setup, "default"), BPoint(10, 10));
+	ASSERT_EQ(next.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+	EXPECT_EQ(next.get(), BRect(0, 0, 595, 842));
 }
 
 TEST_F(PrintJobTest, CancelledDialogsAndABadFileName)

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -285,7 +286,7 @@ std::vector<std::string> ReadWithScanner(const std::string& path)
 
 std::vector<std::string> ReadWithScanner(BWindow* window)
 {
-	std::string path = testing::TempDir() + "barcodes.png";
+	std::string path = testing::TempDir() + "barcodes-" + std::to_string(getpid()) + ".png";
 	if (!automation::SavePNG(window, path.c_str()))
 		return {"(no picture)"};
 	return ReadWithScanner(path);
@@ -327,8 +328,9 @@ TEST_F(DrawBarcodeTest, PrintedRowsReadBackToo)
 		GTEST_SKIP() << "zbarimg or pdftoppm is not installed";
 	std::vector<std::string> expected;
 	std::vector<std::string> texts = SampleTexts(&expected);
-	std::string pdf = testing::TempDir() + "barcodes.pdf";
-	std::string png = testing::TempDir() + "barcodes";
+	// Of this process alone: suites of other builds may run at the same time.
+	std::string pdf = testing::TempDir() + "barcodes-" + std::to_string(getpid()) + ".pdf";
+	std::string png = testing::TempDir() + "barcodes-" + std::to_string(getpid());
 	remove(pdf.c_str());
 	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
 	Show([texts](BView* view) { DrawRows(view, texts, true); }, 40 * texts.size() + 30);

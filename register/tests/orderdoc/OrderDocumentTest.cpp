@@ -1,6 +1,7 @@
 #include "../order/RecordBuilder.h"
 
 #include "order/CardScramble.h"
+#include "order/FitLines.h"
 #include "order/ComposeOrder.h"
 #include "order/PaymentMethods.h"
 #include "order/WrapLines.h"
@@ -42,6 +43,37 @@ TEST(WrapLines, BreaksAtTheFirstBlankFromTheWidthOn)
 		OrderLines expected = {"kept"};
 		expected.insert(expected.end(), c.lines.begin(), c.lines.end());
 		EXPECT_EQ(lines, expected) << c.text << " / " << c.width;
+	}
+}
+
+// Printed lines fit the paper: broken at blanks, a word too long for a
+// line broken inside, nothing lost, short lines kept as they are.
+TEST(FitLines, BreaksOnlyWhatIsWiderThanThePaper)
+{
+	struct Case {
+		OrderLines lines;
+		float width;
+		OrderLines fitted;
+	} cases[] = {
+		{{"short", ""}, 10, {"short", ""}},
+		{{"exactly ten"}, 11, {"exactly ten"}},
+		{{"one two three four"}, 9, {"one two", "three", "four"}},
+		{{"Orders: orders@zelk.example.com."}, 12, {"Orders:", "orders@zelk.", "example.com."}},
+		{{"abcdefghij"}, 4, {"abcd", "efgh", "ij"}},
+		{{"caf\xc3\xa9s"}, 4, {"caf\xc3\xa9", "s"}},	// a character is not split
+		{{"  indented words"}, 9, {"  indente", "d words"}},
+		{{"x"}, 0, {"x"}},
+	};
+	// One unit a character, as a fixed-pitch font measures.
+	auto measure = [](const std::string& text) {
+		float width = 0;
+		for (unsigned char c : text)
+			width += (c & 0xc0) == 0x80 ? 0 : 1;
+		return width;
+	};
+	for (const Case& c : cases) {
+		SCOPED_TRACE(c.lines.front() + " / " + std::to_string(c.width));
+		EXPECT_EQ(FitLines(c.lines, c.width, measure), c.fitted);
 	}
 }
 

@@ -1,5 +1,8 @@
 #include "order/Barcode.h"
+#include "ResourceSource.h"
 #include "order/Code39.h"
+#include "order/ComposeOrder.h"
+#include "order/PaymentMethods.h"
 #include "windows/PreviewWindow.h"
 
 #include <interface/PrintJob.h>
@@ -8,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -26,10 +30,13 @@ std::string ReadFile(const std::string& path)
 	return text.str();
 }
 
-// Prints the order into a PDF, as the order window's print thread does.
-void PrintOrderTo(const std::string& pdf, const OrderLines& labelled, const OrderLines& tagged)
+// Prints the order into a PDF, as the order window's print thread does, on
+// the paper named.
+void PrintOrderTo(const std::string& pdf, const OrderLines& labelled, const OrderLines& tagged,
+	const char* paper = "Letter")
 {
 	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+	setenv("PLATFORM_PRINT_PAPER", paper, 1);
 	automation::Drive();
 	PreviewWindow* window = new PreviewWindow(BMessenger(), labelled, tagged);
 	{
@@ -40,6 +47,7 @@ void PrintOrderTo(const std::string& pdf, const OrderLines& labelled, const Orde
 		job.CommitJob();
 	}
 	unsetenv("PLATFORM_PRINT_PDF");
+	unsetenv("PLATFORM_PRINT_PAPER");
 	if (window->Lock())
 		window->Quit();
 }
@@ -158,6 +166,103 @@ std::vector<std::string> ReadBarcodeRows(const GreyPage& page, int pixelsPerUnit
 	return texts;
 }
 
+
+// A word pdftotext found on a page, and where, in points.
+struct PrintedWord {
+	int page;
+	float left, top, right, bottom;
+	std::string text;
+};
+
+struct PrintedPages {
+	float width = 0;
+	float height = 0;
+	std::vector<PrintedWord> words;
+};
+
+PrintedPages ReadWords(const std::string& pdf)
+{
+	PrintedPages pages;
+	const std::regex pageTag("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">");
+	const std::regex wordTag("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+							 "yMax=\"([0-9.]+)\">([^<]*)</word>");
+	int page = 0;
+	for (const std::string& line : CommandLines("pdftotext -bbox '" + pdf + "' -")) {
+		std::smatch found;
+		if (std::regex_search(line, found, pageTag)) {
+			page++;
+			pages.width = std::stof(found[1]);
+			pages.height = std::stof(found[2]);
+		} else if (std::regex_search(line, found, wordTag)) {
+			pages.words.push_back({page, std::stof(found[1]), std::stof(found[2]),
+				std::stof(found[3]), std::stof(found[4]), found[5]});
+		}
+	}
+	return pages;
+}
+
+// An order as the order window composes it, with the processor's own texts.
+void ComposeRealOrder(OrderLines* labelled, OrderLines* tagged)
+{
+	ProductEntryList products;
+	uint8 record[ProductEntry::kRecordSize] = {};
+	snprintf((char*)record, 32, "Maze Maker");
+	snprintf((char*)record + 32, 32, "Ann Author");
+	snprintf((char*)record + 64, 32, "MZMK");
+	record[96] = 15;
+	products.push_back(std::make_unique<ProductEntry>(record));
+	products.back()->userQuantity = 1;
+	OrderData data;
+	data.products = &products;
+	data.ownerName = "Ann Buyer";
+	data.eMailText = "ann@example.com";
+	data.postalText = "Ann Buyer\n12 Elm Lane\nSpringfield 12345";
+	data.method = PAY_CASH;
+	data.totalAmount = 15;
+	data.startTime = 1000000000;
+	for (int32 id : {28, 29, 30, 34, 38}) {
+		data.texts.byId[id] = ResourceSourceText(
+			ResourceSourceLine("resource 'strs' " + std::to_string(id)));
+	}
+	ComposeOrder(data, labelled, tagged);
+}
+
+// On either paper, every word of the order, the barcodes' labels too, lies
+// within the half-inch margins, and the processor's addresses are whole.
+TEST(PrintedOrder, NothingCrossesTheMarginsOnA4OrLetter)
+{
+	if (system("command -v pdftotext > /dev/null") != 0)
+		GTEST_SKIP() << "pdftotext is not installed";
+	OrderLines labelled, tagged;
+	ComposeRealOrder(&labelled, &tagged);
+	ASSERT_NE(JoinOrderLines(labelled).find("orders@zelk.example.com"), std::string::npos);
+	const struct {
+		const char* paper;
+		float width, height;
+	} papers[] = {{"A4", 595, 842}, {"Letter", 612, 792}};
+	for (const auto& paper : papers) {
+		SCOPED_TRACE(paper.paper);
+		std::string pdf = testing::TempDir() + "margins-" + paper.paper + "-"
+			+ std::to_string(getpid()) + ".pdf";
+		PrintOrderTo(pdf, labelled, tagged, paper.paper);
+		PrintedPages pages = ReadWords(pdf);
+		remove(pdf.c_str());
+		EXPECT_FLOAT_EQ(pages.width, paper.width);
+		EXPECT_FLOAT_EQ(pages.height, paper.height);
+		ASSERT_GT(pages.words.size(), 50u);
+		std::string all;
+		for (const PrintedWord& word : pages.words) {
+			SCOPED_TRACE(word.text + " on page " + std::to_string(word.page));
+			EXPECT_GE(word.left, 36 - 0.5f);
+			EXPECT_GE(word.top, 36 - 0.5f);
+			EXPECT_LE(word.right, paper.width - 36 + 0.5f);
+			EXPECT_LE(word.bottom, paper.height - 36 + 0.5f);
+			all += word.text + " ";
+		}
+		for (const char* whole : {"orders@zelk.example.com.", "help@zelk.example.com."})
+			EXPECT_NE(all.find(whole), std::string::npos) << whole;
+	}
+}
 
 TEST(PrintedOrder, ALongOrderGoesOnOverAsManyPagesAsItNeeds)
 {
