@@ -54,8 +54,7 @@ std::string ModulePath()
 		return shipped.string();
 	std::filesystem::path tiny = std::filesystem::temp_directory_path() / "audiobench.mod";
 	std::vector<uint8_t> bytes = tinymod::Make();
-	std::ofstream(tiny, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-		std::streamsize(bytes.size()));
+	std::ofstream(tiny, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 	return tiny.string();
 }
 
@@ -84,7 +83,8 @@ void BM_ModuleChunk(benchmark::State& state)
 	for (const char* format : {"MOD ", "S3M ", "XM  "}) {
 		music = new MADMusic();
 		if (MADImporter(library, format, MADOrderImport, path.c_str(), music, nullptr,
-				&settings) == MADNoErr)
+				&settings)
+			== MADNoErr)
 			break;
 		delete music;
 		music = nullptr;
@@ -140,7 +140,7 @@ void BM_ChainWithTwoHooks(benchmark::State& state)
 		second.EnterStream(B_NO_SUBSCRIBER_ID, false, nullptr, MixHook, nullptr, true);
 		std::vector<char> buffer(4096);
 		ShareClock clock;
-	for (auto _ : state) {
+		for (auto _ : state) {
 			server.Pull(buffer.data(), buffer.size());
 			benchmark::DoNotOptimize(buffer.data());
 		}
@@ -169,7 +169,7 @@ void BM_GameChain(benchmark::State& state)
 		sounds.SelectMusic(0, true);
 		std::vector<char> buffer(4096);
 		ShareClock clock;
-	for (auto _ : state) {
+		for (auto _ : state) {
 			if (!sounds.IsEffectPlaying(1))
 				sounds.PlayEffect(SND_DOT_EATEN, 1);
 			if (!sounds.IsEffectPlaying(2))

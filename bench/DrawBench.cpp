@@ -61,7 +61,7 @@ struct Scene {
 	}
 	~Scene()
 	{
-		window->Quit();	// never shown: deleted at once, by its maker
+		window->Quit();	 // never shown: deleted at once, by its maker
 	}
 };
 
@@ -117,4 +117,4 @@ void BM_PresentSmallRegion(benchmark::State& state)
 }
 BENCHMARK(BM_PresentSmallRegion);
 
-}	// namespace
+}  // namespace

@@ -75,7 +75,8 @@ public:
 			return;
 
 		fWindow = new BWindow(BRect(50, 50, 50 + gLayout.contentWidth - 1,
-			50 + gLayout.contentHeight - 1), "Frame", B_TITLED_WINDOW, B_NOT_RESIZABLE);
+								  50 + gLayout.contentHeight - 1),
+			"Frame", B_TITLED_WINDOW, B_NOT_RESIZABLE);
 		fView = new NomView(fWindow->Bounds(), "NomWindow_MainView", B_FOLLOW_ALL_SIDES,
 			B_WILL_DRAW);
 		fWindow->Lock();
@@ -96,7 +97,8 @@ public:
 		for (int32 row = 0; row < 15; row++) {
 			for (int32 column = 0; column < 20; column++) {
 				char c = kMaze[row][column];
-				gGameState.maze[row * 20 + column] = c == '#' ? 1 : c == '-' ? 45 : 47;
+				gGameState.maze[row * 20 + column] = c == '#' ? 1 : c == '-' ? 45
+																			 : 47;
 			}
 		}
 		gGameState.lives = 5;

@@ -14,15 +14,14 @@
 namespace {
 
 const int32 kCell = 36;
-const int16 kX = 403;			// an odd column, as sprites have
+const int16 kX = 403;  // an odd column, as sprites have
 const int16 kY = 211;
 
 struct World {
 	World()
-		:
-		bitmap(BRect(0, 0, 799, 599), B_CMAP8),
-		frame(BRect(0, 0, kCell - 1, kCell - 1), B_CMAP8),
-		buffer(kCell * kCell / 4)
+		: bitmap(BRect(0, 0, 799, 599), B_CMAP8),
+		  frame(BRect(0, 0, kCell - 1, kCell - 1), B_CMAP8),
+		  buffer(kCell * kCell / 4)
 	{
 		uint8* bits = static_cast<uint8*>(bitmap.Bits());
 		for (int32 i = 0; i < bitmap.BitsLength(); i++)
@@ -81,7 +80,7 @@ void BM_BlitMasked(benchmark::State& state)
 	}
 }
 
-}	// namespace
+}  // namespace
 
 BENCHMARK(BM_MemcpyCell);
 BENCHMARK(BM_SaveBlock);

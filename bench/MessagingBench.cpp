@@ -105,4 +105,4 @@ void BM_SendWithReply(benchmark::State& state)
 }
 BENCHMARK(BM_SendWithReply);
 
-} // namespace
+}  // namespace

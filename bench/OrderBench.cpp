@@ -60,8 +60,9 @@ struct Order {
 		data.expiryYear = 128;
 		data.totalAmount = 400;
 		data.startTime = 1000000000;
-		data.texts.byId[34] = "Payment by credit card: the card data below is encoded and "
-							  "is read only by the order processing.";
+		data.texts.byId[34] =
+			"Payment by credit card: the card data below is encoded and "
+			"is read only by the order processing.";
 		data.texts.byId[28] = "Order processing: orders@zelk.example.com.";
 		data.texts.byId[29] = "Comments are passed on to the authors.";
 	}
@@ -180,7 +181,7 @@ void BM_PrintOrder(benchmark::State& state)
 	state.counters["barcodes"] = double(EncodeBarcodeText(tagged).size());
 }
 
-}	// namespace
+}  // namespace
 
 BENCHMARK(BM_StringOfTheSameBytes);
 BENCHMARK(BM_Compose);

@@ -36,8 +36,8 @@ void BM_ReadDataFiles(benchmark::State& state)
 	std::vector<char> bytes;
 	for (auto _ : state) {
 		size_t total = 0;
-		for (const char* name : { "Nom Graphics", "Nom Anim", "Nom Levels",
-				"Nom Titles", "Nom Sounds" }) {
+		for (const char* name : {"Nom Graphics", "Nom Anim", "Nom Levels",
+				 "Nom Titles", "Nom Sounds"}) {
 			const std::filesystem::path path = folder + name;
 			std::vector<std::filesystem::path> files;
 			if (std::filesystem::is_directory(path)) {
@@ -76,7 +76,7 @@ void BM_StartToWindowShown(benchmark::State& state)
 	std::filesystem::remove_all(settings);
 }
 
-}	// namespace
+}  // namespace
 
 BENCHMARK(BM_ReadDataFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartToWindowShown)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -99,8 +99,7 @@ void ArchiveSeeds()
 
 void OrderToolSeeds(const char* executable)
 {
-	Seed("BuyerSettings", "full", FormatBuyerSettings("Ann Buyer", "ann@example.com\nann@example.org",
-		"1 Main Street\nSpringfield"));
+	Seed("BuyerSettings", "full", FormatBuyerSettings("Ann Buyer", "ann@example.com\nann@example.org", "1 Main Street\nSpringfield"));
 	Seed("BuyerSettings", "name only", std::string("Ann Buyer\n"));
 	BFile file(executable, B_READ_ONLY);
 	BResources resources(&file);
@@ -115,7 +114,7 @@ void OrderToolSeeds(const char* executable)
 			Seed("ProductRecords", "pent-" + std::to_string(id), resources.LoadResource(type, id, &size), size);
 	}
 	Seed("MailSettings", "example", std::string("account_name: Ann\nreply_to: ann@example.com\n"
-		"smtp_host: mail.example.com\nsmtp_port: 587\nsmtp_security: starttls\n"));
+												"smtp_host: mail.example.com\nsmtp_port: 587\nsmtp_security: starttls\n"));
 }
 
 // A replay of each play mode: waits, frames, a pause, a change of speed,
@@ -236,7 +235,7 @@ void ModuleSeeds()
 	}
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -24,7 +24,7 @@ const char* ClaimedFormat(const uint8_t* data, size_t size)
 	return "MOD ";
 }
 
-}	// namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

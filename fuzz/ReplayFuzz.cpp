@@ -32,7 +32,7 @@ void PlayThrough(GameRecording&& recording)
 	deck.GameEnded(0, 0, 0);
 }
 
-}	// namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -63,7 +63,7 @@ int IgnoreErrors(Display*, XErrorEvent*)
 	return 0;
 }
 
-}	// namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -71,7 +71,7 @@ bool Compile(const std::string& path, Compiled* compiled)
 	return clean && faults.empty();
 }
 
-} // namespace
+}  // namespace
 
 bool IsMakeLevelsCommand(int argc, char** argv)
 {

@@ -53,20 +53,19 @@ ReportThroughApplication(const char* message)
 
 
 NomlyApp::NomlyApp(const char* appFolder)
-	:
-	BApplication(kNomlySignature),
-	fGraphicsSource(nullptr),
-	fGameWindow(nullptr),
-	fSounds(nullptr),
-	fWindowThread(-1),
-	fAppFolder(),
-	fFatalMessage(),
-	fFatalLock("Nomly_Fatal"),
-	fFirstHelpPage(0),
-	fHelpPageCount(0),
-	fQuitting(false),
-	fVerifyReplay(false),
-	fReplayFailed(false)
+	: BApplication(kNomlySignature),
+	  fGraphicsSource(nullptr),
+	  fGameWindow(nullptr),
+	  fSounds(nullptr),
+	  fWindowThread(-1),
+	  fAppFolder(),
+	  fFatalMessage(),
+	  fFatalLock("Nomly_Fatal"),
+	  fFirstHelpPage(0),
+	  fHelpPageCount(0),
+	  fQuitting(false),
+	  fVerifyReplay(false),
+	  fReplayFailed(false)
 {
 	set_app_folder_name(kGameFolderName);
 	if (appFolder != nullptr) {
@@ -89,15 +88,13 @@ NomlyApp::~NomlyApp()
 }
 
 
-void
-NomlyApp::ReadyToRun()
+void NomlyApp::ReadyToRun()
 {
 	StartUp();
 }
 
 
-bool
-NomlyApp::StartUp()
+bool NomlyApp::StartUp()
 {
 	app_info info;
 	if (GetAppInfo(&info) == B_OK)
@@ -128,7 +125,7 @@ NomlyApp::StartUp()
 	RemoveStaleTypes();
 
 	// The sound set reports its own load errors; one ends the start-up.
-	fSounds = new(std::nothrow) NomSounds(AppFolder());
+	fSounds = new (std::nothrow) NomSounds(AppFolder());
 	gSounds = fSounds;
 	if (HasFatalError())
 		return false;
@@ -136,7 +133,7 @@ NomlyApp::StartUp()
 	if (!LoadGraphics())
 		return false;
 
-	fGameWindow = new(std::nothrow) NomWindow();
+	fGameWindow = new (std::nothrow) NomWindow();
 	if (fGameWindow == nullptr) {
 		ReportFatalFormat("%s $ Cannot create game window.", kClassName);
 		return false;
@@ -153,8 +150,7 @@ NomlyApp::StartUp()
 }
 
 
-void
-NomlyApp::CountHelpPages()
+void NomlyApp::CountHelpPages()
 {
 	fHelpPageCount = 0;
 	if (fExecutable.InitCheck() != B_OK)
@@ -167,8 +163,7 @@ NomlyApp::CountHelpPages()
 }
 
 
-void
-NomlyApp::LocateAppFolder()
+void NomlyApp::LocateAppFolder()
 {
 	app_info info;
 	BEntry executable;
@@ -183,8 +178,7 @@ NomlyApp::LocateAppFolder()
 }
 
 
-BPath
-NomlyApp::DataFolderFor(const BPath& programFolder)
+BPath NomlyApp::DataFolderFor(const BPath& programFolder)
 {
 	// As built, the data folders lie beside the executable; installed, in
 	// the data folder for games, at the same place from the executable.
@@ -219,8 +213,7 @@ NomlyApp::ReadPrefs()
 }
 
 
-void
-NomlyApp::WritePrefs()
+void NomlyApp::WritePrefs()
 {
 	BAutolock lock(PrefsLock());
 	const char* path = fSettingsPath.Path();
@@ -231,8 +224,7 @@ NomlyApp::WritePrefs()
 }
 
 
-void
-NomlyApp::CheckScreen()
+void NomlyApp::CheckScreen()
 {
 	BScreen screen(B_MAIN_SCREEN_ID);
 	const color_space space = screen.ColorSpace();
@@ -246,8 +238,10 @@ NomlyApp::CheckScreen()
 		adviceWanted = (gPrefs->flags & PREFS_FLAG_NO_SCREEN_ADVICE) == 0;
 	}
 	if (adviceWanted && (space != B_CMAP8 || width < 800 || height < 600)) {
-		BAlert* alert = new BAlert("", "Nomly Deluxe runs best in an 8-bits "
-			"(256 colors), 800x600 or bigger workspace.", "Got It",
+		BAlert* alert = new BAlert("",
+			"Nomly Deluxe runs best in an 8-bits "
+			"(256 colors), 800x600 or bigger workspace.",
+			"Got It",
 			"Don't Tell Me Again", nullptr, B_WIDTH_FROM_LABEL, B_INFO_ALERT);
 		if (alert->Go() == 1) {
 			BAutolock lock(PrefsLock());
@@ -258,8 +252,7 @@ NomlyApp::CheckScreen()
 }
 
 
-bool
-FindFont(const char* family, const char* style, font_family familyName,
+bool FindFont(const char* family, const char* style, font_family familyName,
 	font_style styleName)
 {
 	const int32 familyCount = count_font_families();
@@ -283,8 +276,7 @@ FindFont(const char* family, const char* style, font_family familyName,
 }
 
 
-bool
-NomlyApp::FindFonts()
+bool NomlyApp::FindFonts()
 {
 	font_family family;
 	font_style style;
@@ -305,11 +297,10 @@ NomlyApp::FindFonts()
 }
 
 
-void
-NomlyApp::RemoveStaleTypes()
+void NomlyApp::RemoveStaleTypes()
 {
-	const char* const staleTypes[] = { "data/x-Nomly_Deluxe", "audio/x-STrk",
-		"data" };
+	const char* const staleTypes[] = {"data/x-Nomly_Deluxe", "audio/x-STrk",
+		"data"};
 	for (const char* name : staleTypes) {
 		BMimeType type(name);
 		if (type.IsInstalled())
@@ -318,11 +309,12 @@ NomlyApp::RemoveStaleTypes()
 }
 
 
-bool
-NomlyApp::LoadGraphics()
+bool NomlyApp::LoadGraphics()
 {
-	fGraphicsSource = new(std::nothrow) BitmapGrabber(gLayout.bigGraphics
-		? "Nom Graphics Big" : kGraphicsFileName, true);
+	fGraphicsSource = new (std::nothrow) BitmapGrabber(gLayout.bigGraphics
+			? "Nom Graphics Big"
+			: kGraphicsFileName,
+		true);
 	// The grabber reports why it holds nothing, except for a header whose
 	// bounds hold no picture: that file is no sheet either, and the start
 	// must not stop in silence.
@@ -340,8 +332,7 @@ NomlyApp::LoadGraphics()
 }
 
 
-void
-NomlyApp::DispatchMessage(BMessage* message, BHandler* handler)
+void NomlyApp::DispatchMessage(BMessage* message, BHandler* handler)
 {
 	switch (message->what) {
 		case MSG_READY:
@@ -374,8 +365,7 @@ NomlyApp::DispatchMessage(BMessage* message, BHandler* handler)
 }
 
 
-void
-NomlyApp::Quit()
+void NomlyApp::Quit()
 {
 	if (!fQuitting) {
 		fQuitting = true;
@@ -392,8 +382,7 @@ NomlyApp::Quit()
 }
 
 
-void
-NomlyApp::CloseUnshownWindow()
+void NomlyApp::CloseUnshownWindow()
 {
 	// A window that never showed has no thread to answer the quit request:
 	// it is closed here instead.
@@ -403,8 +392,7 @@ NomlyApp::CloseUnshownWindow()
 }
 
 
-void
-NomlyApp::ReportFatal(const char* message)
+void NomlyApp::ReportFatal(const char* message)
 {
 	fprintf(stderr, "%s\n", message);
 	BAlert* alert = new BAlert("", message, "Quit", nullptr, nullptr,
@@ -418,31 +406,27 @@ NomlyApp::ReportFatal(const char* message)
 }
 
 
-bool
-NomlyApp::HasFatalError()
+bool NomlyApp::HasFatalError()
 {
 	BAutolock lock(fFatalLock);
 	return fFatalMessage[0] != '\0';
 }
 
 
-int
-NomlyApp::ExitStatus()
+int NomlyApp::ExitStatus()
 {
 	return HasFatalError() || fReplayFailed ? 1 : 0;
 }
 
 
-void
-NomlyApp::PlayAtStart(const char* replayPath, bool verify)
+void NomlyApp::PlayAtStart(const char* replayPath, bool verify)
 {
 	fReplayPath.SetTo(replayPath);
 	fVerifyReplay = verify;
 }
 
 
-void
-NomlyApp::ReplayChecked(BMessage* message)
+void NomlyApp::ReplayChecked(BMessage* message)
 {
 	int32 score = 0;
 	int16 levels = 0;
@@ -461,8 +445,10 @@ NomlyApp::ReplayChecked(BMessage* message)
 	printf("score %ld, levels %d, frames %ld\n", long(score), int(levels), long(frames));
 	fflush(stdout);
 	if (!recorded) {
-		fprintf(stderr, "The replay did not play as it was recorded: it recorded score %ld, "
-			"levels %d, frames %ld.\n", long(recordedScore), int(recordedLevels),
+		fprintf(stderr,
+			"The replay did not play as it was recorded: it recorded score %ld, "
+			"levels %d, frames %ld.\n",
+			long(recordedScore), int(recordedLevels),
 			long(recordedFrames));
 		fReplayFailed = true;
 	}
@@ -471,8 +457,7 @@ NomlyApp::ReplayChecked(BMessage* message)
 
 
 // The help pages, at the game window's corner; only one About window.
-void
-NomlyApp::AboutRequested()
+void NomlyApp::AboutRequested()
 {
 	if (fAboutWindow.Activate())
 		return;

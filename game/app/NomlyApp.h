@@ -19,7 +19,7 @@ class NomWindow;
 extern const char* const kNomlySignature;
 
 enum {
-	MSG_READY = 'rmRe'			// start-up done: scan the levels, show the window
+	MSG_READY = 'rmRe'	// start-up done: scan the levels, show the window
 };
 
 // The game's application: start-up checks and loading, the fatal-error
@@ -78,9 +78,9 @@ private:
 	int16 fHelpPageCount;
 	DialogSlot<BWindow> fAboutWindow;
 	bool fQuitting;
-	BPath fReplayPath;			// a replay to show at start, or none
+	BPath fReplayPath;	// a replay to show at start, or none
 	bool fVerifyReplay;
-	bool fReplayFailed;			// a verified replay did not come out as recorded
+	bool fReplayFailed;	 // a verified replay did not come out as recorded
 };
 
 // Looks a font up by its exact family and style names; copies the names out.

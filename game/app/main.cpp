@@ -2,8 +2,7 @@
 #include "app/NomlyApp.h"
 #include "app/ReplayCommand.h"
 
-int
-main(int argc, char** argv)
+int main(int argc, char** argv)
 {
 	if (IsMakeLevelsCommand(argc, argv))
 		return RunMakeLevelsCommand(argc, argv);

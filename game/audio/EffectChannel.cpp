@@ -42,7 +42,8 @@ void EffectChannel::MixInto(int16* buffer, size_t count)
 	int16* out = buffer;
 	for (uint32 i = 0; i < frames; i++) {
 		int32 value = int32(source[i]) + int32(out[0]);
-		value = value > 32767 ? 32767 : value < -32768 ? -32768 : value;
+		value = value > 32767 ? 32767 : value < -32768 ? -32768
+													   : value;
 		for (int32 j = 0; j < step; j++)
 			out[j] = int16(value);
 		out += step;

@@ -12,9 +12,9 @@ struct EffectSound;
 // in the middle of a mix, and `active` is published with release ordering.
 struct EffectChannel {
 	std::atomic<bool> active{false};
-	int32 position = 0;              // frames of the sound already mixed
+	int32 position = 0;	 // frames of the sound already mixed
 	const EffectSound* sound = nullptr;
-	int32 step = 4;                  // output values per source frame: 4 at 22050 Hz, 8 at 11025
+	int32 step = 4;	 // output values per source frame: 4 at 22050 Hz, 8 at 11025
 
 	void Start(const EffectSound* effect);
 	// Adds the channel's next frames into `count` bytes of stereo output.

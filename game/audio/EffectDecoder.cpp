@@ -49,12 +49,12 @@ bool IsNativeEffect(const StoredSound& stored)
 EffectSoundPtr DecodeEffect(const char* frames, int32 frameCount, const StoredSound& stored)
 {
 	if (stored.channels < 1 || stored.sampleSize < 1 || stored.sampleSize > 4
-			|| stored.samplingRate < 1)
+		|| stored.samplingRate < 1)
 		return nullptr;
 	bool keepRate = stored.samplingRate == 22050 || stored.samplingRate == 11025;
 	int32 rate = keepRate ? stored.samplingRate : kConvertedRate;
 	int64 count = keepRate ? frameCount
-		: int64(frameCount) * kConvertedRate / stored.samplingRate;
+						   : int64(frameCount) * kConvertedRate / stored.samplingRate;
 	if (count > INT32_MAX / 2)
 		return nullptr;
 	EffectSoundPtr sound = EffectSound::Allocate(int32(count), rate);

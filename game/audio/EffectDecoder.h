@@ -7,10 +7,10 @@
 
 // How the frames of a sound file are stored.
 struct StoredSound {
-	int32 fileFormat;      // B_AIFF_FILE or B_WAVE_FILE
+	int32 fileFormat;  // B_AIFF_FILE or B_WAVE_FILE
 	int32 channels;
-	int32 sampleSize;      // bytes
-	int32 byteOrder;       // B_BIG_ENDIAN or B_LITTLE_ENDIAN
+	int32 sampleSize;  // bytes
+	int32 byteOrder;   // B_BIG_ENDIAN or B_LITTLE_ENDIAN
 	int32 samplingRate;
 };
 

@@ -7,8 +7,8 @@
 // One recognised file of "Nom Musics"; its file name is the music's name.
 struct MusicEntry {
 	entry_ref ref;
-	uint32 format;      // kMusicFormatMOD, ...S3M, ...XM or ...MADH
-	int64 size;         // bytes
+	uint32 format;	// kMusicFormatMOD, ...S3M, ...XM or ...MADH
+	int64 size;		// bytes
 };
 
 #endif

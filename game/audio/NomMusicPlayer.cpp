@@ -65,7 +65,8 @@ void NomMusicPlayer::JoinStream(subscriber_id effects)
 	if (fStream->SetSamplingRate(float(fSettings.outPutRate >> 16)) != B_OK)
 		return;
 	fReady = fSubscriber->EnterStream(effects, effects != B_NO_SUBSCRIBER_ID, this,
-		&NomMusicPlayer::PlayMusic, nullptr, true) == B_OK;
+				 &NomMusicPlayer::PlayMusic, nullptr, true)
+		== B_OK;
 }
 
 NomMusicPlayer::~NomMusicPlayer()
@@ -99,7 +100,8 @@ bool NomMusicPlayer::Recognise(const entry_ref* ref, uint32* format)
 	for (const auto& importer : kImporters) {
 		MADInfoRec info;
 		if (MADImporter(fLibrary, importer.format, MADOrderTest, path.c_str(), nullptr, &info,
-				&fSettings) == MADNoErr) {
+				&fSettings)
+			== MADNoErr) {
 			*format = importer.code;
 			return true;
 		}
@@ -107,7 +109,7 @@ bool NomMusicPlayer::Recognise(const entry_ref* ref, uint32* format)
 	BFile file(ref, B_READ_ONLY);
 	char head[4];
 	if (file.InitCheck() == B_OK && file.ReadAt(0, head, sizeof(head)) == ssize_t(sizeof(head))
-			&& memcmp(head, "MADH", 4) == 0) {
+		&& memcmp(head, "MADH", 4) == 0) {
 		*format = kMusicFormatMADH;
 		return true;
 	}
@@ -214,7 +216,8 @@ void NomMusicPlayer::Stop(bool release)
 void NomMusicPlayer::SetMusicVolume(int16 volume)
 {
 	if (fDriver != nullptr)
-		fDriver->globalVolume.store(volume < 0 ? 0 : volume > 64 ? 64 : volume);
+		fDriver->globalVolume.store(volume < 0 ? 0 : volume > 64 ? 64
+																 : volume);
 }
 
 void NomMusicPlayer::SetMusicPosition(float percent)

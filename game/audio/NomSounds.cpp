@@ -153,8 +153,9 @@ void NomSounds::SetUpStream()
 	}
 	fSubscriber = new (std::nothrow) BSubscriber("Nomly_DACStream");
 	if (fSubscriber == nullptr || fSubscriber->Subscribe(fStream) != B_OK
-			|| fSubscriber->EnterStream(B_NO_SUBSCRIBER_ID, false, this, &NomSounds::MixEffects,
-				nullptr, true) != B_OK)
+		|| fSubscriber->EnterStream(B_NO_SUBSCRIBER_ID, false, this, &NomSounds::MixEffects,
+			   nullptr, true)
+			!= B_OK)
 		return;
 	fPlayer = new (std::nothrow) NomMusicPlayer(fSubscriber->ID());
 	if (fPlayer == nullptr)

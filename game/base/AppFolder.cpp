@@ -13,8 +13,7 @@ AppFolder()
 }
 
 
-void
-SetAppFolder(const char* path)
+void SetAppFolder(const char* path)
 {
 	size_t length = 0;
 	while (path[length] != '\0')

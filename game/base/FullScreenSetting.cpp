@@ -26,10 +26,9 @@ bool SettingPath(BPath* path, bool create)
 	return path->Append(kFullScreenSettingName) == B_OK;
 }
 
-}	// namespace
+}  // namespace
 
-bool
-ReadFullScreenSetting()
+bool ReadFullScreenSetting()
 {
 	BPath path;
 	if (!SettingPath(&path, false))

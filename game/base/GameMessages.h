@@ -29,7 +29,7 @@ enum {
 	MSG_CYCLE_NEVER = 'cycN',
 	MSG_CYCLE_IN_MENUS = 'cycM',
 	MSG_CYCLE_IN_GAME = 'cycG',
-	MSG_SELECT_MUSIC = 'pSMu',		// "index": the chosen item's position
+	MSG_SELECT_MUSIC = 'pSMu',	// "index": the chosen item's position
 
 	// Replays.
 	MSG_PLAY_REPLAY_FILE = 'plRf',	// "path": a file named on the command line;

@@ -25,9 +25,9 @@ static const bigtime_t kShortestFramePeriod = 1000000 / 100;
 static const bigtime_t kLongestFramePeriod = 1000000 / 1;
 
 // The arrow keys and the space bar.
-static const int16 kDefaultKeyChars[NOM_KEY_COUNT] = { 28, 29, 31, 30, 32 };
+static const int16 kDefaultKeyChars[NOM_KEY_COUNT] = {28, 29, 31, 30, 32};
 static const int32 kDefaultKeyCodes[NOM_KEY_COUNT] = {
-	raw_key::KEY_LEFT, raw_key::KEY_RIGHT, raw_key::KEY_DOWN, raw_key::KEY_UP, raw_key::KEY_SPACE };
+	raw_key::KEY_LEFT, raw_key::KEY_RIGHT, raw_key::KEY_DOWN, raw_key::KEY_UP, raw_key::KEY_SPACE};
 
 BLocker&
 PrefsLock()
@@ -37,8 +37,7 @@ PrefsLock()
 }
 
 
-void
-DefaultHighScores(HighScoreEntry* table)
+void DefaultHighScores(HighScoreEntry* table)
 {
 	const int32 now = int32(time(nullptr));
 	for (int32 i = kHighScoreCount - 1; i >= 0; i--) {
@@ -56,7 +55,7 @@ DefaultHighScores(HighScoreEntry* table)
 NomPrefs*
 DefaultPrefs()
 {
-	NomPrefs* prefs = new(std::nothrow) NomPrefs;
+	NomPrefs* prefs = new (std::nothrow) NomPrefs;
 	if (prefs == nullptr)
 		return nullptr;
 	memset(prefs, 0, sizeof(*prefs));
@@ -93,7 +92,7 @@ ReadPrefsFile(const char* path, status_t* refusal)
 	if (status != B_OK || bytes.size() < sizeof(NomPrefs))
 		return nullptr;
 
-	NomPrefs* prefs = new(std::nothrow) NomPrefs;
+	NomPrefs* prefs = new (std::nothrow) NomPrefs;
 	if (prefs == nullptr)
 		return nullptr;
 	memcpy(prefs, bytes.data(), sizeof(*prefs));
@@ -127,8 +126,7 @@ IsUsableKey(int16 character, int32 code)
 }
 
 
-void
-MakePrefsSafe(NomPrefs* prefs)
+void MakePrefsSafe(NomPrefs* prefs)
 {
 	TerminateText(prefs->startFile, sizeof(prefs->startFile));
 	TerminateText(prefs->menuMusic, sizeof(prefs->menuMusic));

@@ -63,7 +63,7 @@ struct NomPrefs {
 	int16 reserved0;
 	int32 keyCodes[NOM_KEY_COUNT];	// raw key numbers for get_key_info
 	float spare;
-	int64 framePeriod;				// microseconds between frames
+	int64 framePeriod;	// microseconds between frames
 	int16 musicMode;
 	int16 playMode;
 	uint8 wakaWaka;
@@ -71,7 +71,7 @@ struct NomPrefs {
 	uint8 musicInGame;
 	uint8 reserved1;
 	int16 musicCycle;
-	int16 startLevel;				// linear play, 0-based within the file
+	int16 startLevel;  // linear play, 0-based within the file
 	char startFile[kPrefsNameLength];
 	char menuMusic[kPrefsNameLength];
 	char gameMusic[kPrefsNameLength];

@@ -7,15 +7,13 @@
 static std::atomic<fatal_reporter> sReporter{nullptr};
 
 
-void
-SetFatalReporter(fatal_reporter reporter)
+void SetFatalReporter(fatal_reporter reporter)
 {
 	sReporter = reporter;
 }
 
 
-void
-ReportFatal(const char* message)
+void ReportFatal(const char* message)
 {
 	fatal_reporter reporter = sReporter;
 	if (reporter != nullptr)
@@ -25,8 +23,7 @@ ReportFatal(const char* message)
 }
 
 
-void
-ReportFatalFormat(const char* format, ...)
+void ReportFatalFormat(const char* format, ...)
 {
 	char message[2048];
 	va_list args;

@@ -11,9 +11,9 @@ struct ScreenLayout {
 	int32 contentWidth;
 	int32 contentHeight;
 	int16 cellSize;
-	int16 step;				// pixels a sprite moves per step
-	int16 spriteMargin;		// width of a saved sprite background, in 32-bit words
-	BRect playfield;		// right and bottom lie one past the last pixel
+	int16 step;			 // pixels a sprite moves per step
+	int16 spriteMargin;	 // width of a saved sprite background, in 32-bit words
+	BRect playfield;	 // right and bottom lie one past the last pixel
 
 	// The big layout (800 x 600, 36-pixel cells) on screens wider than 800
 	// pixels, else the normal one (640 x 480, 28-pixel cells).

@@ -20,12 +20,11 @@ static const char* const kClassName = "BitmapGrabber";
 
 
 BitmapGrabber::BitmapGrabber(const char* name, bool relativeToAppFolder)
-	:
-	fHeader{},
-	fData(nullptr),
-	fSize(0),
-	fBounds(0, 0, -1, -1),
-	fBitmap(nullptr)
+	: fHeader{},
+	  fData(nullptr),
+	  fSize(0),
+	  fBounds(0, 0, -1, -1),
+	  fBitmap(nullptr)
 {
 	char path[2048];
 	if (relativeToAppFolder)
@@ -43,8 +42,7 @@ BitmapGrabber::~BitmapGrabber()
 }
 
 
-void
-BitmapGrabber::Load(const char* path)
+void BitmapGrabber::Load(const char* path)
 {
 	// Opened for writing too: the type correction needs it, and a file that
 	// cannot be written counts as missing.
@@ -62,7 +60,7 @@ BitmapGrabber::Load(const char* path)
 		return;
 	}
 	fSize = int32(length);
-	fData = new(std::nothrow) uint8[fSize];
+	fData = new (std::nothrow) uint8[fSize];
 	if (fData == nullptr) {
 		fSize = 0;
 		ReportFatalFormat("%s $ Cannot allocate buffer for file input.", kClassName);
@@ -91,8 +89,7 @@ BitmapGrabber::Load(const char* path)
 }
 
 
-int64
-BitmapGrabber::PixelBytesNeeded(BRect bounds)
+int64 BitmapGrabber::PixelBytesNeeded(BRect bounds)
 {
 	if (!bounds.IsValid())
 		return 0;
@@ -103,8 +100,7 @@ BitmapGrabber::PixelBytesNeeded(BRect bounds)
 }
 
 
-void
-BitmapGrabber::DropData()
+void BitmapGrabber::DropData()
 {
 	fSize = 0;
 	delete[] fData;
@@ -118,7 +114,7 @@ BitmapGrabber::MakeBitmap(bool freeData)
 	if (!HasData())
 		return nullptr;
 
-	fBitmap = new(std::nothrow) BBitmap(fBounds, B_CMAP8, false, false);
+	fBitmap = new (std::nothrow) BBitmap(fBounds, B_CMAP8, false, false);
 	if (fBitmap != nullptr && !fBitmap->IsValid()) {
 		// Bounds from the file that no bitmap can have.
 		delete fBitmap;
@@ -134,8 +130,7 @@ BitmapGrabber::MakeBitmap(bool freeData)
 }
 
 
-void
-BitmapGrabber::FreeData()
+void BitmapGrabber::FreeData()
 {
 	// A 16-byte file leaves an allocated block of no pixels: free it as well.
 	if (fData != nullptr)
@@ -143,8 +138,7 @@ BitmapGrabber::FreeData()
 }
 
 
-void
-BitmapGrabber::DeleteBitmap()
+void BitmapGrabber::DeleteBitmap()
 {
 	delete fBitmap;
 	fBitmap = nullptr;
@@ -157,7 +151,7 @@ BitmapGrabber::GrabFrames(int32 identifier, int32 count, int32 width,
 {
 	if (count <= 0 || width <= 0 || height <= 0)
 		return nullptr;
-	SpriteFrames* frames = new(std::nothrow) SpriteFrames(width, height, count,
+	SpriteFrames* frames = new (std::nothrow) SpriteFrames(width, height, count,
 		identifier);
 	if (frames == nullptr)
 		return nullptr;
@@ -166,9 +160,10 @@ BitmapGrabber::GrabFrames(int32 identifier, int32 count, int32 width,
 		return nullptr;
 	}
 
-	uint8* scratch = new(std::nothrow) uint8[size_t(width) * height];
+	uint8* scratch = new (std::nothrow) uint8[size_t(width) * height];
 	const uint8* pixels = fBitmap != nullptr
-		? static_cast<const uint8*>(fBitmap->Bits()) : nullptr;
+		? static_cast<const uint8*>(fBitmap->Bits())
+		: nullptr;
 	if (scratch == nullptr || pixels == nullptr) {
 		delete[] scratch;
 		delete frames;
@@ -201,8 +196,9 @@ BitmapGrabber::GrabFrames(int32 identifier, int32 count, int32 width,
 		}
 		AdvanceFrameCursor(x, y, width, height, bounds.right);
 
-		BBitmap* frame = new(std::nothrow) BBitmap(BRect(0, 0, width - 1,
-			height - 1), B_CMAP8);
+		BBitmap* frame = new (std::nothrow) BBitmap(BRect(0, 0, width - 1,
+														height - 1),
+			B_CMAP8);
 		if (frame == nullptr || !frame->IsValid()) {
 			delete frame;
 			delete[] scratch;

@@ -9,8 +9,7 @@
 const char* const kNomDataFileType = "application/x-Nomly_Deluxe-data";
 
 
-void
-CorrectDataFileType(BNode* file)
+void CorrectDataFileType(BNode* file)
 {
 	BNodeInfo info(file);
 	char type[B_MIME_TYPE_LENGTH];

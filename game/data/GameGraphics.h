@@ -20,8 +20,8 @@ enum {
 	FRAMES_POINTS = 128,
 	FRAMES_EYES = 2000,
 	FRAMES_NOM = 3000,
-	FRAMES_MAZE_TILES = 4000,	// cell code k is drawn with frame k - 1
-	FRAMES_DIGITS = 5000		// 0-9 the digits, 10 the blank
+	FRAMES_MAZE_TILES = 4000,  // cell code k is drawn with frame k - 1
+	FRAMES_DIGITS = 5000	   // 0-9 the digits, 10 the blank
 };
 
 const int32 kDigitGlyphsId = FRAMES_DIGITS;

@@ -10,12 +10,12 @@ NomBitmap* gBackgroundWorld = nullptr;
 static const char* const kClassName = "NomWindow";
 
 
-bool
-CreateBackgroundWorld(int32 contentWidth, int32 contentHeight)
+bool CreateBackgroundWorld(int32 contentWidth, int32 contentHeight)
 {
 	delete gBackgroundWorld;
-	gBackgroundWorld = new(std::nothrow) NomBitmap(BRect(0, 0, contentWidth - 1,
-		contentHeight - 1), B_CMAP8, false, false);
+	gBackgroundWorld = new (std::nothrow) NomBitmap(BRect(0, 0, contentWidth - 1,
+														contentHeight - 1),
+		B_CMAP8, false, false);
 	if (gBackgroundWorld == nullptr) {
 		ReportFatalFormat("%s $ Cannot allocate background world.", kClassName);
 		return false;

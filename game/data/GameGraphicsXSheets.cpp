@@ -12,8 +12,7 @@
 static const char* const kClassName = "NomWindow";
 
 
-bool
-LoadXSheets()
+bool LoadXSheets()
 {
 	char folder[2048];
 	snprintf(folder, sizeof(folder), "%sNom Anim/", AppFolder());

@@ -8,19 +8,19 @@ enum {
 	LEVEL_KIND_CUSTOM = 'Cust'
 };
 
-const int32 kMazeBytes = 300;			// 15 rows of 20 cell codes
+const int32 kMazeBytes = 300;  // 15 rows of 20 cell codes
 const int32 kLevelNameLength = 256;
 
 // One file of "Nom Levels" as read at start-up: its header fields in host
 // order and its mazes.
 struct LevelFile {
-	char name[kLevelNameLength];		// always terminated
+	char name[kLevelNameLength];  // always terminated
 	int32 headerWord;
 	int16 levelCount;
 	uint8 headerBlock[34];
 	uint32 kind;
 	int32 headerWord2;
-	uint8* mazes;						// levelCount x kMazeBytes
+	uint8* mazes;  // levelCount x kMazeBytes
 
 	~LevelFile() { delete[] mazes; }
 

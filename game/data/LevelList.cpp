@@ -13,15 +13,14 @@ static const size_t kLevelHeaderSize = 48;
 
 
 LevelList::LevelList()
-	:
-	fTotalLevels(0),
-	fFileCount(0),
-	fSlotCount(0),
-	fFiles(nullptr),
-	fPlayed(nullptr),
-	fPlayedCount(0),
-	fStartFile(0),
-	fStartLevel(0)
+	: fTotalLevels(0),
+	  fFileCount(0),
+	  fSlotCount(0),
+	  fFiles(nullptr),
+	  fPlayed(nullptr),
+	  fPlayedCount(0),
+	  fStartFile(0),
+	  fStartLevel(0)
 {
 }
 
@@ -32,8 +31,7 @@ LevelList::~LevelList()
 }
 
 
-void
-LevelList::Clear()
+void LevelList::Clear()
 {
 	for (int32 i = 0; i < fFileCount; i++)
 		delete fFiles[i];
@@ -50,13 +48,12 @@ LevelList::Clear()
 }
 
 
-bool
-LevelList::Reset(int32 slotCount)
+bool LevelList::Reset(int32 slotCount)
 {
 	Clear();
 	if (slotCount < 0)
 		return false;
-	fFiles = new(std::nothrow) LevelFile*[slotCount > 0 ? slotCount : 1]();
+	fFiles = new (std::nothrow) LevelFile*[slotCount > 0 ? slotCount : 1]();
 	if (fFiles == nullptr)
 		return false;
 	fSlotCount = slotCount;
@@ -70,7 +67,7 @@ LevelList::ReadFile(BDataIO& file, const char* name, int32 replacing) const
 	uint8 header[kLevelHeaderSize];
 	if (file.ReadExactly(header, sizeof(header)) != B_OK)
 		return nullptr;
-	LevelFile* level = new(std::nothrow) LevelFile{};
+	LevelFile* level = new (std::nothrow) LevelFile{};
 	if (level == nullptr)
 		return nullptr;
 	// Names longer than the field are cut, never left unterminated.
@@ -94,7 +91,7 @@ LevelList::ReadFile(BDataIO& file, const char* name, int32 replacing) const
 	}
 
 	const size_t mazeBytes = size_t(count) * kMazeBytes;
-	level->mazes = new(std::nothrow) uint8[mazeBytes + 1];
+	level->mazes = new (std::nothrow) uint8[mazeBytes + 1];
 	if (level->mazes == nullptr || file.ReadExactly(level->mazes, mazeBytes) != B_OK) {
 		delete level;
 		return nullptr;
@@ -103,8 +100,7 @@ LevelList::ReadFile(BDataIO& file, const char* name, int32 replacing) const
 }
 
 
-bool
-LevelList::ReadLevelFile(BDataIO& file, const char* name)
+bool LevelList::ReadLevelFile(BDataIO& file, const char* name)
 {
 	if (fFileCount >= fSlotCount)
 		return false;
@@ -117,11 +113,10 @@ LevelList::ReadLevelFile(BDataIO& file, const char* name)
 }
 
 
-bool
-LevelList::GrowSlots()
+bool LevelList::GrowSlots()
 {
 	const int32 slotCount = fSlotCount * 2 + 1;
-	LevelFile** files = new(std::nothrow) LevelFile*[slotCount]();
+	LevelFile** files = new (std::nothrow) LevelFile*[slotCount]();
 	if (files == nullptr)
 		return false;
 	for (int32 i = 0; i < fFileCount; i++)
@@ -133,8 +128,7 @@ LevelList::GrowSlots()
 }
 
 
-bool
-LevelList::PutLevelFile(BDataIO& file, const char* name)
+bool LevelList::PutLevelFile(BDataIO& file, const char* name)
 {
 	const int16 index = FindLevelFile(name);
 	if (index < 0 && fFileCount >= fSlotCount && !GrowSlots())
@@ -142,7 +136,7 @@ LevelList::PutLevelFile(BDataIO& file, const char* name)
 	LevelFile* level = ReadFile(file, name, index);
 	if (level == nullptr)
 		return false;
-	uint8* played = new(std::nothrow) uint8[fTotalLevels + level->levelCount + 1]();
+	uint8* played = new (std::nothrow) uint8[fTotalLevels + level->levelCount + 1]();
 	if (played == nullptr) {
 		delete level;
 		return false;
@@ -164,8 +158,7 @@ LevelList::PutLevelFile(BDataIO& file, const char* name)
 }
 
 
-int16
-LevelList::FindLevelFile(const char* name) const
+int16 LevelList::FindLevelFile(const char* name) const
 {
 	for (int16 i = 0; i < fFileCount; i++) {
 		if (strcmp(fFiles[i]->name, name) == 0)
@@ -184,8 +177,7 @@ LevelList::FileAt(int32 index) const
 }
 
 
-int16
-LevelList::LevelCount(int32 file) const
+int16 LevelList::LevelCount(int32 file) const
 {
 	const LevelFile* levelFile = FileAt(file);
 	return levelFile != nullptr ? levelFile->levelCount : 0;
@@ -200,18 +192,16 @@ LevelList::Maze(int32 file, int32 level) const
 }
 
 
-bool
-LevelList::SetupPlayedLevels()
+bool LevelList::SetupPlayedLevels()
 {
 	delete[] fPlayed;
-	fPlayed = new(std::nothrow) uint8[fTotalLevels > 0 ? fTotalLevels : 1]();
+	fPlayed = new (std::nothrow) uint8[fTotalLevels > 0 ? fTotalLevels : 1]();
 	fPlayedCount = fPlayed != nullptr ? fTotalLevels : 0;
 	return fPlayed != nullptr;
 }
 
 
-int32
-LevelList::LevelIndex(int16 file, int16 level) const
+int32 LevelList::LevelIndex(int16 file, int16 level) const
 {
 	if (file < 0 || file >= fFileCount || level < 0
 		|| level >= fFiles[file]->levelCount)
@@ -223,8 +213,7 @@ LevelList::LevelIndex(int16 file, int16 level) const
 }
 
 
-void
-LevelList::MarkLevelPlayed(int16 file, int16 level)
+void LevelList::MarkLevelPlayed(int16 file, int16 level)
 {
 	const int32 index = LevelIndex(file, level);
 	if (index >= 0)
@@ -232,32 +221,28 @@ LevelList::MarkLevelPlayed(int16 file, int16 level)
 }
 
 
-bool
-LevelList::IsLevelPlayed(int16 file, int16 level) const
+bool LevelList::IsLevelPlayed(int16 file, int16 level) const
 {
 	const int32 index = LevelIndex(file, level);
 	return index >= 0 && fPlayed[index] != 0;
 }
 
 
-void
-LevelList::ClearPlayedLevels()
+void LevelList::ClearPlayedLevels()
 {
 	if (fPlayed != nullptr)
 		memset(fPlayed, 0, fPlayedCount);
 }
 
 
-void
-LevelList::SetStartingLevel(int16 file, int16 level)
+void LevelList::SetStartingLevel(int16 file, int16 level)
 {
 	fStartFile = file;
 	fStartLevel = level;
 }
 
 
-bool
-LevelList::RestoreStartingLevel(const char* fileName, int16 level)
+bool LevelList::RestoreStartingLevel(const char* fileName, int16 level)
 {
 	const int16 file = FindLevelFile(fileName);
 	// The settings file is outside input: a negative level is as absent as

@@ -28,8 +28,7 @@ TransparentBytes(uint64 word)
 
 NomBitmap::NomBitmap(BRect bounds, color_space space, bool acceptsViews,
 	bool needsContiguous)
-	:
-	BBitmap(bounds, space, acceptsViews, needsContiguous)
+	: BBitmap(bounds, space, acceptsViews, needsContiguous)
 {
 }
 
@@ -39,8 +38,7 @@ NomBitmap::~NomBitmap()
 }
 
 
-void
-NomBitmap::SaveBlock(int16 x, int16 y, int16 wordsPerRow, int16 rows,
+void NomBitmap::SaveBlock(int16 x, int16 y, int16 wordsPerRow, int16 rows,
 	uint32* buffer) const
 {
 	const int32 bytesPerRow = BytesPerRow();
@@ -56,8 +54,7 @@ NomBitmap::SaveBlock(int16 x, int16 y, int16 wordsPerRow, int16 rows,
 }
 
 
-void
-NomBitmap::RestoreBlock(int16 x, int16 y, int16 wordsPerRow, int16 rows,
+void NomBitmap::RestoreBlock(int16 x, int16 y, int16 wordsPerRow, int16 rows,
 	const uint32* buffer)
 {
 	const int32 bytesPerRow = BytesPerRow();
@@ -72,8 +69,7 @@ NomBitmap::RestoreBlock(int16 x, int16 y, int16 wordsPerRow, int16 rows,
 }
 
 
-void
-NomBitmap::BlitMasked(const BBitmap* source, BRect rect, BPoint point)
+void NomBitmap::BlitMasked(const BBitmap* source, BRect rect, BPoint point)
 {
 	const int32 x = int32(point.x);
 	const int32 y = int32(point.y);
@@ -104,8 +100,7 @@ NomBitmap::BlitMasked(const BBitmap* source, BRect rect, BPoint point)
 }
 
 
-void
-NomBitmap::BlitOpaque(const BBitmap* source, BRect rect, BPoint point)
+void NomBitmap::BlitOpaque(const BBitmap* source, BRect rect, BPoint point)
 {
 	const int32 x = int32(point.x);
 	const int32 y = int32(point.y);
@@ -124,8 +119,7 @@ NomBitmap::BlitOpaque(const BBitmap* source, BRect rect, BPoint point)
 }
 
 
-void
-NomBitmap::ClearRect(int16 x, int16 y, int16 width, int16 rows)
+void NomBitmap::ClearRect(int16 x, int16 y, int16 width, int16 rows)
 {
 	const int32 bytesPerRow = BytesPerRow();
 	uint8* to = static_cast<uint8*>(Bits()) + int32(y) * bytesPerRow + x;
@@ -136,15 +130,13 @@ NomBitmap::ClearRect(int16 x, int16 y, int16 width, int16 rows)
 }
 
 
-void
-NomBitmap::ClearSquare(int16 x, int16 y, int16 side)
+void NomBitmap::ClearSquare(int16 x, int16 y, int16 side)
 {
 	ClearRect(x, y, side, side);
 }
 
 
-BRect
-NomBitmap::BlitCentered(const BBitmap* source, BRect area)
+BRect NomBitmap::BlitCentered(const BBitmap* source, BRect area)
 {
 	const BRect sourceBounds = source->Bounds();
 	const int16 width = int16(sourceBounds.right + 1);
@@ -157,12 +149,12 @@ NomBitmap::BlitCentered(const BBitmap* source, BRect area)
 	// A banner from the file may be larger than the area: draw only the part
 	// inside both the area and this bitmap.
 	const BRect bounds = Bounds();
-	const int32 left = std::max<int32>({ x, int32(area.left), 0 });
-	const int32 top = std::max<int32>({ y, int32(area.top), 0 });
-	const int32 right = std::min<int32>({ x + width, int32(area.right) + 1,
-		int32(bounds.right) + 1 });
-	const int32 bottom = std::min<int32>({ y + rows, int32(area.bottom) + 1,
-		int32(bounds.bottom) + 1 });
+	const int32 left = std::max<int32>({x, int32(area.left), 0});
+	const int32 top = std::max<int32>({y, int32(area.top), 0});
+	const int32 right = std::min<int32>({x + width, int32(area.right) + 1,
+		int32(bounds.right) + 1});
+	const int32 bottom = std::min<int32>({y + rows, int32(area.bottom) + 1,
+		int32(bounds.bottom) + 1});
 	if (left >= right || top >= bottom || width <= 0)
 		return BRect(left, top, left - 1, top - 1);
 
@@ -184,8 +176,7 @@ NomBitmap::BlitCentered(const BBitmap* source, BRect area)
 }
 
 
-void
-NomBitmap::DrawDigits(BRect rect, const char* text)
+void NomBitmap::DrawDigits(BRect rect, const char* text)
 {
 	const SpriteFrames* glyphs = FindFrameSet(kDigitGlyphsId);
 	const BRect glyphRect(0, 0, 11, 18);
@@ -214,7 +205,7 @@ NomBitmap::LoadTitle(const char* name)
 
 	// The grabber stays alive as the owner of the banner for the whole run.
 	static std::vector<BitmapGrabber*>* sTitleOwners = new std::vector<BitmapGrabber*>;
-	BitmapGrabber* grabber = new(std::nothrow) BitmapGrabber(path, false);
+	BitmapGrabber* grabber = new (std::nothrow) BitmapGrabber(path, false);
 	if (grabber == nullptr) {
 		ReportFatalFormat("%s $ Cannot access title file '%s'.", "NomBitmap", path);
 		return nullptr;

@@ -11,8 +11,7 @@ static const size_t kHeaderSize = 28;
 static const size_t kStepSize = 4;
 
 
-bool
-ReadXSheet(BDataIO& file, int32 index)
+bool ReadXSheet(BDataIO& file, int32 index)
 {
 	if (index < 0 || index >= kXSheetCount)
 		return false;
@@ -20,7 +19,7 @@ ReadXSheet(BDataIO& file, int32 index)
 	uint8 header[kHeaderSize];
 	if (file.ReadExactly(header, sizeof(header)) != B_OK)
 		return false;
-	XSheet* sheet = new(std::nothrow) XSheet{};
+	XSheet* sheet = new (std::nothrow) XSheet{};
 	if (sheet == nullptr)
 		return false;
 
@@ -42,8 +41,8 @@ ReadXSheet(BDataIO& file, int32 index)
 	}
 
 	const size_t stepBytes = size_t(sheet->stepCount) * kStepSize;
-	uint8* steps = new(std::nothrow) uint8[stepBytes + 1];
-	sheet->steps = new(std::nothrow) XSheetStep[sheet->stepCount + 1];
+	uint8* steps = new (std::nothrow) uint8[stepBytes + 1];
+	sheet->steps = new (std::nothrow) XSheetStep[sheet->stepCount + 1];
 	if (steps == nullptr || sheet->steps == nullptr
 		|| file.ReadExactly(steps, stepBytes) != B_OK) {
 		delete[] steps;

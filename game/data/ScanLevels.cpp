@@ -38,8 +38,10 @@ bool ReadShippedFiles(BDirectory& directory, int32* readCount)
 		if (gLevelList.ReadLevelFile(file, name))
 			(*readCount)++;
 		else
-			fprintf(stderr, "%s $ Level file '%s' is empty, cut short or of an unknown "
-				"kind: it is left out.\n", kClassName, name);
+			fprintf(stderr,
+				"%s $ Level file '%s' is empty, cut short or of an unknown "
+				"kind: it is left out.\n",
+				kClassName, name);
 	}
 	return true;
 }
@@ -58,24 +60,27 @@ void ReadPlayerFiles(BDirectory& directory, const char* folder, int32* readCount
 			continue;
 		const int16 twin = gLevelList.FindLevelFile(name);
 		if (twin >= 0 && twin < shippedCount) {
-			fprintf(stderr, "%s $ Level file '%s' in '%s' has the name of one of the "
-				"game's own: it is left out.\n", kClassName, name, folder);
+			fprintf(stderr,
+				"%s $ Level file '%s' in '%s' has the name of one of the "
+				"game's own: it is left out.\n",
+				kClassName, name, folder);
 			continue;
 		}
 		BFile file(&entry, B_READ_ONLY);
 		if (file.InitCheck() == B_OK && gLevelList.ReadLevelFile(file, name))
 			(*readCount)++;
 		else
-			fprintf(stderr, "%s $ Level file '%s' in '%s' cannot be read, is empty, cut "
-				"short or of an unknown kind: it is left out.\n", kClassName, name, folder);
+			fprintf(stderr,
+				"%s $ Level file '%s' in '%s' cannot be read, is empty, cut "
+				"short or of an unknown kind: it is left out.\n",
+				kClassName, name, folder);
 	}
 }
 
-}	// namespace
+}  // namespace
 
 
-bool
-ScanLevels()
+bool ScanLevels()
 {
 	char folder[2048];
 	snprintf(folder, sizeof(folder), "%sNom Levels", AppFolder());
@@ -116,8 +121,10 @@ ScanLevels()
 	BAutolock lock(PrefsLock());
 	if (gPrefs != nullptr
 		&& !gLevelList.RestoreStartingLevel(gPrefs->startFile, gPrefs->startLevel)) {
-		fprintf(stderr, "%s $ Level %d of '%s' is not available: linear play starts "
-			"from level 1 of '%s'.\n", kClassName, gPrefs->startLevel + 1,
+		fprintf(stderr,
+			"%s $ Level %d of '%s' is not available: linear play starts "
+			"from level 1 of '%s'.\n",
+			kClassName, gPrefs->startLevel + 1,
 			gPrefs->startFile, gLevelList.FileAt(0)->name);
 	}
 	return true;

@@ -5,14 +5,13 @@
 #include <new>
 
 SpriteFrames::SpriteFrames(int32 width, int32 height, int32 count, int32 identifier)
-	:
-	fFrames(nullptr),
-	fWidth(width),
-	fHeight(height),
-	fCount(count > 0 ? count : 0),
-	fIdentifier(identifier)
+	: fFrames(nullptr),
+	  fWidth(width),
+	  fHeight(height),
+	  fCount(count > 0 ? count : 0),
+	  fIdentifier(identifier)
 {
-	fFrames = new(std::nothrow) BBitmap*[fCount > 0 ? fCount : 1]();
+	fFrames = new (std::nothrow) BBitmap*[fCount > 0 ? fCount : 1]();
 }
 
 
@@ -43,8 +42,7 @@ SpriteFrames::FrameBits(int32 index) const
 }
 
 
-void
-SpriteFrames::SetFrame(int32 index, BBitmap* frame)
+void SpriteFrames::SetFrame(int32 index, BBitmap* frame)
 {
 	if (fFrames == nullptr || index < 0 || index >= fCount)
 		return;

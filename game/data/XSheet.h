@@ -25,14 +25,14 @@ struct XSheetStep {
 // shows, step by step, and how many steps a second.
 struct XSheet {
 	uint32 mainKind;
-	uint32 imposeKind;		// 0 when nothing is drawn over the main frame
-	int32 mainId;			// frame set of 'frub' and 'ghsb' sheets
+	uint32 imposeKind;	// 0 when nothing is drawn over the main frame
+	int32 mainId;		// frame set of 'frub' and 'ghsb' sheets
 	int16 unused1;
 	int32 imposeId;
 	int16 unused2;
 	int16 unused3;
 	int16 unused4;
-	int16 rate;				// steps per second, always positive
+	int16 rate;	 // steps per second, always positive
 	int16 stepCount;
 	XSheetStep* steps;
 

@@ -21,7 +21,7 @@ BButton* MakeButton(BRect frame, const char* label, uint32 what)
 	return button;
 }
 
-}	// namespace
+}  // namespace
 
 BView* AddDialogBackground(BWindow* window, const char* name)
 {

@@ -8,7 +8,7 @@
 // has closed, and it may be gone before that message is read, so the owner
 // only ever touches it through its messenger's lock. Dialogs never lock
 // their owner, so the owner may lock them.
-template<class Dialog>
+template <class Dialog>
 class DialogSlot {
 public:
 	void Set(Dialog* dialog)
@@ -25,7 +25,7 @@ public:
 
 	// Runs f with the dialog locked; false when it is gone (the slot is then
 	// cleared) or busy for longer than a moment.
-	template<class F>
+	template <class F>
 	bool WithLocked(F f)
 	{
 		if (fDialog == nullptr)

@@ -20,8 +20,7 @@ const KeyNameEntry kKeyNames[] = {
 	{0x20, "Space"}, {0x0a, "Return"}, {0x1c, "Left Arrow"}, {0x1d, "Right Arrow"},
 	{0x1f, "Down Arrow"}, {0x1e, "Up Arrow"}, {0x08, "Backspace"}, {0x09, "TAB"},
 	{0x1b, "Escape"}, {0x05, "Insert"}, {0x7f, "Delete"}, {0x01, "Home"}, {0x04, "End"},
-	{0x0b, "Page Up"}, {0x0c, "Page Down"}
-};
+	{0x0b, "Page Up"}, {0x0c, "Page Down"}};
 
 const char* const kKeyLabels[NOM_KEY_COUNT] = {"Left", "Right", "Down", "Up", "Pause"};
 
@@ -29,7 +28,7 @@ const rgb_color kFocusColor = {0, 0, 255, 255};
 const rgb_color kBackgroundGrey = {222, 222, 222, 255};
 const rgb_color kBlack = {0, 0, 0, 255};
 
-}	// namespace
+}  // namespace
 
 const char* GameKeyName(uint16 keyChar, char* buffer)
 {
@@ -45,11 +44,10 @@ const char* GameKeyName(uint16 keyChar, char* buffer)
 
 GameKeyControl::GameKeyControl(BRect frame, const char* keyLabel, uint16 keyChar,
 	NomPrefs* working)
-	:
-	BControl(frame, keyLabel, keyLabel, nullptr, B_FOLLOW_LEFT | B_FOLLOW_TOP,
+	: BControl(frame, keyLabel, keyLabel, nullptr, B_FOLLOW_LEFT | B_FOLLOW_TOP,
 		B_WILL_DRAW | B_NAVIGABLE),
-	fWorking(working),
-	fDescent(0)
+	  fWorking(working),
+	  fDescent(0)
 {
 	fKeyName[0] = '\0';
 	SetValue(keyChar);

@@ -10,13 +10,12 @@ namespace {
 
 const float kMaxRate = 100;
 
-}	// namespace
+}  // namespace
 
 GameSpeedBar::GameSpeedBar(BRect frame, NomPrefs* working)
-	:
-	BStatusBar(frame, "Speed", "Frame Rate", " frames/second"),
-	fWorking(working),
-	fTracking(false)
+	: BStatusBar(frame, "Speed", "Frame Rate", " frames/second"),
+	  fWorking(working),
+	  fTracking(false)
 {
 	SetMaxValue(kMaxRate);
 }

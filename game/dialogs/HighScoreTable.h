@@ -29,7 +29,7 @@ public:
 	int16 RowOf(uint32 identity) const;
 
 private:
-	uint32 fRows[kHighScoreCount] = {};	// 0: an entry from before this run
+	uint32 fRows[kHighScoreCount] = {};	 // 0: an entry from before this run
 	uint32 fLast = 0;
 };
 

@@ -33,19 +33,18 @@ StringControl* MakePageButton(const char* label, uint32 what, const BFont& font)
 	return control;
 }
 
-}	// namespace
+}  // namespace
 
 NomAboutWindow::NomAboutWindow(BPoint topLeft, int16 firstPage, int16 pageCount,
 	const char* resourceFile, BMessenger owner)
-	:
-	BWindow(DialogFrame(topLeft, 500, 425), "About Nomly Deluxe", B_TITLED_WINDOW,
+	: BWindow(DialogFrame(topLeft, 500, 425), "About Nomly Deluxe", B_TITLED_WINDOW,
 		B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-	fPage(firstPage),
-	fPageCount(pageCount),
-	fResourceFile(resourceFile),
-	fOwner(owner),
-	fTitle(nullptr),
-	fText(nullptr)
+	  fPage(firstPage),
+	  fPageCount(pageCount),
+	  fResourceFile(resourceFile),
+	  fOwner(owner),
+	  fTitle(nullptr),
+	  fText(nullptr)
 {
 	BRect bounds = Bounds();
 	BView* main = new BView(bounds, "About_MainView", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);

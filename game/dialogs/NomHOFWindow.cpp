@@ -22,7 +22,7 @@ struct Column {
 	const char* headerText;
 	const char* rowName;
 	float x;
-	float width;	// 0: to the window's right edge - 16
+	float width;  // 0: to the window's right edge - 16
 	alignment align;
 };
 
@@ -31,8 +31,7 @@ const Column kColumns[] = {
 	{"HScore", "Score", "Score", 220, 80, B_ALIGN_RIGHT},
 	{"HLevels", "Lvls", "Levels", 304, 30, B_ALIGN_LEFT},
 	{"HMode", "Mode", "PlayMode", 338, 60, B_ALIGN_RIGHT},
-	{"HDate", "Time & Date", "Date", 402, 0, B_ALIGN_RIGHT}
-};
+	{"HDate", "Time & Date", "Date", 402, 0, B_ALIGN_RIGHT}};
 
 float LineHeight(const BFont& font)
 {
@@ -45,7 +44,7 @@ BStringView* AddText(BView* parent, const Column& column, const char* name, cons
 	float top, float height, const BFont& font, rgb_color color)
 {
 	float right = column.width > 0 ? column.x + column.width - 1
-		: parent->Bounds().right - 16;
+								   : parent->Bounds().right - 16;
 	BStringView* view = new BStringView(BRect(column.x, top, right, top + height - 1), name,
 		text);
 	view->SetFont(&font);
@@ -57,16 +56,15 @@ BStringView* AddText(BView* parent, const Column& column, const char* name, cons
 	return view;
 }
 
-}	// namespace
+}  // namespace
 
 NomHOFWindow::NomHOFWindow(BPoint topLeft, int16 markedRow, BMessenger owner)
-	:
-	BWindow(DialogFrame(topLeft, 550, 320), "Nomly Deluxe Hall Of Fame", B_TITLED_WINDOW,
+	: BWindow(DialogFrame(topLeft, 550, 320), "Nomly Deluxe Hall Of Fame", B_TITLED_WINDOW,
 		B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-	fMarkedRow(markedRow),
-	fSelectedRow(-1),
-	fOwner(owner),
-	fCells{}
+	  fMarkedRow(markedRow),
+	  fSelectedRow(-1),
+	  fOwner(owner),
+	  fCells{}
 {
 	BView* main = new BView(Bounds(), "HOF_MainView", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
 	main->SetViewColor(kDialogBlack);
@@ -119,8 +117,7 @@ void NomHOFWindow::Refresh()
 		char date[256];
 		time_t when = entry.when;
 		struct tm local;
-		if (localtime_r(&when, &local) == nullptr || strftime(date, sizeof(date), "%X %x",
-				&local) == 0)
+		if (localtime_r(&when, &local) == nullptr || strftime(date, sizeof(date), "%X %x", &local) == 0)
 			date[0] = '\0';
 		const char* texts[kColumnCount] = {name, score, levels,
 			entry.playMode == PLAY_MODE_LINEAR ? "Linear" : "Random", date};
@@ -186,7 +183,7 @@ bool NomHOFWindow::KeyDown(BMessage* message)
 			return true;
 		case B_DOWN_ARROW:
 			SelectRow(int16(fSelectedRow < kHighScoreCount - 1 ? fSelectedRow + 1
-				: kHighScoreCount - 1));
+															   : kHighScoreCount - 1));
 			return true;
 	}
 	return false;

@@ -28,7 +28,9 @@ public:
 	int16 MarkedRow() const { return fMarkedRow; }
 
 private:
-	enum { kColumnCount = 5 };
+	enum {
+		kColumnCount = 5
+	};
 
 	// The row whose line holds the point, in window coordinates, or -1.
 	int16 RowAt(BPoint where) const;

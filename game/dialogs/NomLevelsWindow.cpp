@@ -29,18 +29,17 @@ void UseDialogFont(BView* view)
 	view->SetFontSize(10);
 }
 
-}	// namespace
+}  // namespace
 
 NomLevelsWindow::NomLevelsWindow(BPoint topLeft, const LevelList* levels, BMessenger owner)
-	:
-	BWindow(DialogFrame(topLeft, 300, 180), "Select Starting Level", B_TITLED_WINDOW,
+	: BWindow(DialogFrame(topLeft, 300, 180), "Select Starting Level", B_TITLED_WINDOW,
 		B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-	fLevels(levels),
-	fOwner(owner),
-	fApply(true),
-	fChosenLevel(0),
-	fFilesMenu(nullptr),
-	fNumbersMenu(nullptr)
+	  fLevels(levels),
+	  fOwner(owner),
+	  fApply(true),
+	  fChosenLevel(0),
+	  fFilesMenu(nullptr),
+	  fNumbersMenu(nullptr)
 {
 	{
 		BAutolock lock(PrefsLock());
@@ -90,7 +89,8 @@ NomLevelsWindow::NomLevelsWindow(BPoint topLeft, const LevelList* levels, BMesse
 	fNumbersMenu = new BPopUpMenu("Levels Numbers", true, true);
 	FillNumbers(file);
 	BMenuField* numbersField = new BMenuField(BRect(8, 16 + kLineHeight + 4, width,
-		16 + 2 * kLineHeight + 4), "Level Number", "Level Number", fNumbersMenu);
+												  16 + 2 * kLineHeight + 4),
+		"Level Number", "Level Number", fNumbersMenu);
 	UseDialogFont(numbersField);
 	numbersField->SetDivider(numbersField->StringWidth("Level Number") + 16);
 	box->AddChild(numbersField);

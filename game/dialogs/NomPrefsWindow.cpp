@@ -30,16 +30,15 @@ const float kKeyLabelWidth = 50;
 
 const char* const kKeyLabels[NOM_KEY_COUNT] = {"Left", "Right", "Down", "Up", "Pause"};
 
-}	// namespace
+}  // namespace
 
 NomPrefsWindow::NomPrefsWindow(BPoint topLeft, const MusicChoices& music, BMessenger owner)
-	:
-	BWindow(DialogFrame(topLeft, 400, 400), "Nomly Deluxe Preferences", B_TITLED_WINDOW,
+	: BWindow(DialogFrame(topLeft, 400, 400), "Nomly Deluxe Preferences", B_TITLED_WINDOW,
 		B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-	fMusic(music),
-	fOwner(owner),
-	fApply(true),
-	fMusicFields{}
+	  fMusic(music),
+	  fOwner(owner),
+	  fApply(true),
+	  fMusicFields{}
 {
 	{
 		BAutolock lock(PrefsLock());
@@ -54,8 +53,7 @@ NomPrefsWindow::NomPrefsWindow(BPoint topLeft, const MusicChoices& music, BMesse
 	BuildKeys(main, BRect(kMargin, kMargin, bounds.right - kMargin, keysBottom));
 	float speedTop = keysBottom + kGap;
 	BuildSpeed(main, BRect(kMargin, speedTop, bounds.right - kMargin, speedTop + 63));
-	BuildMusic(main, BRect(kMargin, speedTop + 64 + kGap, bounds.right - kMargin,
-		okay.top - kMargin));
+	BuildMusic(main, BRect(kMargin, speedTop + 64 + kGap, bounds.right - kMargin, okay.top - kMargin));
 }
 
 void NomPrefsWindow::BuildKeys(BView* parent, BRect frame)
@@ -95,7 +93,8 @@ void NomPrefsWindow::BuildSpeed(BView* parent, BRect frame)
 	parent->AddChild(box);
 
 	GameSpeedBar* bar = new GameSpeedBar(BRect(8, kBoxLabelHeight, frame.Width() - 8,
-		frame.Height() - 8), &fWorking);
+											 frame.Height() - 8),
+		&fWorking);
 	bar->SetFont(&RomanFont);
 	bar->SetFontSize(10);
 	box->AddChild(bar);
@@ -117,8 +116,7 @@ void NomPrefsWindow::BuildMusic(BView* parent, BRect frame)
 	const Mode modes[] = {
 		{"None", MSG_MUSIC_MODE_NONE, MUSIC_MODE_NONE},
 		{"Random", MSG_MUSIC_MODE_RANDOM, MUSIC_MODE_RANDOM},
-		{"Selected", MSG_MUSIC_MODE_SELECTED, MUSIC_MODE_SELECTED}
-	};
+		{"Selected", MSG_MUSIC_MODE_SELECTED, MUSIC_MODE_SELECTED}};
 	float top = kBoxLabelHeight;
 	for (const Mode& mode : modes) {
 		BRadioButton* radio = new BRadioButton(BRect(8, top, 120, top + kRadioHeight - 1),
@@ -139,13 +137,11 @@ void NomPrefsWindow::BuildMusic(BView* parent, BRect frame)
 	const Field fields[] = {
 		{"Music In Menus", MSG_MENUS_MUSIC, fWorking.menuMusic},
 		{"Music In Game", MSG_GAME_MUSIC, fWorking.gameMusic},
-		{"Music In Scores", MSG_SCORES_MUSIC, fWorking.scoresMusic}
-	};
+		{"Music In Scores", MSG_SCORES_MUSIC, fWorking.scoresMusic}};
 	top += 4;
 	for (int32 i = 0; i < 3; i++) {
 		BPopUpMenu* menu = nullptr;
-		fMusicFields[i] = AddMusicField(box, BRect(8, top, frame.Width() - 8,
-			top + kLineHeight), fields[i].label, fields[i].what, fields[i].current, &menu);
+		fMusicFields[i] = AddMusicField(box, BRect(8, top, frame.Width() - 8, top + kLineHeight), fields[i].label, fields[i].what, fields[i].current, &menu);
 		top += kLineHeight + 2;
 	}
 	SetMusicMode(fWorking.musicMode);

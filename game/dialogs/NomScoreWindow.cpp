@@ -26,15 +26,14 @@ float LineHeight(const BFont& font)
 	return height.ascent + height.descent + height.leading;
 }
 
-}	// namespace
+}  // namespace
 
 NomScoreWindow::NomScoreWindow(BPoint topLeft, uint32 entry, BMessenger owner)
-	:
-	BWindow(DialogFrame(topLeft, 350, 130), "Enter Your Name", B_MODAL_WINDOW,
+	: BWindow(DialogFrame(topLeft, 350, 130), "Enter Your Name", B_MODAL_WINDOW,
 		B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-	fEntry(entry),
-	fOwner(owner),
-	fNameField(nullptr)
+	  fEntry(entry),
+	  fOwner(owner),
+	  fNameField(nullptr)
 {
 	BRect bounds = Bounds();
 	BView* main = new BView(bounds, "Score_MainView", B_FOLLOW_ALL_SIDES, B_WILL_DRAW);
@@ -46,7 +45,8 @@ NomScoreWindow::NomScoreWindow(BPoint topLeft, uint32 entry, BMessenger owner)
 	bold.SetSize(18);
 	float textHeight = LineHeight(bold);
 	BStringView* text = new BStringView(BRect(16, 16, 16 + bold.StringWidth(kCongratulations),
-		16 + textHeight - 1), "Congratulations", kCongratulations);
+											16 + textHeight - 1),
+		"Congratulations", kCongratulations);
 	text->SetFont(&bold);
 	main->AddChild(text);
 
@@ -63,7 +63,8 @@ NomScoreWindow::NomScoreWindow(BPoint topLeft, uint32 entry, BMessenger owner)
 		}
 	}
 	fNameField = new BTextControl(BRect(16, fieldTop, bounds.right - 16,
-		fieldTop + 2 * LineHeight(roman)), "Name", "Player Name:", name, nullptr);
+									  fieldTop + 2 * LineHeight(roman)),
+		"Name", "Player Name:", name, nullptr);
 	fNameField->SetFont(&roman);
 	fNameField->SetDivider(roman.StringWidth("Player Name:") + 16);
 	main->AddChild(fNameField);

@@ -12,14 +12,13 @@ constexpr rgb_color kDefaultHighlight = {0, 100, 255, 255};
 StringControl::StringControl(BRect frame, const char* name, const char* label,
 	BMessage* message, const rgb_color* highlightColor, const rgb_color* normalColor,
 	const BFont* font, uint32 resizingMode, uint32 flags)
-	:
-	BControl(frame, name, label, message, resizingMode, flags),
-	fFont(font != nullptr ? *font : *be_plain_font),
-	fNormalColor(normalColor != nullptr ? *normalColor : kDefaultNormal),
-	fHighlightColor(highlightColor != nullptr ? *highlightColor : kDefaultHighlight),
-	fEnabled(true),
-	fPointerInside(false),
-	fFocused(false)
+	: BControl(frame, name, label, message, resizingMode, flags),
+	  fFont(font != nullptr ? *font : *be_plain_font),
+	  fNormalColor(normalColor != nullptr ? *normalColor : kDefaultNormal),
+	  fHighlightColor(highlightColor != nullptr ? *highlightColor : kDefaultHighlight),
+	  fEnabled(true),
+	  fPointerInside(false),
+	  fFocused(false)
 {
 	font_height heights;
 	fFont.GetHeight(&heights);

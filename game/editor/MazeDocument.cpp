@@ -45,13 +45,12 @@ void NumberLines(maze::LevelSource* source)
 	}
 }
 
-} // namespace
+}  // namespace
 
-MazeDocument::MazeDocument() :
-	fCurrent(0),
-	fCells{},
-	fInStroke(false),
-	fChanged(false)
+MazeDocument::MazeDocument() : fCurrent(0),
+							   fCells{},
+							   fInStroke(false),
+							   fChanged(false)
 {
 	New();
 }

@@ -55,7 +55,7 @@ public:
 	bool IsChanged() const { return fChanged; }
 	void MarkSaved() { fChanged = false; }
 
-	static constexpr int32_t kUndoDepth = 100; // strokes kept
+	static constexpr int32_t kUndoDepth = 100;	// strokes kept
 
 private:
 	struct CellChange {

@@ -90,24 +90,23 @@ BMessage LevelFileMessage(uint32 what, const std::string& name,
 	return message;
 }
 
-} // namespace
+}  // namespace
 
-MazeEditorWindow::MazeEditorWindow(BPoint topLeft, BMessenger owner) :
-	BWindow(DialogFrame(topLeft,
-				2 * kMargin + maze::kMazeColumns * MazeGridView::kCellSide + kPaletteWidth
-					+ kMargin,
-				400),
-		kWindowTitle, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-	fOwner(owner),
-	fGrid(nullptr),
-	fPalette(nullptr),
-	fFaultList(nullptr),
-	fFileField(nullptr),
-	fNameField(nullptr),
-	fPlace(nullptr),
-	fStatus(nullptr),
-	fOpenMenu(nullptr),
-	fUndoItem(nullptr)
+MazeEditorWindow::MazeEditorWindow(BPoint topLeft, BMessenger owner) : BWindow(DialogFrame(topLeft,
+																				   2 * kMargin + maze::kMazeColumns * MazeGridView::kCellSide + kPaletteWidth
+																					   + kMargin,
+																				   400),
+	kWindowTitle, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
+																	   fOwner(owner),
+																	   fGrid(nullptr),
+																	   fPalette(nullptr),
+																	   fFaultList(nullptr),
+																	   fFileField(nullptr),
+																	   fNameField(nullptr),
+																	   fPlace(nullptr),
+																	   fStatus(nullptr),
+																	   fOpenMenu(nullptr),
+																	   fUndoItem(nullptr)
 {
 	BuildMenus();
 	BuildControls(KeyMenuBar()->Frame().bottom + 1);

@@ -51,9 +51,9 @@ private:
 
 	MazeDocument* fDocument;
 	const MazeTiles* fTiles;
-	std::unique_ptr<NomBitmap> fCanvas; // the cells at the tiles' size
+	std::unique_ptr<NomBitmap> fCanvas;	 // the cells at the tiles' size
 	char fBrush;
-	char fStrokeCharacter; // what the drag under way paints
+	char fStrokeCharacter;	// what the drag under way paints
 	bool fPainting;
 	int fCursorColumn;
 	int fCursorRow;

@@ -31,11 +31,10 @@ std::string HelpText()
 						   : std::string();
 }
 
-} // namespace
+}  // namespace
 
-MazeHelpWindow::MazeHelpWindow(BPoint topLeft) :
-	BWindow(DialogFrame(topLeft, kWidth, kHeight), "Maze Editor Help", B_TITLED_WINDOW,
-		B_NOT_ZOOMABLE)
+MazeHelpWindow::MazeHelpWindow(BPoint topLeft) : BWindow(DialogFrame(topLeft, kWidth, kHeight), "Maze Editor Help", B_TITLED_WINDOW,
+	B_NOT_ZOOMABLE)
 {
 	BRect frame = Bounds();
 	frame.right -= B_V_SCROLL_BAR_WIDTH;

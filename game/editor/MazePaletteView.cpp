@@ -30,12 +30,11 @@ uint8 SampleCode(const maze::MazeLegendEntry& entry)
 	return maze::WallCode(entry.wallStyle, maze::kJoinLeft | maze::kJoinRight);
 }
 
-} // namespace
+}  // namespace
 
-MazePaletteView::MazePaletteView(BRect frame, const MazeTiles* tiles) :
-	BView(frame, "MazePalette", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW),
-	fTiles(tiles),
-	fChosen('#')
+MazePaletteView::MazePaletteView(BRect frame, const MazeTiles* tiles) : BView(frame, "MazePalette", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW),
+																		fTiles(tiles),
+																		fChosen('#')
 {
 	const int16 side = int16(tiles->CellSize());
 	fSamples = std::make_unique<NomBitmap>(BRect(0, 0, side - 1,

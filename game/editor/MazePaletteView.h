@@ -30,7 +30,7 @@ private:
 	void DrawEntry(int32 index);
 
 	const MazeTiles* fTiles;
-	std::unique_ptr<NomBitmap> fSamples; // a column of one tile each, on black
+	std::unique_ptr<NomBitmap> fSamples;  // a column of one tile each, on black
 	char fChosen;
 };
 

@@ -29,7 +29,7 @@ public:
 
 private:
 	int32 fCellSize;
-	std::vector<std::unique_ptr<BBitmap>> fTiles; // code k is tile k - 1
+	std::vector<std::unique_ptr<BBitmap>> fTiles;  // code k is tile k - 1
 };
 
 #endif

@@ -32,11 +32,10 @@ constexpr SpriteStart kSpriteStarts[kSpriteCount] = {
 
 GameEngine::GameEngine(GameState& game, EngineHost& host, const SpriteArt& art,
 	MazeGeometry geometry)
-	:
-	fGame(game),
-	fHost(host),
-	fArt(art),
-	fGeometry(geometry)
+	: fGame(game),
+	  fHost(host),
+	  fArt(art),
+	  fGeometry(geometry)
 {
 }
 

@@ -111,11 +111,26 @@ void GameEngine::SetDirection(SpriteRecord* sprite, int16 direction)
 	sprite->direction = direction;
 	int16 step = fGeometry.step;
 	switch (direction) {
-		case 1: sprite->dx = int16(-step); sprite->dy = 0; break;
-		case 2: sprite->dx = step; sprite->dy = 0; break;
-		case 3: sprite->dx = 0; sprite->dy = step; break;
-		case 4: sprite->dx = 0; sprite->dy = int16(-step); break;
-		default: sprite->dx = 0; sprite->dy = 0; break;
+		case 1:
+			sprite->dx = int16(-step);
+			sprite->dy = 0;
+			break;
+		case 2:
+			sprite->dx = step;
+			sprite->dy = 0;
+			break;
+		case 3:
+			sprite->dx = 0;
+			sprite->dy = step;
+			break;
+		case 4:
+			sprite->dx = 0;
+			sprite->dy = int16(-step);
+			break;
+		default:
+			sprite->dx = 0;
+			sprite->dy = 0;
+			break;
 	}
 }
 

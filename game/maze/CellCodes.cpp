@@ -22,7 +22,7 @@ int WallIndex(uint8_t code)
 	return -1;
 }
 
-}	// namespace
+}  // namespace
 
 uint8_t WallCode(int style, int joins)
 {
@@ -75,4 +75,4 @@ bool PassableForEyes(uint8_t code)
 	return PassableForNom(code) || code == CellCode::kDoor;
 }
 
-}	// namespace maze
+}  // namespace maze

@@ -12,13 +12,13 @@ namespace maze {
 namespace CellCode {
 constexpr uint8_t kEmpty = 0;
 constexpr uint8_t kDoor = 45;
-constexpr uint8_t kPill = 46;	// 100 points
-constexpr uint8_t kDot = 47;	// 10 points
-constexpr uint8_t kBigPill = 48;	// 250 points
-constexpr uint8_t kHugePill = 76;	// 400 points
-constexpr uint8_t kRichDot = 77;	// 77..80: 15, 20, 25, 30 points
+constexpr uint8_t kPill = 46;	   // 100 points
+constexpr uint8_t kDot = 47;	   // 10 points
+constexpr uint8_t kBigPill = 48;   // 250 points
+constexpr uint8_t kHugePill = 76;  // 400 points
+constexpr uint8_t kRichDot = 77;   // 77..80: 15, 20, 25, 30 points
 constexpr uint8_t kLastCode = 80;
-}	// namespace CellCode
+}  // namespace CellCode
 
 constexpr int kJoinLeft = 1, kJoinRight = 2, kJoinDown = 4, kJoinUp = 8;
 constexpr int kJoinShapes = 16;
@@ -28,7 +28,7 @@ constexpr int kPostStyle = kWallStyles;
 constexpr int kPostShapeCount = 7;
 constexpr int kPostShapes[kPostShapeCount] = {0, kJoinLeft, kJoinRight, kJoinDown, kJoinUp,
 	kJoinLeft | kJoinRight, kJoinDown | kJoinUp};
-constexpr int kWallCodeCount = kWallStyles * kJoinShapes + kPostShapeCount;	// 71
+constexpr int kWallCodeCount = kWallStyles * kJoinShapes + kPostShapeCount;	 // 71
 
 // The code of a wall of this style and shape; 0 when the style has no such shape.
 uint8_t WallCode(int style, int joins);
@@ -36,11 +36,11 @@ uint8_t WallCode(int style, int joins);
 // Style and joins of a wall code; false for a code that is no wall.
 bool DescribeWall(uint8_t code, int* style, int* joins);
 
-bool IsWall(uint8_t code);	// 1-44 and 49-75
-bool IsFood(uint8_t code);	// 46-48 and 76-80
-bool PassableForNom(uint8_t code);	// empty or food
-bool PassableForEyes(uint8_t code);	// also the door
+bool IsWall(uint8_t code);			 // 1-44 and 49-75
+bool IsFood(uint8_t code);			 // 46-48 and 76-80
+bool PassableForNom(uint8_t code);	 // empty or food
+bool PassableForEyes(uint8_t code);	 // also the door
 
-}	// namespace maze
+}  // namespace maze
 
 #endif

@@ -31,7 +31,7 @@ SourceFault PlaceFault(const MazeText& maze, int index, const MazeFault& fault)
 			+ std::to_string(fault.row) + "): " + fault.what};
 }
 
-} // namespace
+}  // namespace
 
 LevelFileBytes EncodeLevelFile(const std::string& kind, const std::vector<MazeCells>& mazes)
 {
@@ -97,4 +97,4 @@ bool CompileLevelText(const std::string& text, LevelFileBytes* file,
 	return true;
 }
 
-} // namespace maze
+}  // namespace maze

@@ -33,6 +33,6 @@ bool CompileLevelSource(const LevelSource& source, LevelFileBytes* file,
 bool CompileLevelText(const std::string& text, LevelFileBytes* file,
 	std::vector<SourceFault>* faults);
 
-} // namespace maze
+}  // namespace maze
 
 #endif

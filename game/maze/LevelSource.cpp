@@ -34,7 +34,7 @@ struct Parser {
 	LevelSource* source;
 	std::vector<SourceFault>* faults;
 	int line = 0;
-	int rowsRead = kMazeRows; // rows of the maze being read
+	int rowsRead = kMazeRows;  // rows of the maze being read
 	bool kindSeen = false;
 
 	void Fault(int column, const std::string& what)
@@ -120,7 +120,7 @@ struct Parser {
 	}
 };
 
-} // namespace
+}  // namespace
 
 bool ParseLevelSource(const std::string& text, LevelSource* source,
 	std::vector<SourceFault>* faults)
@@ -153,4 +153,4 @@ std::string DescribeFault(const std::string& path, const SourceFault& fault)
 		+ ": " + fault.what;
 }
 
-} // namespace maze
+}  // namespace maze

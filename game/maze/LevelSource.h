@@ -18,10 +18,10 @@ namespace maze {
 // One character a cell; the legend is in MazeLegend.h.
 struct MazeText {
 	std::string name;
-	int nameLine = 0; // line numbers of its "maze" line and its first row,
-	int firstLine = 0; // for messages
-	std::array<std::string, kMazeRows> rows; // kMazeColumns characters each
-	bool wellFormed = true; // false when a row was missing or of the wrong width
+	int nameLine = 0;						  // line numbers of its "maze" line and its first row,
+	int firstLine = 0;						  // for messages
+	std::array<std::string, kMazeRows> rows;  // kMazeColumns characters each
+	bool wellFormed = true;					  // false when a row was missing or of the wrong width
 };
 
 struct LevelSource {
@@ -49,6 +49,6 @@ std::string FormatLevelSource(const LevelSource& source);
 // "<path>:<line>:<column>: <what>"
 std::string DescribeFault(const std::string& path, const SourceFault& fault);
 
-} // namespace maze
+}  // namespace maze
 
 #endif

@@ -48,7 +48,7 @@ uint8_t CellCodeAt(const MazeText& text, int column, int row, std::vector<MazeFa
 	return WallCode(entry->wallStyle, 0);
 }
 
-} // namespace
+}  // namespace
 
 bool CompileMaze(const MazeText& text, MazeCells* maze, std::vector<MazeFault>* faults)
 {
@@ -60,4 +60,4 @@ bool CompileMaze(const MazeText& text, MazeCells* maze, std::vector<MazeFault>* 
 	return faults->size() == before;
 }
 
-} // namespace maze
+}  // namespace maze

@@ -14,6 +14,6 @@ namespace maze {
 // standing alone, each with its fault appended. False when any was found.
 bool CompileMaze(const MazeText& text, MazeCells* maze, std::vector<MazeFault>* faults);
 
-} // namespace maze
+}  // namespace maze
 
 #endif

@@ -27,6 +27,6 @@ inline uint8_t CellAt(const MazeCells& maze, int column, int row)
 	return maze[row * kMazeColumns + column];
 }
 
-} // namespace maze
+}  // namespace maze
 
 #endif

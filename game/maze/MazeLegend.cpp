@@ -31,4 +31,4 @@ const MazeLegendEntry* FindLegendEntry(char character)
 	return nullptr;
 }
 
-} // namespace maze
+}  // namespace maze

@@ -16,9 +16,9 @@ namespace maze {
 //   'D'  ghost-house door
 struct MazeLegendEntry {
 	char character;
-	const char* name; // as the editor's palette shows it
-	int wallStyle; // 0-3, kPostStyle, or -1 for a cell that is no wall
-	uint8_t code; // the cell code of a cell that is no wall
+	const char* name;  // as the editor's palette shows it
+	int wallStyle;	   // 0-3, kPostStyle, or -1 for a cell that is no wall
+	uint8_t code;	   // the cell code of a cell that is no wall
 };
 
 constexpr int kMazeLegendSize = 15;
@@ -27,6 +27,6 @@ extern const MazeLegendEntry kMazeLegend[kMazeLegendSize];
 // The entry of a character, or null for a character of no cell.
 const MazeLegendEntry* FindLegendEntry(char character);
 
-} // namespace maze
+}  // namespace maze
 
 #endif

@@ -46,9 +46,8 @@ bool Reaches(const Reached& reached, int column, int row)
 
 class Checks {
 public:
-	Checks(const MazeCells& maze, std::vector<MazeFault>* faults) :
-		fMaze(maze),
-		fFaults(faults)
+	Checks(const MazeCells& maze, std::vector<MazeFault>* faults) : fMaze(maze),
+																	fFaults(faults)
 	{}
 
 	// Codes the game does not know make every other rule meaningless.
@@ -153,7 +152,7 @@ private:
 	const size_t fBefore = fFaults->size();
 };
 
-} // namespace
+}  // namespace
 
 bool ValidateMaze(const MazeCells& maze, std::vector<MazeFault>* faults)
 {
@@ -169,4 +168,4 @@ bool ValidateMaze(const MazeCells& maze, std::vector<MazeFault>* faults)
 	return faults->size() == before;
 }
 
-} // namespace maze
+}  // namespace maze

@@ -17,6 +17,6 @@ namespace maze {
 // each food cell beyond its walls); false when there was one.
 bool ValidateMaze(const MazeCells& maze, std::vector<MazeFault>* faults);
 
-} // namespace maze
+}  // namespace maze
 
 #endif

@@ -24,7 +24,7 @@ private:
 	size_t fSize = 0;
 };
 
-}	// namespace
+}  // namespace
 
 uint32 GameDigest(const GameState& game, uint32 before)
 {

@@ -20,8 +20,8 @@ public:
 
 private:
 	GameRecording fRecording;
-	bool fActive = false;		// a game has begun
-	bool fFinished = false;		// and ended: nothing more is added
+	bool fActive = false;	 // a game has begun
+	bool fFinished = false;	 // and ended: nothing more is added
 };
 
 #endif

@@ -55,7 +55,7 @@ bool Matches(const GameRecording& recording, const HighScoreEntry& entry)
 		&& recording.playMode == entry.playMode && recording.entryTime == entry.when;
 }
 
-}	// namespace
+}  // namespace
 
 const char* HallOfFameReplays::Load(int16 row, const HighScoreEntry& entry,
 	GameRecording* recording)

@@ -20,7 +20,7 @@ constexpr std::array<uint32, 256> MakeTable()
 
 constexpr std::array<uint32, 256> kTable = MakeTable();
 
-}	// namespace
+}  // namespace
 
 uint32 ReplayChecksum(const uint8* data, size_t size)
 {

@@ -32,7 +32,7 @@ public:
 
 	enum Outcome {
 		kPlaying,
-		kAsRecorded,	// every turn played, the same score, levels, frames and digest
+		kAsRecorded,  // every turn played, the same score, levels, frames and digest
 		kOtherwise
 	};
 	// The game played back has ended with these.

@@ -23,8 +23,16 @@ constexpr uint8 kLongestDirection = 4;
 class Writer {
 public:
 	void U8(uint32 value) { fBytes.push_back(uint8(value)); }
-	void U16(uint32 value) { U8(value); U8(value >> 8); }
-	void U32(uint32 value) { U16(value); U16(value >> 16); }
+	void U16(uint32 value)
+	{
+		U8(value);
+		U8(value >> 8);
+	}
+	void U32(uint32 value)
+	{
+		U16(value);
+		U16(value >> 16);
+	}
 	void Bytes(const uint8* data, size_t size)
 	{
 		fBytes.insert(fBytes.end(), data, data + size);
@@ -40,9 +48,21 @@ class Reader {
 public:
 	Reader(const uint8* data, size_t size) : fData(data), fLeft(size), fFailed(false) {}
 
-	uint32 U8() { const uint8* p = Take(1); return p != nullptr ? p[0] : 0; }
-	uint32 U16() { uint32 low = U8(); return low | U8() << 8; }
-	uint32 U32() { uint32 low = U16(); return low | U16() << 16; }
+	uint32 U8()
+	{
+		const uint8* p = Take(1);
+		return p != nullptr ? p[0] : 0;
+	}
+	uint32 U16()
+	{
+		uint32 low = U8();
+		return low | U8() << 8;
+	}
+	uint32 U32()
+	{
+		uint32 low = U16();
+		return low | U16() << 16;
+	}
 	int16 I16() { return int16(U16()); }
 	int32 I32() { return int32(U32()); }
 	const uint8* Take(size_t size)
@@ -161,7 +181,7 @@ const char* ReadPeriods(Reader& in, GameRecording* recording)
 		change.tick = in.U32();
 		change.period = in.U32();
 		bool inOrder = i == 0 ? change.tick == 0
-			: change.tick > recording->periods[i - 1].tick;
+							  : change.tick > recording->periods[i - 1].tick;
 		if (!inOrder || change.tick > recording->tickCount || change.period < kShortestPeriod
 			|| change.period > kLongestPeriod)
 			return "The replay file holds values no game has.";
@@ -194,7 +214,7 @@ const char* ReadTicks(Reader& in, GameRecording* recording)
 	return nullptr;
 }
 
-}	// namespace
+}  // namespace
 
 std::vector<uint8> ReplayFile::Write(const GameRecording& recording)
 {

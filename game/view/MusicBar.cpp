@@ -72,7 +72,8 @@ bool BMusicBar::PercentAt(BPoint where, float* percent) const
 	if (!strip.Contains(where) || strip.right <= strip.left)
 		return false;
 	float x = where.x - strip.left;
-	x = x < 0 ? 0 : x > strip.right ? strip.right : x;
+	x = x < 0 ? 0 : x > strip.right ? strip.right
+									: x;
 	*percent = x * 100.0f / (strip.right - strip.left);
 	return true;
 }
@@ -94,7 +95,7 @@ void BMusicBar::MouseMoved(BPoint where, uint32, const BMessage*)
 	BMessage* moved = Window() != nullptr ? Window()->CurrentMessage() : nullptr;
 	int32 buttons = B_PRIMARY_MOUSE_BUTTON;
 	if (moved != nullptr && moved->FindInt32("buttons", &buttons) == B_OK
-			&& (buttons & B_PRIMARY_MOUSE_BUTTON) == 0) {
+		&& (buttons & B_PRIMARY_MOUSE_BUTTON) == 0) {
 		fSeeking = false;
 		return;
 	}

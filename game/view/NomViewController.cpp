@@ -12,12 +12,10 @@
 #include <support/Autolock.h>
 
 const uint32 kControllerDirections[4] = {
-	B_CONTROLLER_LEFT, B_CONTROLLER_RIGHT, B_CONTROLLER_DOWN, B_CONTROLLER_UP
-};	// in the order of NOM_KEY_LEFT onward
+	B_CONTROLLER_LEFT, B_CONTROLLER_RIGHT, B_CONTROLLER_DOWN, B_CONTROLLER_UP};	 // in the order of NOM_KEY_LEFT onward
 
 
-void
-NomView::ControllerPressed(uint32 button)
+void NomView::ControllerPressed(uint32 button)
 {
 	BWindow* window = Window();
 	if (window == nullptr)
@@ -43,8 +41,7 @@ NomView::ControllerPressed(uint32 button)
 }
 
 
-void
-NomView::PressBinding(int16 binding)
+void NomView::PressBinding(int16 binding)
 {
 	char byte;
 	{

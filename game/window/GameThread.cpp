@@ -10,18 +10,16 @@ std::atomic<thread_id> GameThread::sLatest(0);
 
 
 GameThread::GameThread(NomWindow* window)
-	:
-	fTarget(window),
-	fWindow(window),
-	fSelf(-1)
+	: fTarget(window),
+	  fWindow(window),
+	  fSelf(-1)
 {
 }
 
 
-bool
-GameThread::Start(NomWindow* window)
+bool GameThread::Start(NomWindow* window)
 {
-	auto* thread = new(std::nothrow) GameThread(window);
+	auto* thread = new (std::nothrow) GameThread(window);
 	if (thread == nullptr)
 		return false;
 	const thread_id id = spawn_thread(Main, "Nomly_GameThread", 20, thread);
@@ -34,8 +32,7 @@ GameThread::Start(NomWindow* window)
 }
 
 
-int32
-GameThread::Main(void* data)
+int32 GameThread::Main(void* data)
 {
 	std::unique_ptr<GameThread> thread(static_cast<GameThread*>(data));
 	thread->fSelf = find_thread(nullptr);
@@ -44,8 +41,7 @@ GameThread::Main(void* data)
 }
 
 
-bool
-GameThread::IsLatest() const
+bool GameThread::IsLatest() const
 {
 	return sLatest == fSelf;
 }
@@ -53,8 +49,7 @@ GameThread::IsLatest() const
 
 // The sleep is not shortened by the time a frame takes. Each sleep's length
 // is taken with the window locked, before the sleep.
-void
-GameThread::Run()
+void GameThread::Run()
 {
 	if (!fTarget.LockTarget())
 		return;

@@ -3,8 +3,7 @@
 #include "data/LevelList.h"
 #include "engine/GameRandom.h"
 
-int32
-RandomRange(GameRandom& random, int32 low, int32 high)
+int32 RandomRange(GameRandom& random, int32 low, int32 high)
 {
 	if (high <= low)
 		return low;
@@ -26,8 +25,7 @@ NextFileWithLevels(const LevelList& list, int16* file, int16* level)
 }
 
 
-int16
-NextLinearLevel(const LevelList& list, int16* file, int16 level)
+int16 NextLinearLevel(const LevelList& list, int16* file, int16 level)
 {
 	level++;
 	if (level >= list.LevelCount(*file))
@@ -36,8 +34,7 @@ NextLinearLevel(const LevelList& list, int16* file, int16 level)
 }
 
 
-int16
-PickRandomLevel(const LevelList& list, GameRandom& random, int16* file)
+int16 PickRandomLevel(const LevelList& list, GameRandom& random, int16* file)
 {
 	const int16 files = list.FileCount();
 	*file = int16(RandomRange(random, 0, files));
@@ -54,7 +51,8 @@ PickRandomLevel(const LevelList& list, GameRandom& random, int16* file)
 	}
 
 	for (int32 repeats = 0; list.IsLevelPlayed(*file, level)
-			&& repeats < list.TotalLevels(); repeats++) {
+		 && repeats < list.TotalLevels();
+		 repeats++) {
 		level++;
 		if (level >= list.LevelCount(*file))
 			NextFileWithLevels(list, file, &level);

@@ -17,20 +17,19 @@
 #include <support/Autolock.h>
 
 NomWindow::NomWindow()
-	:
-	BWindow(BRect(50, 50, gLayout.contentWidth + 50, gLayout.contentHeight + 50),
+	: BWindow(BRect(50, 50, gLayout.contentWidth + 50, gLayout.contentHeight + 50),
 		"Nomly Deluxe", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE,
 		B_CURRENT_WORKSPACE),
-	fMenuBar(nullptr),
-	fView(nullptr),
-	fNewItem(nullptr),
-	fMainScreenItem(nullptr),
-	fLinearPlayItem(nullptr),
-	fRandomPlayItem(nullptr),
-	fMusicsMenu(nullptr),
-	fLastHallRow(-1),
-	fTopScoreBeforeReplay(0),
-	fPlayDigest(0)
+	  fMenuBar(nullptr),
+	  fView(nullptr),
+	  fNewItem(nullptr),
+	  fMainScreenItem(nullptr),
+	  fLinearPlayItem(nullptr),
+	  fRandomPlayItem(nullptr),
+	  fMusicsMenu(nullptr),
+	  fLastHallRow(-1),
+	  fTopScoreBeforeReplay(0),
+	  fPlayDigest(0)
 {
 	BAutolock lock(this);
 
@@ -71,15 +70,13 @@ NomWindow::~NomWindow()
 }
 
 
-bool
-NomWindow::ScanLevels()
+bool NomWindow::ScanLevels()
 {
 	return ::ScanLevels();
 }
 
 
-void
-NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
+void NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 {
 	switch (message->what) {
 		case MSG_NEW_GAME:
@@ -183,8 +180,7 @@ NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 }
 
 
-bool
-NomWindow::QuitRequested()
+bool NomWindow::QuitRequested()
 {
 	StopGame();
 	be_app->PostMessage(B_QUIT_REQUESTED);
@@ -192,8 +188,7 @@ NomWindow::QuitRequested()
 }
 
 
-void
-NomWindow::WindowActivated(bool active)
+void NomWindow::WindowActivated(bool active)
 {
 	BWindow::WindowActivated(active);
 	const BRect playfield = gLayout.playfield;
@@ -223,16 +218,14 @@ NomWindow::WindowActivated(bool active)
 }
 
 
-void
-NomWindow::StopGame()
+void NomWindow::StopGame()
 {
 	gGameState.gameRunning = false;
 	snooze(1000);
 }
 
 
-void
-NomWindow::SetRandomPlay()
+void NomWindow::SetRandomPlay()
 {
 	{
 		BAutolock lock(PrefsLock());

@@ -124,11 +124,11 @@ private:
 	// -1 for none.
 	int16 fPlayFile = -1;
 	int16 fPlayLevel = 0;
-	int16 fLastHallRow;			// where the last final score went, -1 for none
-	GameRecorder fRecorder;		// the game being played
-	ReplayDeck fReplay;			// the game being played back
+	int16 fLastHallRow;		 // where the last final score went, -1 for none
+	GameRecorder fRecorder;	 // the game being played
+	ReplayDeck fReplay;		 // the game being played back
 	int32 fTopScoreBeforeReplay;
-	uint32 fPlayDigest;			// GameDigest of the frames of this game so far
+	uint32 fPlayDigest;	 // GameDigest of the frames of this game so far
 };
 
 #endif

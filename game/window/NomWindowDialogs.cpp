@@ -31,7 +31,7 @@ MusicChoices CurrentMusicChoices()
 	return choices;
 }
 
-}	// namespace
+}  // namespace
 
 BPoint NomWindow::DialogPosition() const
 {

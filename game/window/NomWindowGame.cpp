@@ -28,8 +28,7 @@ PlayMode()
 }
 
 
-void
-NomWindow::StartGame()
+void NomWindow::StartGame()
 {
 	EndReplay();
 	GameRecording start;
@@ -60,8 +59,7 @@ NomWindow::StartGame()
 }
 
 
-void
-NomWindow::BeginGame(int16 file, int16 level)
+void NomWindow::BeginGame(int16 file, int16 level)
 {
 	if (gSounds != nullptr)
 		gSounds->GameStarting();
@@ -104,8 +102,7 @@ NomWindow::BeginGame(int16 file, int16 level)
 }
 
 
-void
-NomWindow::ReturnToMainScreen()
+void NomWindow::ReturnToMainScreen()
 {
 	if (fView->State() != NOM_VIEW_GAME_SCREEN)
 		return;
@@ -126,8 +123,7 @@ NomWindow::ReturnToMainScreen()
 }
 
 
-void
-NomWindow::UpdateGameMenus()
+void NomWindow::UpdateGameMenus()
 {
 	if (fView->State() == NOM_VIEW_MAIN_SCREEN)
 		fMainScreenItem->SetEnabled(false);
@@ -135,8 +131,7 @@ NomWindow::UpdateGameMenus()
 }
 
 
-void
-NomWindow::EndGame(BBitmap* banner)
+void NomWindow::EndGame(BBitmap* banner)
 {
 	fView->EndGame(banner);
 	fView->Draw(gLayout.playfield);
@@ -155,8 +150,7 @@ NomWindow::EndGame(BBitmap* banner)
 }
 
 
-bool
-NomWindow::ChooseNextLevel(int16* file, int16* level)
+bool NomWindow::ChooseNextLevel(int16* file, int16* level)
 {
 	if (fReplay.IsLoaded())
 		return fReplay.LevelAfter(gGameState.levelsCompleted, file, level);
@@ -168,8 +162,7 @@ NomWindow::ChooseNextLevel(int16* file, int16* level)
 }
 
 
-void
-NomWindow::CheckLevelAndGame()
+void NomWindow::CheckLevelAndGame()
 {
 	if (gGameState.foodRemaining == 0) {
 		gGameState.levelsCompleted++;

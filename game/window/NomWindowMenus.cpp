@@ -23,11 +23,10 @@ AddCommand(BMenu* menu, const char* label, uint32 what, char shortcut = 0)
 	return item;
 }
 
-}	// namespace
+}  // namespace
 
 
-void
-NomWindow::BuildMenuBar()
+void NomWindow::BuildMenuBar()
 {
 	NomPrefs prefs;
 	{
@@ -88,8 +87,7 @@ NomWindow::BuildMenuBar()
 
 
 // A command of the Music menu or a sound option, then the marks it changed.
-void
-NomWindow::SoundCommand(const std::function<void(NomSounds&)>& command)
+void NomWindow::SoundCommand(const std::function<void(NomSounds&)>& command)
 {
 	if (gSounds == nullptr)
 		return;
@@ -100,8 +98,7 @@ NomWindow::SoundCommand(const std::function<void(NomSounds&)>& command)
 
 // The sound options as the settings hold them; "Waka Waka" only while the
 // sounds are on.
-void
-NomWindow::MarkSoundOptions()
+void NomWindow::MarkSoundOptions()
 {
 	NomPrefs prefs;
 	{
@@ -126,8 +123,7 @@ NomWindow::MarkSoundOptions()
 
 // One item per music, in list order, so an item's place is its list index;
 // the sound set then tells which one to mark.
-void
-NomWindow::FillMusicsMenu()
+void NomWindow::FillMusicsMenu()
 {
 	if (gSounds == nullptr)
 		return;
@@ -141,18 +137,15 @@ NomWindow::FillMusicsMenu()
 }
 
 
-void
-NomWindow::MarkMusic(int16 index)
+void NomWindow::MarkMusic(int16 index)
 {
 	if (BMenuItem* item = fMusicsMenu->ItemAt(index))
 		item->SetMarked(true);
 }
 
 
-void
-NomWindow::MarkPlayMode(int16 playMode)
+void NomWindow::MarkPlayMode(int16 playMode)
 {
 	fLinearPlayItem->SetMarked(playMode == PLAY_MODE_LINEAR);
 	fRandomPlayItem->SetMarked(playMode == PLAY_MODE_RANDOM);
 }
-

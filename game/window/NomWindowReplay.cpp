@@ -29,8 +29,7 @@ NomWindow::TurnSleep() const
 }
 
 
-void
-NomWindow::RunTurn(bigtime_t slept)
+void NomWindow::RunTurn(bigtime_t slept)
 {
 	if (fReplay.IsLoaded()) {
 		PlayTurn();
@@ -38,7 +37,8 @@ NomWindow::RunTurn(bigtime_t slept)
 	}
 	gGameState.clock += slept;
 	const TickKind kind = fView->IsGetReady() ? kTickGetReady
-		: gGameState.paused ? kTickPaused : kTickFrame;
+		: gGameState.paused					  ? kTickPaused
+											  : kTickFrame;
 	fRecorder.Tick(kind, gGameState.requestedDirection, slept);
 	if (kind == kTickGetReady) {
 		if (gBackgroundWorld != nullptr && gBackgroundWorld->IsValid())
@@ -52,8 +52,7 @@ NomWindow::RunTurn(bigtime_t slept)
 
 // A turn as it was recorded: the keys that ended the wait or paused the game
 // are gone, so the turn's kind says what they did.
-void
-NomWindow::PlayTurn()
+void NomWindow::PlayTurn()
 {
 	TickKind kind;
 	int16 direction;
@@ -96,7 +95,7 @@ NomWindow::PlayReplay(GameRecording&& recording, bool fullSpeed)
 		return "A game is under way: end it before watching a replay.";
 	if (recording.bigLayout != gLayout.bigGraphics)
 		return "The replay was played at the other size of the game and cannot be shown "
-			"at this one.";
+			   "at this one.";
 	if (gGameState.gameRunning)
 		StopGame();
 	EndReplay();
@@ -113,8 +112,7 @@ NomWindow::PlayReplay(GameRecording&& recording, bool fullSpeed)
 }
 
 
-void
-NomWindow::ReplayEnded()
+void NomWindow::ReplayEnded()
 {
 	if (!fReplay.IsFullSpeed())
 		return;
@@ -131,8 +129,7 @@ NomWindow::ReplayEnded()
 }
 
 
-void
-NomWindow::EndReplay()
+void NomWindow::EndReplay()
 {
 	if (!fReplay.IsLoaded())
 		return;
@@ -142,8 +139,7 @@ NomWindow::EndReplay()
 }
 
 
-void
-NomWindow::KeepReplay(int16 row)
+void NomWindow::KeepReplay(int16 row)
 {
 	GameRecording recording = fRecorder.Recording();
 	{
@@ -157,8 +153,7 @@ NomWindow::KeepReplay(int16 row)
 
 
 // A replay named on the command line: one that cannot be shown ends the run.
-void
-NomWindow::PlayReplayFile(BMessage* message)
+void NomWindow::PlayReplayFile(BMessage* message)
 {
 	const char* path = nullptr;
 	if (message->FindString("path", &path) != B_OK)
@@ -174,8 +169,7 @@ NomWindow::PlayReplayFile(BMessage* message)
 }
 
 
-void
-NomWindow::PlayRowReplay(BMessage* message)
+void NomWindow::PlayRowReplay(BMessage* message)
 {
 	int16 row = -1;
 	if (message->FindInt16("row", &row) != B_OK || row < 0 || row >= kHighScoreCount)

@@ -9,8 +9,7 @@
 #include <cstdio>
 
 
-bool
-NomWindow::IsFullScreenKey(BMessage* message)
+bool NomWindow::IsFullScreenKey(BMessage* message)
 {
 	// A held key toggles once, not at the keyboard's repeat rate.
 	if (message->HasInt32("be:key_repeat"))
@@ -28,8 +27,7 @@ NomWindow::IsFullScreenKey(BMessage* message)
 }
 
 
-void
-NomWindow::ToggleFullScreen()
+void NomWindow::ToggleFullScreen()
 {
 	SetFullScreen(!IsFullScreen());
 	if (WriteFullScreenSetting(IsFullScreen()) != B_OK)

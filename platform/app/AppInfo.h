@@ -22,7 +22,7 @@ struct app_info {
 	team_id team;
 	port_id port;
 	uint32 flags;
-	entry_ref ref;   // the executable
+	entry_ref ref;	// the executable
 	char signature[B_MIME_TYPE_LENGTH];
 };
 

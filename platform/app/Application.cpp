@@ -35,7 +35,7 @@ std::vector<BMessenger> window_messengers()
 	return messengers;
 }
 
-} // namespace
+}  // namespace
 
 app_info::app_info() : thread(-1), team(-1), port(-1), flags(0)
 {

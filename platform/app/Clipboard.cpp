@@ -14,7 +14,7 @@ namespace {
 const char* kDesktopClipboard = "system";
 const char* kTextType = "text/plain";
 
-}	// namespace
+}  // namespace
 
 // The clip every BClipboard of one name shares.
 struct BClipboard::Store {
@@ -70,9 +70,8 @@ struct BClipboard::Store {
 };
 
 BClipboard::BClipboard(const char* name, bool)
-	:
-	fStore(name != nullptr && name[0] != '\0' ? Store::Named(name) : nullptr),
-	fName(name != nullptr ? name : "")
+	: fStore(name != nullptr && name[0] != '\0' ? Store::Named(name) : nullptr),
+	  fName(name != nullptr ? name : "")
 {
 }
 
@@ -167,6 +166,6 @@ namespace {
 
 BClipboard sSystemClipboard(kDesktopClipboard);
 
-}	// namespace
+}  // namespace
 
 BClipboard* be_clipboard = &sSystemClipboard;

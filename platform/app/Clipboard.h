@@ -62,7 +62,7 @@ private:
 	std::string fName;
 	mutable BMessage fData;
 	uint32 fLocalCount = 0;
-	std::atomic<int32> fLocks{0};	// locks taken through this object
+	std::atomic<int32> fLocks{0};  // locks taken through this object
 };
 
 extern BClipboard* be_clipboard;

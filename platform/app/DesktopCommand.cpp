@@ -22,7 +22,7 @@ struct Child {
 	int status = 0;
 };
 
-}	// namespace
+}  // namespace
 
 status_t run_desktop_command(const std::vector<std::string>& arguments, team_id* team)
 {

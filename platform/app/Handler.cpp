@@ -16,7 +16,7 @@ std::atomic<int32> sNextToken{1};
 std::mutex& sLiveLock = *new std::mutex;
 std::unordered_set<const BHandler*>& sLive = *new std::unordered_set<const BHandler*>;
 
-} // namespace
+}  // namespace
 
 BHandler::BHandler(const char* name)
 	: fName(name != nullptr ? name : ""), fToken(sNextToken++)

@@ -43,7 +43,7 @@ status_t BInvoker::SetTarget(const BHandler* handler, const BLooper* looper)
 {
 	status_t status = B_OK;
 	fMessenger = (handler != nullptr || looper != nullptr) ? BMessenger(handler, looper, &status)
-		: BMessenger();
+														   : BMessenger();
 	return status;
 }
 

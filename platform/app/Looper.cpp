@@ -12,10 +12,9 @@ using app_private::LooperCore;
 
 // BAutolock holds a looper through the unlock it is handed here, so the
 // support kit below needs nothing of this one.
-BAutolock::BAutolock(BLooper* looper) :
-	fLooper(looper),
-	fUnlockLooper([](BLooper* held) { held->Unlock(); }),
-	fLocked(looper != nullptr && looper->Lock())
+BAutolock::BAutolock(BLooper* looper) : fLooper(looper),
+										fUnlockLooper([](BLooper* held) { held->Unlock(); }),
+										fLocked(looper != nullptr && looper->Lock())
 {
 }
 

@@ -83,4 +83,4 @@ void ReplySlot::Answer(std::unique_ptr<BMessage> message)
 	answered.notify_all();
 }
 
-} // namespace app_private
+}  // namespace app_private

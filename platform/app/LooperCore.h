@@ -32,8 +32,8 @@ struct LooperCore {
 	BLocker lock;
 	BMessageQueue queue;
 	std::mutex postLock;
-	bool accepting = true; // guarded by postLock
-	std::atomic<bool> alive{true}; // false once the looper object is gone
+	bool accepting = true;			// guarded by postLock
+	std::atomic<bool> alive{true};	// false once the looper object is gone
 	std::atomic<thread_id> thread{-1};
 	int32 token = -1;
 };
@@ -58,6 +58,6 @@ struct ReplySlot {
 	void Answer(std::unique_ptr<BMessage> message);
 };
 
-} // namespace app_private
+}  // namespace app_private
 
 #endif

@@ -81,7 +81,7 @@ std::vector<uint8> message_item(const BMessage& message)
 }
 
 // Writer and bounded reader of the flattened form (little-endian).
-constexpr uint32 kFlatMagic = 0x314d4c50; // "PLM1"
+constexpr uint32 kFlatMagic = 0x314d4c50;  // "PLM1"
 // Limits that keep a damaged stream from asking for absurd amounts of memory.
 constexpr uint32 kMaxFlatSize = 64u << 20;
 
@@ -130,7 +130,7 @@ struct FlatReader {
 	}
 };
 
-} // namespace
+}  // namespace
 
 BMessage::BMessage() : what(0) {}
 

@@ -28,8 +28,8 @@ class BMessage {
 public:
 	BMessage();
 	explicit BMessage(uint32 what);
-	BMessage(const BMessage& other);   // copies `what` and the fields
-	virtual ~BMessage();               // answers a waiting sender B_NO_REPLY
+	BMessage(const BMessage& other);  // copies `what` and the fields
+	virtual ~BMessage();			  // answers a waiting sender B_NO_REPLY
 
 	BMessage& operator=(const BMessage& other);
 
@@ -185,10 +185,10 @@ public:
 
 	// Platform-internal delivery data, set by the looper and the messengers.
 	struct _Delivery {
-		int32 looperToken = -1;   // where the message was delivered
-		int32 handlerToken = -1;  // target handler, or kPreferredHandler
-		BMessenger replyTo;       // where asynchronous replies go
-		std::shared_ptr<app_private::ReplySlot> slot; // a sender waiting for the reply
+		int32 looperToken = -1;						   // where the message was delivered
+		int32 handlerToken = -1;					   // target handler, or kPreferredHandler
+		BMessenger replyTo;							   // where asynchronous replies go
+		std::shared_ptr<app_private::ReplySlot> slot;  // a sender waiting for the reply
 		bool delivered = false;
 		bool isReply = false;
 	};

@@ -22,8 +22,8 @@ int sPipe[2] = {-1, -1};
 // Set on the application's thread, read by the watcher's, under the lock.
 std::mutex& sTargetLock = *new std::mutex;
 BMessenger& sTarget = *new BMessenger;
-bool sAsked = false; // the target was asked to quit already
-std::atomic<bool> sReceived{false}; // sAsked, for readers without the lock
+bool sAsked = false;				 // the target was asked to quit already
+std::atomic<bool> sReceived{false};	 // sAsked, for readers without the lock
 
 void OnSignal(int signal)
 {
@@ -73,7 +73,7 @@ void Install()
 		sigaction(signal, &action, nullptr);
 }
 
-} // namespace
+}  // namespace
 
 void set_quit_signal_target(const BMessenger& application)
 {
@@ -90,4 +90,4 @@ bool quit_signal_received()
 	return sReceived;
 }
 
-} // namespace app_private
+}  // namespace app_private

@@ -23,6 +23,6 @@ void set_quit_signal_target(const BMessenger& application);
 // thread.
 bool quit_signal_received();
 
-} // namespace app_private
+}  // namespace app_private
 
 #endif

@@ -24,7 +24,7 @@ status_t OpenWithDesktop(const std::string& path, team_id* team)
 	return run_desktop_command({"xdg-open", path}, team);
 }
 
-}	// namespace
+}  // namespace
 
 BRoster::BRoster() = default;
 
@@ -81,6 +81,6 @@ namespace {
 
 const BRoster sRoster;
 
-}	// namespace
+}  // namespace
 
 const BRoster* be_roster = &sRoster;

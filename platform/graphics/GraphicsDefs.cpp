@@ -43,7 +43,7 @@ color_map MakeSystemColors()
 	return map;
 }
 
-}	// namespace
+}  // namespace
 
 const color_map* system_colors()
 {

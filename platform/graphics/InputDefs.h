@@ -28,9 +28,21 @@ enum {
 
 // Raw numbers of the function keys, carried in "key" after B_FUNCTION_KEY.
 enum {
-	B_F1_KEY = 0x02, B_F2_KEY, B_F3_KEY, B_F4_KEY, B_F5_KEY, B_F6_KEY, B_F7_KEY,
-	B_F8_KEY, B_F9_KEY, B_F10_KEY, B_F11_KEY, B_F12_KEY,
-	B_PRINT_KEY = 0x0e, B_SCROLL_KEY = 0x0f, B_PAUSE_KEY = 0x10
+	B_F1_KEY = 0x02,
+	B_F2_KEY,
+	B_F3_KEY,
+	B_F4_KEY,
+	B_F5_KEY,
+	B_F6_KEY,
+	B_F7_KEY,
+	B_F8_KEY,
+	B_F9_KEY,
+	B_F10_KEY,
+	B_F11_KEY,
+	B_F12_KEY,
+	B_PRINT_KEY = 0x0e,
+	B_SCROLL_KEY = 0x0f,
+	B_PAUSE_KEY = 0x10
 };
 
 // Raw key numbers of the standard keyboard map, as "key" of B_KEY_DOWN
@@ -55,7 +67,7 @@ enum : int {
 	KEY_DOWN = 0x62,
 	KEY_RIGHT = 0x63
 };
-}	// namespace raw_key
+}  // namespace raw_key
 
 // Modifier bits of modifiers() and of the "modifiers" field.
 enum {

@@ -25,14 +25,28 @@ public:
 		: left(leftTop.x), top(leftTop.y), right(leftTop.x + size.width),
 		  bottom(leftTop.y + size.height) {}
 
-	void Set(float l, float t, float r, float b) { left = l; top = t; right = r; bottom = b; }
+	void Set(float l, float t, float r, float b)
+	{
+		left = l;
+		top = t;
+		right = r;
+		bottom = b;
+	}
 
 	BPoint LeftTop() const { return BPoint(left, top); }
 	BPoint RightBottom() const { return BPoint(right, bottom); }
 	BPoint LeftBottom() const { return BPoint(left, bottom); }
 	BPoint RightTop() const { return BPoint(right, top); }
-	void SetLeftTop(BPoint p) { left = p.x; top = p.y; }
-	void SetRightBottom(BPoint p) { right = p.x; bottom = p.y; }
+	void SetLeftTop(BPoint p)
+	{
+		left = p.x;
+		top = p.y;
+	}
+	void SetRightBottom(BPoint p)
+	{
+		right = p.x;
+		bottom = p.y;
+	}
 
 	float Width() const { return right - left; }
 	float Height() const { return bottom - top; }
@@ -42,9 +56,13 @@ public:
 
 	bool IsValid() const { return left <= right && top <= bottom; }
 	bool Contains(BPoint p) const
-		{ return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+	{
+		return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+	}
 	bool Contains(BRect r) const
-		{ return r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom; }
+	{
+		return r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom;
+	}
 	bool Intersects(BRect r) const;
 
 	BRect& InsetBy(float dx, float dy);
@@ -53,17 +71,31 @@ public:
 	BRect& OffsetBy(BPoint d) { return OffsetBy(d.x, d.y); }
 	BRect& OffsetTo(float x, float y);
 	BRect& OffsetTo(BPoint p) { return OffsetTo(p.x, p.y); }
-	BRect InsetByCopy(float dx, float dy) const { BRect r = *this; return r.InsetBy(dx, dy); }
-	BRect OffsetByCopy(float dx, float dy) const { BRect r = *this; return r.OffsetBy(dx, dy); }
+	BRect InsetByCopy(float dx, float dy) const
+	{
+		BRect r = *this;
+		return r.InsetBy(dx, dy);
+	}
+	BRect OffsetByCopy(float dx, float dy) const
+	{
+		BRect r = *this;
+		return r.OffsetBy(dx, dy);
+	}
 	BRect OffsetByCopy(BPoint d) const { return OffsetByCopy(d.x, d.y); }
-	BRect OffsetToCopy(float x, float y) const { BRect r = *this; return r.OffsetTo(x, y); }
+	BRect OffsetToCopy(float x, float y) const
+	{
+		BRect r = *this;
+		return r.OffsetTo(x, y);
+	}
 	BRect OffsetToCopy(BPoint p) const { return OffsetToCopy(p.x, p.y); }
 
 	// Intersection and bounding union.
 	BRect operator&(BRect r) const;
 	BRect operator|(BRect r) const;
 	bool operator==(BRect r) const
-		{ return left == r.left && top == r.top && right == r.right && bottom == r.bottom; }
+	{
+		return left == r.left && top == r.top && right == r.right && bottom == r.bottom;
+	}
 	bool operator!=(BRect r) const { return !(*this == r); }
 
 	void PrintToStream() const;

@@ -12,9 +12,15 @@ public:
 
 	float Width() const { return width; }
 	float Height() const { return height; }
-	void Set(float newWidth, float newHeight) { width = newWidth; height = newHeight; }
+	void Set(float newWidth, float newHeight)
+	{
+		width = newWidth;
+		height = newHeight;
+	}
 	bool operator==(const BSize& other) const
-		{ return width == other.width && height == other.height; }
+	{
+		return width == other.width && height == other.height;
+	}
 	bool operator!=(const BSize& other) const { return !(*this == other); }
 };
 

@@ -62,16 +62,15 @@ public:
 		font.SetSize(20);
 		SetFont(&font);
 		SetHighColor(fType == B_WARNING_ALERT ? rgb_color{0, 0, 0, 255}
-			: rgb_color{255, 255, 255, 255});
-		DrawString(mark, BPoint(sign.left + (sign.Width() + 1 - StringWidth(mark)) / 2,
-			fType == B_WARNING_ALERT ? 40 : 35));
+											  : rgb_color{255, 255, 255, 255});
+		DrawString(mark, BPoint(sign.left + (sign.Width() + 1 - StringWidth(mark)) / 2, fType == B_WARNING_ALERT ? 40 : 35));
 	}
 
 private:
 	alert_type fType;
 };
 
-}	// namespace
+}  // namespace
 
 BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1,
 	const char* button2, button_width width, alert_type type)
@@ -82,7 +81,7 @@ BAlert::BAlert(const char* title, const char* text, const char* button0, const c
 BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1,
 	const char* button2, button_width width, button_spacing spacing, alert_type type)
 	: BWindow(BRect(0, 0, 100, 60), title, B_MODAL_WINDOW,
-		  B_NOT_RESIZABLE | B_NOT_CLOSABLE | B_NOT_ZOOMABLE),
+		B_NOT_RESIZABLE | B_NOT_CLOSABLE | B_NOT_ZOOMABLE),
 	  fText(text != nullptr ? text : ""),
 	  fType(type)
 {

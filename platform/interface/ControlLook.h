@@ -12,11 +12,11 @@ namespace control_look {
 constexpr rgb_color kPanel = {216, 216, 216, 255};
 constexpr rgb_color kShadow = {152, 152, 152, 255};
 constexpr rgb_color kLight = {255, 255, 255, 255};
-constexpr rgb_color kFocus = {0, 0, 0, 255};             // focus marks
+constexpr rgb_color kFocus = {0, 0, 0, 255};  // focus marks
 
 // Text and the marks drawn like it.
 constexpr rgb_color kText = {0, 0, 0, 255};
-constexpr rgb_color kDisabled = {150, 150, 150, 255};    // text, marks and frames of a disabled control
+constexpr rgb_color kDisabled = {150, 150, 150, 255};  // text, marks and frames of a disabled control
 
 // Buttons; their face is also that of menus, scroll arrows and knobs.
 constexpr rgb_color kFace = {232, 232, 232, 255};
@@ -32,9 +32,9 @@ constexpr rgb_color kMarkFrame = {80, 80, 80, 255};
 
 // Menus and the menu bar.
 constexpr rgb_color kMenuFrame = {110, 110, 110, 255};
-constexpr rgb_color kMenuShadow = {150, 150, 150, 255};  // separators and the bar's lower edge
-constexpr rgb_color kMenuHighlight = {170, 170, 170, 255};  // the item under the mouse
-constexpr rgb_color kMenuScroller = {220, 220, 220, 255};  // the arrow strips of a menu taller than the screen
+constexpr rgb_color kMenuShadow = {150, 150, 150, 255};		// separators and the bar's lower edge
+constexpr rgb_color kMenuHighlight = {170, 170, 170, 255};	// the item under the mouse
+constexpr rgb_color kMenuScroller = {220, 220, 220, 255};	// the arrow strips of a menu taller than the screen
 
 // Fields that take text, and the menu field.
 constexpr rgb_color kFieldFace = {255, 255, 255, 255};
@@ -49,8 +49,8 @@ constexpr rgb_color kTextSelection = {180, 200, 230, 255};
 // Lists, scroll bars and status bars.
 constexpr rgb_color kListSelection = {180, 180, 180, 255};
 constexpr rgb_color kScrollTrack = {200, 200, 200, 255};
-constexpr rgb_color kStatusBar = {50, 150, 255, 255};    // the filled part, until a program sets its own
+constexpr rgb_color kStatusBar = {50, 150, 255, 255};  // the filled part, until a program sets its own
 
-}	// namespace control_look
+}  // namespace control_look
 
 #endif

@@ -18,7 +18,7 @@ void CopyName(char* to, const char* from)
 	to[length] = '\0';
 }
 
-}	// namespace
+}  // namespace
 
 struct SystemFonts {
 	BFont plain{"Swis721 BT", "Roman", 10};
@@ -30,7 +30,7 @@ namespace {
 
 const SystemFonts sSystemFonts;
 
-}	// namespace
+}  // namespace
 
 const BFont* be_plain_font = &sSystemFonts.plain;
 const BFont* be_bold_font = &sSystemFonts.bold;

@@ -35,7 +35,7 @@ std::string PatternString(FcPattern* pattern, const char* object)
 	return reinterpret_cast<const char*>(value);
 }
 
-}	// namespace
+}  // namespace
 
 std::string FontLibrary::Printable(const char* text, size_t length)
 {
@@ -47,8 +47,10 @@ std::string FontLibrary::Printable(const char* text, size_t length)
 	const auto* bytes = reinterpret_cast<const unsigned char*>(text);
 	for (size_t i = 0; i < length;) {
 		const unsigned char c = bytes[i];
-		size_t size = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3
-			: (c >> 3) == 0x1e ? 4 : 0;
+		size_t size = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2
+			: (c >> 4) == 0xe						 ? 3
+			: (c >> 3) == 0x1e						 ? 4
+													 : 0;
 		bool valid = size > 0 && i + size <= length;
 		for (size_t k = 1; valid && k < size; k++)
 			valid = (bytes[i + k] & 0xc0) == 0x80;
@@ -223,7 +225,7 @@ cairo_font_face_t* FontLibrary::Face(const std::string& family, const std::strin
 		return cached->second;
 	FcPattern* match = MatchLocked(family, style);
 	cairo_font_face_t* face = match != nullptr ? cairo_ft_font_face_create_for_pattern(match)
-		: nullptr;
+											   : nullptr;
 	fFaces[key] = face;
 	return face;
 }

@@ -27,8 +27,8 @@ uint32 modifiers();
 // folded together. The d-pad and the left stick (past a dead zone) give the
 // four directions. Windows get B_CONTROLLER_PRESSED when a button goes down.
 struct controller_info {
-	uint32 buttons;		// controller_button bits held on any controller
-	int32 count;		// controllers plugged in
+	uint32 buttons;	 // controller_button bits held on any controller
+	int32 count;	 // controllers plugged in
 };
 
 // As get_key_info: while none of the program's windows is active, nothing

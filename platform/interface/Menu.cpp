@@ -25,17 +25,17 @@ std::atomic<int32> sNextLayer{1};
 
 // Metrics of a menu open as a layer, in pixels. An item's line is the
 // font's height and a padding; a separator is a line of its own height.
-constexpr float kFrameWidth = 1;		// the frame around the items; every line is this wide
+constexpr float kFrameWidth = 1;  // the frame around the items; every line is this wide
 constexpr float kItemPadding = 6;
 constexpr float kSeparatorHeight = 8;
 constexpr float kMinWidth = 60;
-constexpr float kMinHeight = 8;		// of a menu without items
+constexpr float kMinHeight = 8;	 // of a menu without items
 // Across an item, left to right: the mark, the label, the shortcut, the
 // arrow of a submenu. The layout widens an item by the room each one takes.
-constexpr float kLabelLeft = 17;		// from the item's left edge, past the mark
-constexpr float kLabelRoom = 32;		// the label's width and this
-constexpr float kShortcutRoom = 16;	// the shortcut's width and this
-constexpr float kShortcutRight = 8;	// from the item's right edge to the shortcut's end
+constexpr float kLabelLeft = 17;	 // from the item's left edge, past the mark
+constexpr float kLabelRoom = 32;	 // the label's width and this
+constexpr float kShortcutRoom = 16;	 // the shortcut's width and this
+constexpr float kShortcutRight = 8;	 // from the item's right edge to the shortcut's end
 constexpr float kArrowRoom = 14;
 constexpr float kArrowColumn = 12;	// the shortcut ends this much further left beside an arrow
 // The mark: a tick through these points, from the item's left edge and its
@@ -48,11 +48,11 @@ constexpr float kArrowLength = 4;
 constexpr float kArrowHalfHeight = 4;
 // A separator is a shadow line over a light one, inset from the item's sides.
 constexpr float kSeparatorInset = 4;
-constexpr float kSeparatorLine = 3;	// the shadow line's row in the separator
+constexpr float kSeparatorLine = 3;	 // the shadow line's row in the separator
 // The strips with the scroll arrows of a menu taller than the screen; their
 // arrows point away from the items.
 constexpr float kScrollerHeight = 14;
-constexpr float kScrollArrowTipInset = 3;		// from the strip's outer edge
+constexpr float kScrollArrowTipInset = 3;	// from the strip's outer edge
 constexpr float kScrollArrowBaseInset = 4;	// from the strip's inner edge
 constexpr float kScrollArrowHalfWidth = 6;
 
@@ -178,7 +178,7 @@ void DrawItem(cairo_t* cr, const MenuFont& font, const BMenuItem* item, BRect f,
 		DrawSubmenuArrow(cr, f);
 }
 
-}	// namespace
+}  // namespace
 
 BMenu::BMenu(const char* name, menu_layout layout)
 	: BView(BRect(0, 0, 10, 10), name, B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW),
@@ -410,7 +410,8 @@ void BMenu::_PublishItems(int32 window, BRect visible)
 {
 	for (BMenuItem* item : fItems) {
 		BRect frame = fLayerWindow != nullptr
-			? _ItemInLayer(item).OffsetByCopy(fLayerFrame.LeftTop()) : ConvertToWindow(item->fFrame);
+			? _ItemInLayer(item).OffsetByCopy(fLayerFrame.LeftTop())
+			: ConvertToWindow(item->fFrame);
 		MenuItemPlaces::Set(item, window, item->IsSeparator() ? BRect() : frame & visible);
 	}
 }
@@ -622,9 +623,9 @@ void BMenu::_RenderScrollers(cairo_t* cr, float width, float height)
 		const bool more = direction < 0 ? fScroll > 0 : fScroll < _MaxScroll();
 		SetColor(cr, more ? control_look::kText : control_look::kDisabled);
 		const double tip = direction < 0 ? top + kScrollArrowTipInset
-			: bottom - kScrollArrowTipInset;
+										 : bottom - kScrollArrowTipInset;
 		const double base = direction < 0 ? bottom - kScrollArrowBaseInset
-			: top + kScrollArrowBaseInset;
+										  : top + kScrollArrowBaseInset;
 		cairo_move_to(cr, middle, tip);
 		cairo_line_to(cr, middle - kScrollArrowHalfWidth, base);
 		cairo_line_to(cr, middle + kScrollArrowHalfWidth, base);
@@ -680,8 +681,7 @@ void BMenu::_OpenSubmenu(BMenu* parent, BMenuItem* item)
 	if (submenu == nullptr || !item->IsEnabled())
 		return;
 	submenu->fHighlighted = nullptr;
-	submenu->_OpenAsLayer(_OwnerWindow(), BPoint(parent->fLayerFrame.right - 2,
-		parent->fLayerFrame.top + parent->_ItemInLayer(item).top - 1),
+	submenu->_OpenAsLayer(_OwnerWindow(), BPoint(parent->fLayerFrame.right - 2, parent->fLayerFrame.top + parent->_ItemInLayer(item).top - 1),
 		parent->fLayerFrame.left + 2);
 	fOpen.push_back(submenu);
 }
@@ -713,8 +713,7 @@ void BMenu::_ItemChosen(BMenuItem* item)
 void BMenu::_TrackMouse(uint32 what, BPoint where, uint32 buttons)
 {
 	constexpr float kSlack = 2;
-	if (what == B_MOUSE_MOVED && buttons != 0 && (std::fabs(where.x - fPressedAt.x) > kSlack
-			|| std::fabs(where.y - fPressedAt.y) > kSlack))
+	if (what == B_MOUSE_MOVED && buttons != 0 && (std::fabs(where.x - fPressedAt.x) > kSlack || std::fabs(where.y - fPressedAt.y) > kSlack))
 		fDragged = true;
 	if (BMenu* layer = _LayerAt(where)) {
 		const BPoint inLayer = where - layer->fLayerFrame.LeftTop();
@@ -790,7 +789,7 @@ void BMenu::_TrackKey(char byte)
 		int32 index = menu->IndexOf(menu->fHighlighted);
 		for (int32 n = 0; n < count; n++) {
 			index = index < 0 ? (direction > 0 ? 0 : count - 1)
-				: (index + direction + count) % count;
+							  : (index + direction + count) % count;
 			BMenuItem* item = menu->ItemAt(index);
 			if (!item->IsSeparator() && item->IsEnabled()) {
 				menu->fHighlighted = item;

@@ -78,9 +78,9 @@ protected:
 	std::vector<BMenuItem*> fItems;
 	BMenuItem* fSuperitem = nullptr;
 	BMenuItem* fHighlighted = nullptr;
-	BWindow* fLayerWindow = nullptr;	// while open as a layer
-	BRect fLayerFrame;					// window coordinates, maybe past its edges
-	BRect fLayerScreen;					// the screen, in the same coordinates
+	BWindow* fLayerWindow = nullptr;  // while open as a layer
+	BRect fLayerFrame;				  // window coordinates, maybe past its edges
+	BRect fLayerScreen;				  // the screen, in the same coordinates
 	// Of the menu that tracks: the chain of open layers, outermost first.
 	std::vector<BMenu*> fOpen;
 	bool fSticky = false;
@@ -118,9 +118,9 @@ private:
 	bool fRadioMode = false;
 	bool fLabelFromMarked = false;
 	int32 fLayerId = 0;
-	bool fScrolls = false;		// taller than the screen
-	float fScroll = 0;			// how far the items are scrolled up
-	float fContentBottom = 0;	// the last item's bottom edge
+	bool fScrolls = false;	   // taller than the screen
+	float fScroll = 0;		   // how far the items are scrolled up
+	float fContentBottom = 0;  // the last item's bottom edge
 };
 
 #endif

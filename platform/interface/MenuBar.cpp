@@ -21,7 +21,7 @@ float BarHeight()
 	return std::ceil(h.ascent + h.descent) + kBarPadding;
 }
 
-}	// namespace
+}  // namespace
 
 BMenuBar::BMenuBar(BRect frame, const char* name, uint32 resizingMode, menu_layout layout,
 	bool resizeToFit)
@@ -101,8 +101,7 @@ void BMenuBar::Draw(BRect)
 			FillRect(f);
 		}
 		SetHighColor(item->IsEnabled() ? control_look::kText : control_look::kDisabled);
-		DrawString(item->Label(), BPoint(f.left + kLabelMargin,
-			std::floor(f.top + (f.Height() + 1 + h.ascent - h.descent) / 2)));
+		DrawString(item->Label(), BPoint(f.left + kLabelMargin, std::floor(f.top + (f.Height() + 1 + h.ascent - h.descent) / 2)));
 	}
 }
 

@@ -66,7 +66,7 @@ void BMenuField::Draw(BRect)
 	SetLowColor(control_look::kMenuFieldFace);
 	BMenuItem* marked = MenuItem();
 	const char* shown = marked != nullptr ? marked->Label()
-		: (fMenu != nullptr ? fMenu->Name() : "");
+										  : (fMenu != nullptr ? fMenu->Name() : "");
 	if (shown != nullptr)
 		DrawString(shown, BPoint(box.left + 6, baseline));
 	const float mid = box.top + (box.Height() + 1) / 2;
@@ -98,8 +98,7 @@ void BMenuField::MouseDown(BPoint where)
 
 void BMenuField::KeyDown(const char* bytes, int32 numBytes)
 {
-	if (numBytes == 1 && (bytes[0] == B_SPACE || bytes[0] == B_ENTER
-			|| bytes[0] == B_DOWN_ARROW)) {
+	if (numBytes == 1 && (bytes[0] == B_SPACE || bytes[0] == B_ENTER || bytes[0] == B_DOWN_ARROW)) {
 		_Open(nullptr);
 		return;
 	}

@@ -13,7 +13,7 @@ struct Place {
 std::mutex sLock;
 std::map<const BMenuItem*, Place> sPlaces;
 
-}	// namespace
+}  // namespace
 
 void MenuItemPlaces::Set(const BMenuItem* item, int32 window, BRect frame)
 {

@@ -9,7 +9,7 @@ namespace {
 const cairo_rectangle_t kBounds = {-BPicture::kReach, -BPicture::kReach, 2 * BPicture::kReach,
 	2 * BPicture::kReach};
 
-}	// namespace
+}  // namespace
 
 BPicture::BPicture()
 	: fRecording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &kBounds))

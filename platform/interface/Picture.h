@@ -31,8 +31,8 @@ public:
 private:
 	friend class BView;
 
-	cairo_surface_t* fRecording;	// in the view's coordinates, kReach each way
-	BRect fInked;	// what the drawing covers, found when the recording ends
+	cairo_surface_t* fRecording;  // in the view's coordinates, kReach each way
+	BRect fInked;				  // what the drawing covers, found when the recording ends
 };
 
 #endif

@@ -22,9 +22,11 @@ void PrintDialog::AddButtons(BView* parent, const char* acceptLabel)
 {
 	BRect bounds = parent->Bounds();
 	auto* cancel = new BButton(BRect(bounds.right - 190, bounds.bottom - 34, bounds.right - 110,
-		bounds.bottom - 10), "cancel", "Cancel", new BMessage(kCancel));
+								   bounds.bottom - 10),
+		"cancel", "Cancel", new BMessage(kCancel));
 	auto* accept = new BButton(BRect(bounds.right - 100, bounds.bottom - 34, bounds.right - 10,
-		bounds.bottom - 10), "default", acceptLabel, new BMessage(kAccept));
+								   bounds.bottom - 10),
+		"default", acceptLabel, new BMessage(kAccept));
 	parent->AddChild(cancel);
 	parent->AddChild(accept);
 	SetDefaultButton(accept);

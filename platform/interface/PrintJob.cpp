@@ -93,7 +93,7 @@ void KeepPaperForTheRun(const std::string& paper)
 	sRunPaper = paper;
 }
 
-}	// namespace
+}  // namespace
 
 BPrintJob::BPrintJob(const char* jobName)
 	: fName(jobName != nullptr ? jobName : ""),

@@ -19,7 +19,7 @@ std::string HomeFolder()
 	return find_directory(B_USER_DIRECTORY, &home) == B_OK ? home.Path() : "/";
 }
 
-}	// namespace
+}  // namespace
 
 PrintJobWindow::PrintJobWindow(const std::vector<std::string>& printers,
 	std::shared_ptr<Choice> choice)

@@ -17,7 +17,7 @@ class BTextControl;
 class PrintJobWindow : public PrintDialog {
 public:
 	struct Choice {
-		std::string printer;	// empty: the PDF file
+		std::string printer;  // empty: the PDF file
 		std::string pdfPath;
 	};
 

@@ -59,7 +59,7 @@ std::string PapersizeFile()
 	return std::string();
 }
 
-}	// namespace
+}  // namespace
 
 const std::vector<PrintPaper>& PrintPaper::All()
 {
@@ -86,9 +86,12 @@ const PrintPaper* PrintPaper::ForSystemName(const std::string& name)
 		const char* system;
 		const char* ours;
 	} kNames[] = {
-		{"letter", "Letter"}, {"na_letter_8.5x11in", "Letter"},
-		{"a4", "A4"}, {"iso_a4_210x297mm", "A4"},
-		{"legal", "Legal"}, {"na_legal_8.5x14in", "Legal"},
+		{"letter", "Letter"},
+		{"na_letter_8.5x11in", "Letter"},
+		{"a4", "A4"},
+		{"iso_a4_210x297mm", "A4"},
+		{"legal", "Legal"},
+		{"na_legal_8.5x14in", "Legal"},
 	};
 	const std::string lowered = Lowered(name);
 	for (const auto& entry : kNames) {

@@ -27,7 +27,7 @@ const milliseconds kListLimit(10000);
 const milliseconds kPrintLimit(30000);
 const char* kLimitSetting = "PLATFORM_PRINT_TIMEOUT_MS";
 // How often an ended output is checked for its command's end.
-const int kExitPoll = 10;	// milliseconds
+const int kExitPoll = 10;  // milliseconds
 
 milliseconds CommandLimit(milliseconds standard)
 {
@@ -39,7 +39,11 @@ milliseconds CommandLimit(milliseconds standard)
 	return *end == '\0' && limit > 0 ? milliseconds(limit) : standard;
 }
 
-enum RunResult { kEnded, kNotStarted, kTimedOut };
+enum RunResult {
+	kEnded,
+	kNotStarted,
+	kTimedOut
+};
 
 // Milliseconds left until deadline, for poll.
 int Remaining(Clock::time_point deadline)
@@ -137,7 +141,7 @@ std::string Trimmed(std::string text)
 	return text;
 }
 
-}	// namespace
+}  // namespace
 
 std::vector<std::string> Printers()
 {
@@ -191,4 +195,4 @@ status_t Print(const std::string& printer, const std::string& title, const std::
 	return B_ERROR;
 }
 
-}	// namespace print_spooler
+}  // namespace print_spooler

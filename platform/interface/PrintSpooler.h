@@ -23,6 +23,6 @@ std::vector<std::string> Printers();
 status_t Print(const std::string& printer, const std::string& title, const std::string& path,
 	std::string* why);
 
-}	// namespace print_spooler
+}  // namespace print_spooler
 
 #endif

@@ -22,7 +22,7 @@ void AddOutside(BRect from, BRect cut, std::vector<BRect>* parts)
 		parts->push_back(BRect(cut.right + 1, top, from.right, bottom));
 }
 
-}	// namespace
+}  // namespace
 
 BRegion::BRegion(BRect rect)
 {

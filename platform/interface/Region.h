@@ -31,7 +31,7 @@ public:
 
 private:
 	std::vector<BRect> fRects;
-	BRect fFrame;	// around all of them; invalid while empty
+	BRect fFrame;  // around all of them; invalid while empty
 };
 
 #endif

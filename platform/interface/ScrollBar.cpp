@@ -8,9 +8,9 @@
 BScrollBar::BScrollBar(BRect frame, const char* name, BView* target, float min, float max,
 	orientation direction)
 	: BView(frame, name,
-		  direction == B_VERTICAL ? (B_FOLLOW_RIGHT | B_FOLLOW_TOP_BOTTOM)
-			  : (B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM),
-		  B_WILL_DRAW | B_FRAME_EVENTS),
+		direction == B_VERTICAL ? (B_FOLLOW_RIGHT | B_FOLLOW_TOP_BOTTOM)
+								: (B_FOLLOW_LEFT_RIGHT | B_FOLLOW_BOTTOM),
+		B_WILL_DRAW | B_FRAME_EVENTS),
 	  fMin(min),
 	  fMax(std::max(min, max)),
 	  fValue(min),
@@ -79,7 +79,7 @@ void BScrollBar::Draw(BRect)
 	StrokeRect(b);
 	const float arrow = _Thickness();
 	BRect first = fOrientation == B_VERTICAL ? BRect(b.left, b.top, b.right, b.top + arrow - 1)
-		: BRect(b.left, b.top, b.left + arrow - 1, b.bottom);
+											 : BRect(b.left, b.top, b.left + arrow - 1, b.bottom);
 	BRect last = fOrientation == B_VERTICAL
 		? BRect(b.left, b.bottom - arrow + 1, b.right, b.bottom)
 		: BRect(b.right - arrow + 1, b.top, b.right, b.bottom);

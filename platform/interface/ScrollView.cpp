@@ -28,12 +28,12 @@ BRect FrameAround(BView* target, bool horizontal, bool vertical, border_style bo
 	return frame;
 }
 
-}	// namespace
+}  // namespace
 
 BScrollView::BScrollView(const char* name, BView* target, uint32 resizingMode, uint32 flags,
 	bool horizontal, bool vertical, border_style border)
 	: BView(FrameAround(target, horizontal, vertical, border), name, resizingMode,
-		  flags | B_WILL_DRAW | B_FRAME_EVENTS),
+		flags | B_WILL_DRAW | B_FRAME_EVENTS),
 	  fTarget(target),
 	  fBorder(border)
 {

@@ -21,8 +21,7 @@ void BStringItem::DrawItem(BView* owner, BRect frame, bool complete)
 		owner->FillRect(frame);
 	}
 	owner->SetHighColor(IsEnabled() ? control_look::kText : control_look::kDisabled);
-	owner->DrawString(fText.c_str(), BPoint(frame.left + 4 + OutlineLevel() * 10,
-		frame.top + fBaseline));
+	owner->DrawString(fText.c_str(), BPoint(frame.left + 4 + OutlineLevel() * 10, frame.top + fBaseline));
 	owner->SetLowColor(low);
 }
 

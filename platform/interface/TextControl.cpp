@@ -14,7 +14,7 @@ class TextControlField : public BTextView {
 public:
 	TextControlField(BRect frame, BTextControl* owner)
 		: BTextView(frame, "_input_", frame.OffsetToCopy(0, 0).InsetByCopy(2, 1),
-			  B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE),
+			B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE),
 		  fOwner(owner)
 	{
 		SetWordWrap(false);
@@ -79,7 +79,7 @@ float FieldHeight(const BView* view)
 	return std::ceil(h.ascent + h.descent + h.leading) + 3;
 }
 
-}	// namespace
+}  // namespace
 
 BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* text,
 	BMessage* message, uint32 resizingMode, uint32 flags)
@@ -132,7 +132,8 @@ void BTextControl::Draw(BRect)
 		DrawString(Label(), BPoint(x, baseline));
 	}
 	SetHighColor(fText->IsFocus() && Window() != nullptr && Window()->IsActive()
-		? control_look::kFocusFieldFrame : control_look::kFieldFrame);
+			? control_look::kFocusFieldFrame
+			: control_look::kFieldFrame);
 	StrokeRect(frame);
 }
 

@@ -12,7 +12,7 @@ constexpr size_t kMaxCachedWidths = 4096;
 // expect them to, character by character.
 constexpr const char* kFeatures = "kern 0, liga 0, clig 0";
 
-}	// namespace
+}  // namespace
 
 TextShaper& TextShaper::Get()
 {

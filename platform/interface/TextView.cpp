@@ -19,7 +19,7 @@ bool IsContinuation(char c)
 	return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
 }
 
-}	// namespace
+}  // namespace
 
 BTextView::BTextView(BRect frame, const char* name, BRect textRect, uint32 resizingMode,
 	uint32 flags)
@@ -52,7 +52,7 @@ void BTextView::_Layout()
 	const float width = fTextRect.Width() + 1;
 	const int32 length = int32(fText.size());
 	int32 lineStart = 0;
-	int32 lastBreak = -1;	// offset just after the last blank of the line
+	int32 lastBreak = -1;  // offset just after the last blank of the line
 	for (int32 i = 0; i < length; i++) {
 		const char c = fText[i];
 		if (c == '\n') {
@@ -688,7 +688,7 @@ void BTextView::Paste(BClipboard* clipboard)
 	// the limit cuts it, and either beeps as a refused key does.
 	const size_t offered = text.size();
 	text.erase(std::remove_if(text.begin(), text.end(),
-		[this](char c) { return fDisallowed.count(static_cast<unsigned char>(c)) != 0; }),
+				   [this](char c) { return fDisallowed.count(static_cast<unsigned char>(c)) != 0; }),
 		text.end());
 	if (size_t(_ReplaceSelection(text.c_str(), int32(text.size()))) < offered)
 		beep();

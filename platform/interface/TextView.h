@@ -133,7 +133,7 @@ private:
 	int32 fMaxBytes = INT32_MAX;
 	std::set<uint32> fDisallowed;
 	rgb_color fTextColor = {0, 0, 0, 255};
-	std::string fComposing;	// not part of the text until it is committed
+	std::string fComposing;	 // not part of the text until it is committed
 };
 
 #endif

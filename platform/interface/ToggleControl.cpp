@@ -10,7 +10,7 @@ namespace {
 constexpr float kMarkSize = 12;
 constexpr float kLabelGap = 6;	// between the mark and the label
 
-}	// namespace
+}  // namespace
 
 ToggleControl::ToggleControl(BRect frame, const char* name, const char* label,
 	BMessage* message, uint32 resizingMode, uint32 flags, mark_shape shape)

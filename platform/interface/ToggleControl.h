@@ -8,7 +8,10 @@
 // click does. A subclass says what a click turns it to and how "on" is marked.
 class ToggleControl : public BControl {
 public:
-	enum mark_shape { MARK_BOX, MARK_DOT };
+	enum mark_shape {
+		MARK_BOX,
+		MARK_DOT
+	};
 
 	ToggleControl(BRect frame, const char* name, const char* label, BMessage* message,
 		uint32 resizingMode, uint32 flags, mark_shape shape);

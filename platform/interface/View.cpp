@@ -17,7 +17,11 @@
 
 namespace {
 
-enum Shape { kRect, kRoundRect, kEllipse };
+enum Shape {
+	kRect,
+	kRoundRect,
+	kEllipse
+};
 
 void SetSource(cairo_t* cr, rgb_color c)
 {
@@ -81,7 +85,8 @@ void Subtract(std::vector<BRect>* rects, BRect cut)
 			rects->push_back(BRect(cut.right + 1, top, r.right, bottom));
 	}
 	rects->erase(std::remove_if(rects->begin(), rects->end(),
-		[](const BRect& r) { return !r.IsValid(); }), rects->end());
+					 [](const BRect& r) { return !r.IsValid(); }),
+		rects->end());
 }
 
 // The clip of the drawing operation under way on this thread: one at a time,
@@ -95,7 +100,7 @@ std::vector<BRect>& ClipRects()
 // Guards every view's placement copies; held only to copy them.
 std::mutex sPlacementLock;
 
-}	// namespace
+}  // namespace
 
 BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
 	: BHandler(name),
@@ -250,7 +255,8 @@ BView* BView::Parent() const
 {
 	// The window's own top view is nobody's child as far as programs go.
 	return fParent != nullptr && (fWindow == nullptr || fParent != fWindow->_TopView())
-		? fParent : nullptr;
+		? fParent
+		: nullptr;
 }
 
 BWindow* BView::Window() const
@@ -737,7 +743,7 @@ namespace {
 // drawing operation of a view.
 struct DrawScope {
 	cairo_t* cr = nullptr;
-	const std::vector<BRect>& clip;	// window coordinates
+	const std::vector<BRect>& clip;	 // window coordinates
 
 	DrawScope(cairo_t* target, const std::vector<BRect>& clipRects, BPoint origin)
 		: clip(clipRects)
@@ -770,7 +776,7 @@ struct DrawScope {
 	}
 };
 
-}	// namespace
+}  // namespace
 
 void BView::_Fill(BRect rect, pattern p, bool stroke, int shape, float rx, float ry)
 {
@@ -921,13 +927,15 @@ void BView::FillEllipse(BRect rect, pattern p)
 void BView::StrokeEllipse(BPoint center, float xRadius, float yRadius, pattern p)
 {
 	StrokeEllipse(BRect(center.x - xRadius, center.y - yRadius, center.x + xRadius,
-		center.y + yRadius), p);
+					  center.y + yRadius),
+		p);
 }
 
 void BView::FillEllipse(BPoint center, float xRadius, float yRadius, pattern p)
 {
 	FillEllipse(BRect(center.x - xRadius, center.y - yRadius, center.x + xRadius,
-		center.y + yRadius), p);
+					center.y + yRadius),
+		p);
 }
 
 void BView::StrokeTriangle(BPoint a, BPoint b, BPoint c, pattern p)
@@ -988,7 +996,8 @@ void BView::DrawString(const char* string, const BPoint* locations, int32 locati
 	int count = 0;
 	if (text.empty() || font == nullptr
 		|| cairo_scaled_font_text_to_glyphs(font, 0, 0, text.c_str(), int(text.size()), &glyphs,
-			   &count, nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
+			   &count, nullptr, nullptr, nullptr)
+			!= CAIRO_STATUS_SUCCESS)
 		return;
 	// One glyph a character: each goes where its character is placed.
 	count = std::min<int>(count, locationCount);
@@ -1042,7 +1051,8 @@ BPicture* BView::EndPicture()
 	double x, y, width, height;
 	cairo_recording_surface_ink_extents(picture->fRecording, &x, &y, &width, &height);
 	picture->fInked = width > 0 && height > 0
-		? BRect(float(x), float(y), float(x + width), float(y + height)) : BRect();
+		? BRect(float(x), float(y), float(x + width), float(y + height))
+		: BRect();
 	fPrint = fOuterTarget;
 	fOuterTarget = nullptr;
 	fPicture = nullptr;
@@ -1152,7 +1162,7 @@ void BView::_DrawBitmap(const BBitmap* bitmap, BRect source, BRect destination)
 	// the part drawn is converted.
 	cairo_surface_t* picture;
 	std::vector<uint32> converted;
-	BPoint origin = B_ORIGIN;	// the picture's top left, in the bitmap
+	BPoint origin = B_ORIGIN;  // the picture's top left, in the bitmap
 	if (bitmap->ColorSpace() == B_CMAP8) {
 		const BRect part = Whole(source) & bitmap->Bounds();
 		if (!part.IsValid())
@@ -1211,8 +1221,16 @@ void BView::_BlitCmap8(const BBitmap* bitmap, BRect source, BRect destination,
 	BPoint to = ConvertToWindow(destination.LeftTop());
 	int32 dx = int32(std::floor(to.x)), dy = int32(std::floor(to.y));
 	// Keep the source inside the bitmap, moving the destination with it.
-	if (sx < 0) { dx -= sx; w += sx; sx = 0; }
-	if (sy < 0) { dy -= sy; h += sy; sy = 0; }
+	if (sx < 0) {
+		dx -= sx;
+		w += sx;
+		sx = 0;
+	}
+	if (sy < 0) {
+		dy -= sy;
+		h += sy;
+		sy = 0;
+	}
 	w = std::min(w, int32(bounds.right) + 1 - sx);
 	h = std::min(h, int32(bounds.bottom) + 1 - sy);
 	if (w <= 0 || h <= 0)
@@ -1346,8 +1364,7 @@ BPoint BView::_DrawOrigin() const
 
 void BView::_PrintTree(cairo_t* cr, BRect rect, BPoint origin, BRect clip)
 {
-	clip = clip & BRect(rect.left + origin.x, rect.top + origin.y, rect.right + origin.x,
-		rect.bottom + origin.y);
+	clip = clip & BRect(rect.left + origin.x, rect.top + origin.y, rect.right + origin.x, rect.bottom + origin.y);
 	if (fHidden > 0 || !clip.IsValid())
 		return;
 	const PrintTarget target = {cr, clip, origin};

@@ -305,7 +305,7 @@ private:
 	// While drawing an update: what it covers, in window coordinates.
 	const DisplayServerRegion* fUpdateClip = nullptr;
 	bool fInUpdate = false;
-	BScrollBar* fScrollBars[2] = {nullptr, nullptr};	// by orientation
+	BScrollBar* fScrollBars[2] = {nullptr, nullptr};  // by orientation
 	// Copies for _Placement, guarded by one lock of all views.
 	int32 fPlacedWindow = 0;
 	BPoint fPlacedOffset;

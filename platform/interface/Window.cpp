@@ -92,7 +92,7 @@ DisplayServerDecoration DecorationFor(window_type type, uint32 flags)
 	return decoration;
 }
 
-}	// namespace
+}  // namespace
 
 BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags, uint32)
 	: BLooper(title),
@@ -203,7 +203,8 @@ void BWindow::DisplayEventArrived(const DisplayServerEvent& event)
 		case DisplayServerEvent::MOUSE_MOVED:
 		case DisplayServerEvent::MOUSE_EXITED:
 			message.what = event.kind == DisplayServerEvent::MOUSE_DOWN ? B_MOUSE_DOWN
-				: event.kind == DisplayServerEvent::MOUSE_UP ? B_MOUSE_UP : B_MOUSE_MOVED;
+				: event.kind == DisplayServerEvent::MOUSE_UP			? B_MOUSE_UP
+																		: B_MOUSE_MOVED;
 			// The pointer left the window: no view is under it any more.
 			if (event.kind == DisplayServerEvent::MOUSE_EXITED)
 				message.AddBool(kExitedField, true);
@@ -241,8 +242,7 @@ void BWindow::DisplayEventArrived(const DisplayServerEvent& event)
 			break;
 		case DisplayServerEvent::TEXT_COMPOSING:
 			message.what = B_INPUT_METHOD_EVENT;
-			message.AddInt32("be:opcode", event.composing[0] != '\0' ? B_INPUT_METHOD_CHANGED
-				: B_INPUT_METHOD_STOPPED);
+			message.AddInt32("be:opcode", event.composing[0] != '\0' ? B_INPUT_METHOD_CHANGED : B_INPUT_METHOD_STOPPED);
 			message.AddString("be:string", event.composing);
 			break;
 	}
@@ -738,7 +738,7 @@ void CollectNavigable(BView* view, std::vector<BView*>* views)
 		CollectNavigable(view->ChildAt(i), views);
 }
 
-}	// namespace
+}  // namespace
 
 void BWindow::_Navigate(bool backward)
 {

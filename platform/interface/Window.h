@@ -193,23 +193,23 @@ private:
 	std::atomic<bool> fActive{false};
 	bool fRunning = false;
 	std::atomic<bool> fClosing{false};
-	DisplayServerRegion fInvalid;	// to draw
-	DisplayServerRegion fDrawing;	// being drawn now
+	DisplayServerRegion fInvalid;  // to draw
+	DisplayServerRegion fDrawing;  // being drawn now
 	bool fUpdatePosted = false;
-	mutable DisplayServerRegion fDirty;	// drawn, not yet presented
+	mutable DisplayServerRegion fDirty;	 // drawn, not yet presented
 	cairo_surface_t* fSurface = nullptr;
 	cairo_t* fCairo = nullptr;
 	float fMinWidth = 0, fMaxWidth = 32768, fMinHeight = 0, fMaxHeight = 32768;
 
 	bigtime_t fPulseRate = 500000;
 	std::thread fPulseThread;
-	std::mutex fPulseThreadLock;	// guards fPulseThread: Show and Quit may race
+	std::mutex fPulseThreadLock;  // guards fPulseThread: Show and Quit may race
 	std::mutex fPulseLock;
 	std::condition_variable fPulseWake;
 	bool fPulseStop = false;
 	// No view took the last pulse: none is posted until one may want it.
 	// Set and cleared with the window locked, read by the pulse thread.
-	bool fPulseResting = false;	// under fPulseLock
+	bool fPulseResting = false;	 // under fPulseLock
 };
 
 #endif

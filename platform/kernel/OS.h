@@ -53,7 +53,12 @@ thread_id find_thread(const char* name);
 team_id current_team();
 
 // Semaphores: a count; acquiring waits while it is not above zero.
-enum { B_CAN_INTERRUPT = 0x1, B_TIMEOUT = 0x8, B_RELATIVE_TIMEOUT = 0x8, B_ABSOLUTE_TIMEOUT = 0x10 };
+enum {
+	B_CAN_INTERRUPT = 0x1,
+	B_TIMEOUT = 0x8,
+	B_RELATIVE_TIMEOUT = 0x8,
+	B_ABSOLUTE_TIMEOUT = 0x10
+};
 sem_id create_sem(int32 count, const char* name);
 status_t delete_sem(sem_id sem);
 status_t acquire_sem(sem_id sem);
@@ -65,7 +70,9 @@ status_t get_sem_count(sem_id sem, int32* count);
 // Monotonic time in microseconds since some moment before the process began.
 bigtime_t system_time();
 status_t snooze(bigtime_t microseconds);
-enum { B_SYSTEM_TIMEBASE = 0 };
+enum {
+	B_SYSTEM_TIMEBASE = 0
+};
 status_t snooze_until(bigtime_t time, int timeBase);
 
 #endif

@@ -30,7 +30,7 @@ std::shared_ptr<Semaphore> find_sem(sem_id sem)
 	return found == sSems.end() ? nullptr : found->second;
 }
 
-} // namespace
+}  // namespace
 
 sem_id create_sem(int32 count, const char* name)
 {

@@ -59,7 +59,7 @@ void run_thread(std::shared_ptr<ThreadRecord> record)
 	record->done.notify_all();
 }
 
-} // namespace
+}  // namespace
 
 thread_id spawn_thread(thread_func func, const char* name, int32 priority, void* data)
 {

@@ -27,7 +27,7 @@ void host_sleep_until(bigtime_t when)
 	}
 }
 
-} // namespace
+}  // namespace
 
 bigtime_t system_time()
 {

@@ -7,7 +7,7 @@
 
 namespace {
 
-template<size_t N>
+template <size_t N>
 void CopyField(char (&field)[N], const std::string& value)
 {
 	size_t length = std::min(value.size(), N - 1);
@@ -15,7 +15,7 @@ void CopyField(char (&field)[N], const std::string& value)
 	field[length] = '\0';
 }
 
-}	// namespace
+}  // namespace
 
 int32 count_pop_accounts()
 {

@@ -74,7 +74,8 @@ status_t RunBounded(const KeyringWork& work, std::string* value = nullptr)
 	std::unique_lock<std::mutex> guard(call->lock);
 	if (!call->finished.wait_for(guard, kKeyringWait, [&] { return call->done; })) {
 		g_cancellable_cancel(call->cancel);
-		fprintf(stderr, "Mail: the desktop keyring did not answer; the mail settings file "
+		fprintf(stderr,
+			"Mail: the desktop keyring did not answer; the mail settings file "
 			"is used instead.\n");
 		return B_TIMED_OUT;
 	}
@@ -121,7 +122,8 @@ public:
 			*found = secret;
 			secret_password_free(secret);
 			return B_OK;
-		}, password);
+		},
+			password);
 	}
 
 	status_t Remove(const std::string& server, const std::string& user) override
@@ -135,7 +137,7 @@ public:
 	}
 };
 
-}	// namespace
+}  // namespace
 
 MailKeyring& MailKeyring::Default()
 {

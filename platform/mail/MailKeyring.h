@@ -20,12 +20,14 @@ public:
 
 	// B_OK once the keyring holds the password for this server and user.
 	virtual status_t Store(const std::string& server, const std::string& user,
-		const std::string& password) = 0;
+		const std::string& password)
+		= 0;
 
 	// B_OK and the password; B_ENTRY_NOT_FOUND when the keyring has none,
 	// B_ERROR (or B_TIMED_OUT) when there is no keyring to ask.
 	virtual status_t Lookup(const std::string& server, const std::string& user,
-		std::string* password) = 0;
+		std::string* password)
+		= 0;
 
 	// Forgets the password for this server and user; B_OK when none is left.
 	virtual status_t Remove(const std::string& server, const std::string& user) = 0;

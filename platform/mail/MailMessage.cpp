@@ -84,7 +84,7 @@ std::string AccountSender()
 	return "\"" + name + "\" <" + account.replyTo + ">";
 }
 
-}	// namespace
+}  // namespace
 
 BMailMessage::BMailMessage() = default;
 BMailMessage::~BMailMessage() = default;
@@ -111,7 +111,8 @@ status_t BMailMessage::AddHeaderField(const char* fieldName, const char* value, 
 		if (strcasecmp(field.name.c_str(), name.c_str()) != 0)
 			continue;
 		std::string combined = !clobber && IsListField(name) && !field.value.empty()
-			? field.value + ", " + text : text;
+			? field.value + ", " + text
+			: text;
 		if (name.size() + 2 + combined.size() > kMaxHeaderLine)
 			return B_BAD_VALUE;
 		field.value = combined;
@@ -173,9 +174,8 @@ status_t BMailMessage::Compose(std::string* text) const
 		add("From", mail_text::AddressListText(AccountSender()));
 	for (const Field& field : fFields) {
 		if (Is(field.name, B_MAIL_BCC))
-			continue;	// the recipients of a blind copy are only in the envelope
-		add(field.name, IsAddressField(field.name) ? mail_text::AddressListText(field.value)
-			: mail_text::HeaderText(field.value));
+			continue;  // the recipients of a blind copy are only in the envelope
+		add(field.name, IsAddressField(field.name) ? mail_text::AddressListText(field.value) : mail_text::HeaderText(field.value));
 	}
 	if (FindField("Date") == nullptr)
 		add("Date", mail_text::DateText(time(nullptr)));
@@ -183,10 +183,9 @@ status_t BMailMessage::Compose(std::string* text) const
 		add("Message-ID", MessageId(from));
 	if (FindField("MIME-Version") == nullptr) {
 		add("MIME-Version", "1.0");
-		add("Content-Type", std::string("text/plain; charset=")
-			+ (latin1 ? "ISO-8859-1" : "UTF-8"));
-		add("Content-Transfer-Encoding", quoted ? "quoted-printable"
-			: mail_text::IsAscii(body) ? "7bit" : "8bit");
+		add("Content-Type", std::string("text/plain; charset=") + (latin1 ? "ISO-8859-1" : "UTF-8"));
+		add("Content-Transfer-Encoding", quoted ? "quoted-printable" : mail_text::IsAscii(body) ? "7bit"
+																								: "8bit");
 	}
 	if (broken)
 		return B_BAD_VALUE;

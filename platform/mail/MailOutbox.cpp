@@ -41,7 +41,7 @@ status_t MakeFolders(const std::string& folder)
 {
 	if (folder.empty())
 		return B_BAD_VALUE;
-	for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+	for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
 		std::string part = folder.substr(0, slash);
 		if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
 			return FromErrno(errno);
@@ -67,7 +67,7 @@ std::string NewName()
 	return name;
 }
 
-}	// namespace
+}  // namespace
 
 status_t Queue(const std::string& folder, const std::string& text, std::string* path)
 {
@@ -131,4 +131,4 @@ std::vector<std::string> Waiting(const std::string& folder)
 	return names;
 }
 
-}	// namespace mail_outbox
+}  // namespace mail_outbox

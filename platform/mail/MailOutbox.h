@@ -21,6 +21,6 @@ status_t MarkSent(const std::string& path);
 // The paths of the messages waiting in folder, oldest first.
 std::vector<std::string> Waiting(const std::string& folder);
 
-}	// namespace mail_outbox
+}  // namespace mail_outbox
 
 #endif

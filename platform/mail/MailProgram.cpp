@@ -34,7 +34,7 @@ std::string Encoded(const std::string& text, const char* keep = "")
 	return out;
 }
 
-}	// namespace
+}  // namespace
 
 std::string MailtoUri(const std::string& to, const std::string& subject,
 	const std::string& body)
@@ -55,4 +55,4 @@ status_t Compose(const std::string& to, const std::string& subject, const std::s
 	return run_desktop_command({"xdg-email", uri});
 }
 
-}	// namespace mail_program
+}  // namespace mail_program

@@ -32,6 +32,6 @@ std::string MailtoUri(const std::string& to, const std::string& subject,
 // mail program. Blocks for at most two seconds; any thread may call it.
 status_t Compose(const std::string& to, const std::string& subject, const std::string& body);
 
-}	// namespace mail_program
+}  // namespace mail_program
 
 #endif

@@ -82,12 +82,11 @@ bool ReadAll(int fd, std::string* text)
 	return count == 0;
 }
 
-}	// namespace
+}  // namespace
 
 MailSender::MailSender(const BMessenger& target)
-	:
-	fTarget(target),
-	fThread([this] { Run(); })
+	: fTarget(target),
+	  fThread([this] { Run(); })
 {
 }
 

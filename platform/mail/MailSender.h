@@ -62,8 +62,8 @@ private:
 	BMessenger fTarget;
 	std::mutex fLock;
 	std::condition_variable fWake;
-	bool fAsked = false;	// under fLock
-	int32 fRounds = 0;	// rounds begun, under fLock
+	bool fAsked = false;  // under fLock
+	int32 fRounds = 0;	  // rounds begun, under fLock
 	std::atomic<bool> fQuit{false};
 	std::thread fThread;
 };

@@ -90,11 +90,11 @@ bool ReadPrivately(const std::string& path, std::string& text, bool& filePrivate
 	if (fd < 0)
 		return false;
 	struct stat info;
-	status_t refusal = fstat(fd, &info) != 0 ? B_IO_ERROR
-		: S_ISDIR(info.st_mode) ? B_IS_A_DIRECTORY
-		: !S_ISREG(info.st_mode) ? B_BAD_TYPE
+	status_t refusal = fstat(fd, &info) != 0  ? B_IO_ERROR
+		: S_ISDIR(info.st_mode)				  ? B_IS_A_DIRECTORY
+		: !S_ISREG(info.st_mode)			  ? B_BAD_TYPE
 		: size_t(info.st_size) > kMaxFileSize ? B_FILE_TOO_LARGE
-		: B_OK;
+											  : B_OK;
 	if (refusal != B_OK || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
 		fprintf(stderr, "The mail settings file '%s' %s: it is not used.\n", path.c_str(),
 			file_problem(refusal).c_str());
@@ -110,7 +110,7 @@ bool ReadPrivately(const std::string& path, std::string& text, bool& filePrivate
 	return true;
 }
 
-}	// namespace
+}  // namespace
 
 MailSettings MailSettings::Parse(const std::string& text, bool filePrivate)
 {
@@ -221,7 +221,7 @@ status_t MailSettings::FetchPassword(MailKeyring& keyring)
 status_t MailSettings::Save(MailKeyring& keyring, const MailSettings& previous)
 {
 	for (const std::string* value : {&outbox, &smtpServer, &smtpSecurity, &smtpUser,
-			&smtpPassword, &smtpCaFile}) {
+			 &smtpPassword, &smtpCaFile}) {
 		if (!FitsOneLine(*value))
 			return B_BAD_VALUE;
 	}

@@ -53,10 +53,10 @@ struct MailSettings {
 	std::string smtpUser;
 	std::string smtpPassword;
 	bool passwordRefused = false;
-	bool passwordInKeyring = false;	// smtpPassword comes from FetchPassword
-	std::string smtpCaFile;	// PEM certificates to trust; empty: the system's
-	int32 smtpConnectTimeout = 20;	// seconds
-	int32 smtpTimeout = 120;	// seconds, the whole delivery
+	bool passwordInKeyring = false;	 // smtpPassword comes from FetchPassword
+	std::string smtpCaFile;			 // PEM certificates to trust; empty: the system's
+	int32 smtpConnectTimeout = 20;	 // seconds
+	int32 smtpTimeout = 120;		 // seconds, the whole delivery
 	std::vector<MailAccountSettings> accounts;
 
 	// Parses the text of a settings file; the password is kept only when

@@ -65,7 +65,9 @@ std::vector<std::string> SplitList(const std::string& value)
 size_t Utf8Length(const std::string& text, size_t i)
 {
 	uint8_t c = uint8_t(text[i]);
-	size_t length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+	size_t length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3
+		: c >= 0xC2 && c < 0xE0							   ? 2
+														   : 0;
 	if (length == 0 || i + length > text.size())
 		return 0;
 	for (size_t k = 1; k < length; k++) {
@@ -90,8 +92,7 @@ bool IsPlainAddress(const std::string& address)
 			if (length == 0)
 				return false;
 			i += length - 1;
-		} else if (c <= ' ' || c == 127 || std::string("<>,\"()\\;:[]").find(char(c))
-			!= std::string::npos) {
+		} else if (c <= ' ' || c == 127 || std::string("<>,\"()\\;:[]").find(char(c)) != std::string::npos) {
 			return false;
 		}
 	}
@@ -183,7 +184,7 @@ std::string QuotedPrintableLine(const std::string& line)
 	return encoded;
 }
 
-}	// namespace
+}  // namespace
 
 bool IsAscii(const std::string& text)
 {
@@ -334,4 +335,4 @@ std::string DateText(time_t when)
 	return text;
 }
 
-}	// namespace mail_text
+}  // namespace mail_text

@@ -42,6 +42,6 @@ std::string SevenBitMessage(const std::string& message);
 // "Sun, 20 Dec 2026 20:03:06 +0000".
 std::string DateText(time_t when);
 
-}	// namespace mail_text
+}  // namespace mail_text
 
 #endif

@@ -24,8 +24,8 @@ struct Session {
 	const std::atomic<bool>* cancel = nullptr;
 	bool utf8Offered = false;
 	bool eightBitOffered = false;
-	bool dataStarted = false;	// the server asked for the message (354)
-	std::string refusal;		// the server's last 4xx or 5xx line, without its end
+	bool dataStarted = false;			// the server asked for the message (354)
+	std::string refusal;				// the server's last 4xx or 5xx line, without its end
 	std::string* transcript = nullptr;	// every answer, when asked for
 };
 
@@ -72,8 +72,7 @@ int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 bool NeedsUtf8(const std::string& from, const std::vector<std::string>& recipients,
 	const std::string& message)
 {
-	bool ascii = mail_text::IsAscii(from) && mail_text::IsAscii(message.substr(0,
-		message.find("\r\n\r\n")));
+	bool ascii = mail_text::IsAscii(from) && mail_text::IsAscii(message.substr(0, message.find("\r\n\r\n")));
 	for (const std::string& recipient : recipients)
 		ascii = ascii && mail_text::IsAscii(recipient);
 	return !ascii;
@@ -84,7 +83,7 @@ bool HasEightBitBody(const std::string& message)
 	size_t headerEnd = message.find("\r\n\r\n");
 	return headerEnd != std::string::npos
 		&& message.substr(0, headerEnd).find("\r\nContent-Transfer-Encoding: 8bit")
-			!= std::string::npos;
+		!= std::string::npos;
 }
 
 size_t ReadUpload(char* buffer, size_t size, size_t count, void* data)
@@ -160,13 +159,17 @@ status_t CheckLogin(const MailSettings& settings)
 {
 	const bool login = !settings.smtpUser.empty();
 	if (login && settings.passwordRefused) {
-		fprintf(stderr, "Mail: the SMTP password in \"%s\" is not used, since others may "
-			"read that file; make it private (chmod 600).\n", MailSettings::Path().c_str());
+		fprintf(stderr,
+			"Mail: the SMTP password in \"%s\" is not used, since others may "
+			"read that file; make it private (chmod 600).\n",
+			MailSettings::Path().c_str());
 		return B_PERMISSION_DENIED;
 	}
 	if (login && settings.smtpSecurity == "none" && !settings.ServerIsThisMachine()) {
-		fprintf(stderr, "Mail: no login to \"%s\" without TLS; set smtp_security to "
-			"starttls or tls.\n", settings.smtpServer.c_str());
+		fprintf(stderr,
+			"Mail: no login to \"%s\" without TLS; set smtp_security to "
+			"starttls or tls.\n",
+			settings.smtpServer.c_str());
 		return B_PERMISSION_DENIED;
 	}
 	return B_OK;
@@ -190,7 +193,7 @@ CURL* OpenSession(const MailSettings& settings, Session* session)
 	curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(settings.smtpTimeout));
 	curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, WatchAnswers);
 	curl_easy_setopt(curl, CURLOPT_DEBUGDATA, session);
-	curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);	// what feeds WatchAnswers
+	curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);  // what feeds WatchAnswers
 	curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, IgnoreAnswer);
 	curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 	curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancel);
@@ -204,7 +207,7 @@ CURL* OpenSession(const MailSettings& settings, Session* session)
 	return curl;
 }
 
-}	// namespace
+}  // namespace
 
 status_t Deliver(const MailSettings& settings, const std::string& from,
 	const std::vector<std::string>& recipients, const std::string& message,
@@ -254,11 +257,13 @@ status_t Deliver(const MailSettings& settings, const std::string& from,
 	}
 	curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
 	if (refusedUtf8) {
-		fprintf(stderr, "Mail: %s does not offer SMTPUTF8, which an address of this "
-			"message needs.\n", url.c_str());
+		fprintf(stderr,
+			"Mail: %s does not offer SMTPUTF8, which an address of this "
+			"message needs.\n",
+			url.c_str());
 	}
 	status = refusedUtf8 ? B_MAIL_INVALID_MAIL
-		: FromCurl(code, response, session, upload.done == upload.text->size());
+						 : FromCurl(code, response, session, upload.done == upload.text->size());
 	if (code != CURLE_OK) {
 		// curl's own words and the server's, which never hold the password:
 		// curl does not show what AUTH sends.
@@ -294,4 +299,4 @@ status_t Probe(const MailSettings& settings, std::string* answers)
 	return FromCurl(code, response, session, false);
 }
 
-}	// namespace smtp_delivery
+}  // namespace smtp_delivery

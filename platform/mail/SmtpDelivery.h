@@ -35,6 +35,6 @@ status_t Deliver(const MailSettings& settings, const std::string& from,
 // curl's words for what failed; neither ever holds the password.
 status_t Probe(const MailSettings& settings, std::string* answers);
 
-}	// namespace smtp_delivery
+}  // namespace smtp_delivery
 
 #endif

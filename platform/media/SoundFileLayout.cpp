@@ -57,7 +57,7 @@ struct Chunk {
 };
 
 // Walks the chunks between `start` and `end`; false when a header cannot be read.
-template<typename Visit>
+template <typename Visit>
 bool WalkChunks(int fd, off_t start, off_t end, bool bigEndian, Visit visit)
 {
 	off_t at = start;
@@ -188,8 +188,7 @@ status_t ReadSoundFileLayout(int fd, off_t fileSize, SoundFileLayout* layout)
 	if (fileSize < off_t(sizeof(head)) || !ReadAt(fd, 0, head, sizeof(head)))
 		return B_OK;
 	status_t status = B_OK;
-	if (memcmp(head, "FORM", 4) == 0 && (memcmp(head + 8, "AIFF", 4) == 0
-			|| memcmp(head + 8, "AIFC", 4) == 0)) {
+	if (memcmp(head, "FORM", 4) == 0 && (memcmp(head + 8, "AIFF", 4) == 0 || memcmp(head + 8, "AIFC", 4) == 0)) {
 		off_t end = 8 + off_t(Big32(head + 4));
 		status = ReadAiff(fd, end < fileSize ? end : fileSize, head[11] == 'C', layout);
 	} else if (memcmp(head, "RIFF", 4) == 0 && memcmp(head + 8, "WAVE", 4) == 0) {

@@ -21,7 +21,7 @@ enum : int16 {
 };
 
 // Orders an importer takes: test whether a file is its format, or import it.
-constexpr uint32 MADOrderTest = 0x54455354;    // 'TEST'
+constexpr uint32 MADOrderTest = 0x54455354;	   // 'TEST'
 constexpr uint32 MADOrderImport = 0x494d504c;  // 'IMPL'
 
 // Output modes: 1 renders mono, 2 to 5 interleaved stereo.
@@ -44,33 +44,34 @@ constexpr int32 MADChunkFrames = 1024;
 // but not rendered, so their lengths have no unit here.
 #pragma pack(push, 2)
 struct MADDriverSettings {
-	int16 numChn;            // tracks mixed: rounded down to even, 2 to 32
-	int16 outPutBits;        // bits per output sample: 8 (signed) or 16
-	uint32 outPutRate;       // output rate in Hz, 16.16 fixed point: about 5563.6 to 48000
-	int16 outPutMode;        // MADMonoOutput ... MADWideOutput
-	int16 driverMode;        // driver kind: one of 1, 2, 3, 4, 7, 8, 9, 10
-	bool reserved12;         // reserved; the standard block has false
-	bool reserved13;         // reserved; the standard block has true
-	bool libraryFlag;        // the flag handed to MADInitLibrary with this block
-	bool reserved15;         // reserved; the standard block has true
-	bool microDelayOn;       // micro-delay asked for: its length is checked
-	uint8 pad17;             // alignment, 0
-	int32 microDelaySize;    // micro-delay length, 0 to 1000 when microDelayOn
-	bool reserved22;         // reserved; the standard block has false
-	bool reverbOn;           // reverb asked for: its length and strength are checked
-	int32 reverbSize;        // reverb length, 25 to 1000 when reverbOn
-	int32 reverbStrength;    // reverb strength, 0 to 70 when reverbOn
-	bool reserved32;         // reserved; the standard block has true
-	uint8 pad33;             // alignment, 0
+	int16 numChn;		   // tracks mixed: rounded down to even, 2 to 32
+	int16 outPutBits;	   // bits per output sample: 8 (signed) or 16
+	uint32 outPutRate;	   // output rate in Hz, 16.16 fixed point: about 5563.6 to 48000
+	int16 outPutMode;	   // MADMonoOutput ... MADWideOutput
+	int16 driverMode;	   // driver kind: one of 1, 2, 3, 4, 7, 8, 9, 10
+	bool reserved12;	   // reserved; the standard block has false
+	bool reserved13;	   // reserved; the standard block has true
+	bool libraryFlag;	   // the flag handed to MADInitLibrary with this block
+	bool reserved15;	   // reserved; the standard block has true
+	bool microDelayOn;	   // micro-delay asked for: its length is checked
+	uint8 pad17;		   // alignment, 0
+	int32 microDelaySize;  // micro-delay length, 0 to 1000 when microDelayOn
+	bool reserved22;	   // reserved; the standard block has false
+	bool reverbOn;		   // reverb asked for: its length and strength are checked
+	int32 reverbSize;	   // reverb length, 25 to 1000 when reverbOn
+	int32 reverbStrength;  // reverb strength, 0 to 70 when reverbOn
+	bool reserved32;	   // reserved; the standard block has true
+	uint8 pad33;		   // alignment, 0
 };
 #pragma pack(pop)
 static_assert(sizeof(MADDriverSettings) == 34, "the settings block is 34 bytes");
 static_assert(offsetof(MADDriverSettings, outPutRate) == 4
-	&& offsetof(MADDriverSettings, reserved12) == 12
-	&& offsetof(MADDriverSettings, microDelaySize) == 18
-	&& offsetof(MADDriverSettings, reserved22) == 22
-	&& offsetof(MADDriverSettings, reverbSize) == 24
-	&& offsetof(MADDriverSettings, reserved32) == 32, "the fields stand where the block has them");
+		&& offsetof(MADDriverSettings, reserved12) == 12
+		&& offsetof(MADDriverSettings, microDelaySize) == 18
+		&& offsetof(MADDriverSettings, reserved22) == 22
+		&& offsetof(MADDriverSettings, reverbSize) == 24
+		&& offsetof(MADDriverSettings, reserved32) == 32,
+	"the fields stand where the block has them");
 
 // The block every program here hands the kit: four tracks rendered as 16-bit
 // interleaved stereo at 44100 Hz by the chunk driver, so one chunk is 1024
@@ -105,7 +106,7 @@ struct MADInfoRec {
 	int32 totalTracks;
 	int32 totalInstruments;
 	int64 fileSize;
-	uint32 signature;        // the four bytes of the format code, as they read
+	uint32 signature;  // the four bytes of the format code, as they read
 };
 
 #endif

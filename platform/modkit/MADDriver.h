@@ -12,9 +12,9 @@ struct MADMusic;
 // fields may be read (and the volume written) from any thread.
 struct MADDriverRec {
 	int16 outputBits = 16;
-	int32 chunkSize = 0;                   // bytes of one rendered chunk
-	std::atomic<bool> musicEnd{false};     // the music wrapped back to its start
-	std::atomic<int16> globalVolume{64};   // 0 to 64, on every track
+	int32 chunkSize = 0;				  // bytes of one rendered chunk
+	std::atomic<bool> musicEnd{false};	  // the music wrapped back to its start
+	std::atomic<int16> globalVolume{64};  // 0 to 64, on every track
 
 	// The kit's own state, guarded by `lock`, which rendering holds.
 	std::mutex lock;

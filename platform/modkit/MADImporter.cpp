@@ -15,8 +15,8 @@ constexpr long kMaxModuleBytes = 64L * 1024 * 1024;
 constexpr size_t kContainerHeader = 8;
 
 struct Importer {
-	const char* format;      // the four-character code
-	const char* type;        // what the module library calls that format
+	const char* format;	 // the four-character code
+	const char* type;	 // what the module library calls that format
 };
 
 constexpr Importer kImporters[] = {

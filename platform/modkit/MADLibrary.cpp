@@ -28,13 +28,20 @@ MADErr MADReleaseLibrary(MADLibrary* library)
 
 namespace {
 
-constexpr uint32 kLowestRate = 364616540;       // about 5563.6 Hz in 16.16
+constexpr uint32 kLowestRate = 364616540;  // about 5563.6 Hz in 16.16
 constexpr uint32 kHighestRate = 48000u << 16;
 
 bool KnownDriverMode(int16 mode)
 {
 	switch (mode) {
-		case 1: case 2: case 3: case 4: case 7: case 8: case 9: case 10:
+		case 1:
+		case 2:
+		case 3:
+		case 4:
+		case 7:
+		case 8:
+		case 9:
+		case 10:
 			return true;
 		default:
 			return false;
@@ -56,8 +63,7 @@ bool ValidSettings(const MADDriverSettings& s)
 		return false;
 	if (s.microDelayOn && (s.microDelaySize < 0 || s.microDelaySize > 1000))
 		return false;
-	if (s.reverbOn && (s.reverbSize < 25 || s.reverbSize > 1000
-			|| s.reverbStrength < 0 || s.reverbStrength > 70))
+	if (s.reverbOn && (s.reverbSize < 25 || s.reverbSize > 1000 || s.reverbStrength < 0 || s.reverbStrength > 70))
 		return false;
 	return true;
 }

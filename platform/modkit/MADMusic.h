@@ -10,7 +10,7 @@ struct openmpt_module;
 // record (`new MADMusic()`); MADReleaseMusic frees it.
 struct MADMusic {
 	openmpt_module* module;
-	MADDriverRec* driver;    // the driver it is attached to, if any
+	MADDriverRec* driver;  // the driver it is attached to, if any
 	double durationSeconds;
 	char title[64];
 	char format[5];

@@ -110,7 +110,8 @@ MADErr MADRenderChunk(void* destination, MADDriverRec* driver)
 		return MADParametersErr;
 	std::lock_guard<std::mutex> lock(driver->lock);
 	int16 volume = driver->globalVolume.load(std::memory_order_relaxed);
-	volume = volume < 0 ? 0 : volume > 64 ? 64 : volume;
+	volume = volume < 0 ? 0 : volume > 64 ? 64
+										  : volume;
 	bool sounding = driver->running && driver->playing && driver->music != nullptr;
 	if (!sounding) {
 		memset(destination, 0, size_t(driver->chunkSize));
@@ -154,7 +155,8 @@ MADErr MADSetMusicStatus(MADDriverRec* driver, int32 minimum, int32 maximum, int
 	std::lock_guard<std::mutex> lock(driver->lock);
 	if (driver->music == nullptr)
 		return MADParametersErr;
-	current = current < minimum ? minimum : current > maximum ? maximum : current;
+	current = current < minimum ? minimum : current > maximum ? maximum
+															  : current;
 	double share = double(current - minimum) / double(maximum - minimum);
 	openmpt_module_set_position_seconds(driver->music->module,
 		share * driver->music->durationSeconds);

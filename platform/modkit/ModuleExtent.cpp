@@ -57,7 +57,8 @@ bool ModIsWhole(const FileBytes& b)
 	if (channels == 0)
 		return true;
 	uint32_t songLength = b.U8(950);
-	songLength = songLength < 1 ? 1 : songLength > 128 ? 128 : songLength;
+	songLength = songLength < 1 ? 1 : songLength > 128 ? 128
+													   : songLength;
 	uint32_t patterns = 0;
 	for (uint32_t i = 0; i < songLength; i++) {
 		uint32_t pattern = b.U8(952 + i);

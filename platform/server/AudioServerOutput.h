@@ -14,7 +14,8 @@ public:
 	// Opens at the given rate (signed 16-bit stereo) asking for buffers of
 	// `bufferBytes`; returns the size the device will actually use in `*obtained`.
 	virtual status_t Open(AudioServer* server, int32 rate, size_t bufferBytes,
-		size_t* obtained) = 0;
+		size_t* obtained)
+		= 0;
 	virtual void Close() = 0;
 
 	// True when nothing drives the chain but AudioServer::Pull.

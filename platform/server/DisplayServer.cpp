@@ -29,7 +29,7 @@ bool HasDesktop()
 	return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
-}	// namespace
+}  // namespace
 
 std::unique_ptr<DisplayServerBackend> DisplayServer::MakeBackend()
 {
@@ -42,16 +42,21 @@ std::unique_ptr<DisplayServerBackend> DisplayServer::MakeBackend()
 		auto sdl = SdlDisplay::Open(&error);
 		if (sdl)
 			return sdl;
-		std::fprintf(stderr, "Cannot open the display (%s). Set PLATFORM_BACKEND=headless "
-			"to run without one.\n", error.c_str());
+		std::fprintf(stderr,
+			"Cannot open the display (%s). Set PLATFORM_BACKEND=headless "
+			"to run without one.\n",
+			error.c_str());
 		std::exit(1);
 	}
 	if (!backend.empty()) {
-		std::fprintf(stderr, "Unknown display backend '%s': PLATFORM_BACKEND must be "
-			"'sdl' or 'headless'.\n", backend.c_str());
+		std::fprintf(stderr,
+			"Unknown display backend '%s': PLATFORM_BACKEND must be "
+			"'sdl' or 'headless'.\n",
+			backend.c_str());
 		std::exit(1);
 	}
-	std::fprintf(stderr, "No display found: start from a desktop, or set "
+	std::fprintf(stderr,
+		"No display found: start from a desktop, or set "
 		"PLATFORM_BACKEND=headless to run without one.\n");
 	std::exit(1);
 }
@@ -329,8 +334,7 @@ int32 DisplayServer::ModalBlockingLocked(int32 id) const
 	for (size_t steps = 0; steps <= fWindows.size(); steps++) {
 		const DisplayServerWindow* blocker = nullptr;
 		for (const auto& [otherId, other] : fWindows) {
-			if (Blocks(other, *w) && (blocker == nullptr
-					|| other.modalSerial > blocker->modalSerial))
+			if (Blocks(other, *w) && (blocker == nullptr || other.modalSerial > blocker->modalSerial))
 				blocker = &other;
 		}
 		if (blocker == nullptr)
@@ -394,7 +398,7 @@ DisplayServerRect PixelsOf(const DisplayServerLayer& layer)
 	return {left, top, left + layer.width - 1, top + layer.height - 1};
 }
 
-}	// namespace
+}  // namespace
 
 void DisplayServer::SetLayer(int32 id, int32 layerId, BRect frame, const uint32* pixels,
 	int32 bytesPerRow)
@@ -880,11 +884,11 @@ void ScaleRow(const uint32* __restrict from, uint32* __restrict to, int32 count,
 uint32* CanvasRow(const DisplayServerCanvas& canvas, int32 x, int32 y)
 {
 	return reinterpret_cast<uint32*>(reinterpret_cast<uint8*>(canvas.pixels)
-		+ size_t(y - canvas.top) * canvas.scale * canvas.bytesPerRow)
+			   + size_t(y - canvas.top) * canvas.scale * canvas.bytesPerRow)
 		+ size_t(x - canvas.left) * canvas.scale;
 }
 
-}	// namespace
+}  // namespace
 
 void DisplayServer::ComposeRect(const DisplayServerWindow& window, const DisplayServerRect& rect,
 	const DisplayServerCanvas& canvas)

@@ -19,38 +19,38 @@
 // desktop backend shows the whole layer as a pop-up window of its own.
 struct DisplayServerLayer {
 	int32 id = 0;
-	BRect frame;			// window coordinates, maybe outside the window
+	BRect frame;  // window coordinates, maybe outside the window
 	int32 width = 0;
 	int32 height = 0;
-	std::vector<uint32> pixels;	// as given: the top byte means nothing
+	std::vector<uint32> pixels;	 // as given: the top byte means nothing
 };
 
 // The server's record of one window: what it shows and where.
 struct DisplayServerWindow {
 	int32 id = 0;
 	std::string title;
-	BRect frame;			// content area in screen coordinates
+	BRect frame;  // content area in screen coordinates
 	bool visible = false;
 	bool modal = false;
 	// A shown modal window keeps input from every window made before it
 	// showed (later ones, such as its own alerts, are its own), and from
 	// the modal windows shown before it.
 	int32 blocksBefore = 0;
-	uint64 modalSerial = 0;		// the order modal windows showed in
-	int32 shownOver = 0;	// modal or dialog: the window that was active when it showed
+	uint64 modalSerial = 0;	 // the order modal windows showed in
+	int32 shownOver = 0;	 // modal or dialog: the window that was active when it showed
 	DisplayServerDecoration decoration;
-	bool fullScreen = false;	// shown on the whole screen (see DisplayServerPlacement)
-	int32 scale = 1;			// the scale of its own desktop window
+	bool fullScreen = false;  // shown on the whole screen (see DisplayServerPlacement)
+	int32 scale = 1;		  // the scale of its own desktop window
 	int32 width = 0;
 	int32 height = 0;
 	// Presented pixels, 0x??RRGGBB as the window drew them: the top byte
 	// means nothing, readers mask it.
 	std::vector<uint32> front;
 	std::vector<DisplayServerLayer> layers;
-	DisplayServerRegion unshown;	// changed since the backend last composed
+	DisplayServerRegion unshown;  // changed since the backend last composed
 
 	DisplayServerEventSink* sink = nullptr;
-	BPoint mouse;			// last pointer position, window coordinates
+	BPoint mouse;  // last pointer position, window coordinates
 	uint64 presents = 0;
 };
 
@@ -60,7 +60,7 @@ struct DisplayServerWindow {
 struct DisplayServerCanvas {
 	uint32* pixels = nullptr;
 	int32 bytesPerRow = 0;
-	int32 width = 0;	// canvas pixels
+	int32 width = 0;  // canvas pixels
 	int32 height = 0;
 	int32 scale = 1;
 	int32 left = 0;
@@ -219,14 +219,14 @@ private:
 	std::vector<int32> fOrder;	// front to back
 	int32 fNextId = 1;
 	int32 fActive = 0;
-	bool fFocused = true;		// the program has the desktop's focus
-	int32 fPressWindow = 0;		// the window holding a mouse press
+	bool fFocused = true;	 // the program has the desktop's focus
+	int32 fPressWindow = 0;	 // the window holding a mouse press
 	uint64 fModalShows = 0;
 	DisplayCursor fCursor = DisplayCursor::kArrow;
 	uint8 fKeyStates[16] = {};
 	uint32 fModifiers = 0;
 	uint32 fButtons = 0;
-	std::map<int32, uint32> fControllers;	// controller_button bits, by controller
+	std::map<int32, uint32> fControllers;  // controller_button bits, by controller
 	int32 fBeeps = 0;
 	bool fDriven = false;
 };

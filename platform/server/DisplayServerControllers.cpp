@@ -14,7 +14,7 @@ uint32 Folded(const std::map<int32, uint32>& controllers)
 	return buttons;
 }
 
-}	// namespace
+}  // namespace
 
 void DisplayServer::ControllerState(int32 controller, uint32 buttons)
 {

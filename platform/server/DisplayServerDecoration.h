@@ -4,8 +4,8 @@
 // What the desktop's frame around a window offers, as the window asks: a
 // desktop backend tells its window manager, the headless one keeps it.
 struct DisplayServerDecoration {
-	bool closable = true;		// a close box
-	bool zoomable = true;		// a zoom (maximise) box
+	bool closable = true;  // a close box
+	bool zoomable = true;  // a zoom (maximise) box
 	bool resizable = true;
 	bool minimizable = true;
 	// A dialog belongs to the window it showed over (else to the program's

@@ -32,7 +32,7 @@ std::string Trimmed(const std::string& text)
 	return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-}	// namespace
+}  // namespace
 
 DisplayServerDensity DisplayServerDensity::FromEnvironment(const std::string& resources)
 {

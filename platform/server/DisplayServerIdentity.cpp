@@ -52,7 +52,7 @@ void DecodeIcon(const std::vector<uint8>& png, DisplayServerIdentity* identity)
 	cairo_surface_destroy(picture);
 }
 
-}	// namespace
+}  // namespace
 
 DisplayServerIdentity DisplayServerIdentity::OfThisProgram()
 {

@@ -14,7 +14,7 @@ struct DisplayServerIdentity {
 	std::string name;
 	int32 iconWidth = 0;
 	int32 iconHeight = 0;
-	std::vector<uint32> icon;	// 0xAARRGGBB, premultiplied, rows top to bottom
+	std::vector<uint32> icon;  // 0xAARRGGBB, premultiplied, rows top to bottom
 
 	static DisplayServerIdentity OfThisProgram();
 	// The identity of the executable at path (no icon when it has none).

@@ -20,6 +20,6 @@ char CharForKey(int32 key, bool shifted);
 // The key and shift state that type c; false when no key does.
 bool KeyForChar(char c, int32* key, bool* shifted);
 
-}	// namespace DisplayServerKeymap
+}  // namespace DisplayServerKeymap
 
 #endif

@@ -13,14 +13,14 @@
 // output's top left corner.
 struct DisplayServerPlacement {
 	bool fullScreen = false;
-	int32 width = 0;		// the window's own size
+	int32 width = 0;  // the window's own size
 	int32 height = 0;
-	int32 scale = 1;		// the whole part of zoom, at least 1
-	double zoom = 1;		// output pixels per window pixel, about
-	int32 left = 0;			// the picture's top left corner on the output
+	int32 scale = 1;  // the whole part of zoom, at least 1
+	double zoom = 1;  // output pixels per window pixel, about
+	int32 left = 0;	  // the picture's top left corner on the output
 	int32 top = 0;
-	int32 pictureWidth = 0;	// the picture's size on the output, in whole pixels:
-	int32 pictureHeight = 0;	// these decide the zoom of each side
+	int32 pictureWidth = 0;	  // the picture's size on the output, in whole pixels:
+	int32 pictureHeight = 0;  // these decide the zoom of each side
 	int32 outputWidth = 0;
 	int32 outputHeight = 0;
 

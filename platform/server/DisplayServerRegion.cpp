@@ -13,7 +13,7 @@ int32 Pixel(float v)
 	return int32(std::floor(std::clamp(v, -kLimit, kLimit)));
 }
 
-}	// namespace
+}  // namespace
 
 bool DisplayServerRect::Contains(const DisplayServerRect& other) const
 {

@@ -25,7 +25,7 @@ int host_remove(int fd, const char* name)
 const AttributeIO kHostIO = {host_get, host_set, host_remove};
 std::atomic<const AttributeIO*> sIO{&kHostIO};
 
-} // namespace
+}  // namespace
 
 const AttributeIO& attribute_io()
 {
@@ -37,4 +37,4 @@ void set_attribute_io(const AttributeIO* io)
 	sIO.store(io != nullptr ? io : &kHostIO);
 }
 
-} // namespace storage_private
+}  // namespace storage_private

@@ -20,6 +20,6 @@ const AttributeIO& attribute_io();
 // Null restores the host's calls.
 void set_attribute_io(const AttributeIO* io);
 
-} // namespace storage_private
+}  // namespace storage_private
 
 #endif

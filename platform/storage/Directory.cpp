@@ -21,7 +21,7 @@ status_t create_directory(const char* path, mode_t mode)
 	if (full.empty())
 		return B_ENTRY_NOT_FOUND;
 	// Each missing folder on the way is made in turn.
-	for (size_t slash = full.find('/', 1); ; slash = full.find('/', slash + 1)) {
+	for (size_t slash = full.find('/', 1);; slash = full.find('/', slash + 1)) {
 		std::string part = full.substr(0, slash);
 		if (mkdir(part.c_str(), mode) != 0 && errno != EEXIST)
 			return errno_status();
@@ -101,7 +101,7 @@ bool matches_flavor(const std::string& path, int32 nodeFlags)
 	return (nodeFlags & B_FILE_NODE) != 0;
 }
 
-} // namespace
+}  // namespace
 
 bool BDirectory::Contains(const char* path, int32 nodeFlags) const
 {

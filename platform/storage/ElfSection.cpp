@@ -24,8 +24,8 @@ struct ElfLayout {
 constexpr ElfLayout kElf32 = {52, 0x20, 4, 0x2E, 0x30, 0x32, 40, 0, 4, 16, 20, 4, 24};
 constexpr ElfLayout kElf64 = {64, 0x28, 8, 0x3A, 0x3C, 0x3E, 64, 0, 4, 24, 32, 8, 40};
 
-constexpr uint32 kNoBits = 8;	// SHT_NOBITS: a section without bytes in the file
-constexpr uint16 kExtendedIndex = 0xffff;	// SHN_XINDEX
+constexpr uint32 kNoBits = 8;			   // SHT_NOBITS: a section without bytes in the file
+constexpr uint16 kExtendedIndex = 0xffff;  // SHN_XINDEX
 // More sections, and longer names, than any program has: larger is damage.
 constexpr uint64 kMaxSections = 1u << 20;
 constexpr uint64 kMaxNamesSize = 16u << 20;
@@ -87,7 +87,7 @@ bool inside(uint64 offset, uint64 size, uint64 fileSize)
 	return offset <= fileSize && size <= fileSize - offset;
 }
 
-} // namespace
+}  // namespace
 
 status_t find_elf_section(int fd, const char* name, off_t* offset, uint64* size)
 {
@@ -100,7 +100,12 @@ status_t find_elf_section(int fd, const char* name, off_t* offset, uint64* size)
 		return B_ENTRY_NOT_FOUND;
 	if (!read_fully(fd, 0, header, std::min<uint64>(sizeof(header), fileSize)))
 		return B_IO_ERROR;
-	if (memcmp(header, "\x7f" "ELF", 4) != 0 || (header[4] != 1 && header[4] != 2)
+	if (memcmp(header,
+			"\x7f"
+			"ELF",
+			4)
+			!= 0
+		|| (header[4] != 1 && header[4] != 2)
 		|| (header[5] != 1 && header[5] != 2))
 		return B_ENTRY_NOT_FOUND;
 	const ElfLayout& layout = header[4] == 2 ? kElf64 : kElf32;
@@ -157,4 +162,4 @@ status_t find_elf_section(int fd, const char* name, off_t* offset, uint64* size)
 	return B_ENTRY_NOT_FOUND;
 }
 
-} // namespace storage_private
+}  // namespace storage_private

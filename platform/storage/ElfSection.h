@@ -17,6 +17,6 @@ namespace storage_private {
 // outside the file, B_IO_ERROR when it cannot be read.
 status_t find_elf_section(int fd, const char* name, off_t* offset, uint64* size);
 
-} // namespace storage_private
+}  // namespace storage_private
 
 #endif

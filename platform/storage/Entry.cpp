@@ -29,7 +29,7 @@ status_t stat_entry(status_t entryStatus, const std::string& path, struct stat* 
 	return stat_path(path, info) ? B_OK : errno_status();
 }
 
-} // namespace
+}  // namespace
 
 status_t get_ref_for_path(const char* path, entry_ref* ref)
 {
@@ -79,8 +79,7 @@ status_t BEntry::_SetToPath(const std::string& path, bool traverse)
 			normal = resolved;
 	}
 	struct stat info;
-	if (normal != "/" && (!stat_path(storage_private::parent_of(normal), &info)
-			|| !S_ISDIR(info.st_mode))) {
+	if (normal != "/" && (!stat_path(storage_private::parent_of(normal), &info) || !S_ISDIR(info.st_mode))) {
 		return fStatus = B_ENTRY_NOT_FOUND;
 	}
 	fPath = normal;

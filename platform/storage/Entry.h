@@ -45,7 +45,7 @@ public:
 	status_t GetPath(BPath* path) const;
 	status_t GetParent(BEntry* entry) const;
 	status_t GetParent(BDirectory* dir) const;
-	status_t GetName(char* buffer) const; // buffer of B_FILE_NAME_LENGTH bytes
+	status_t GetName(char* buffer) const;  // buffer of B_FILE_NAME_LENGTH bytes
 
 	// Renames within the folder, or moves when the path has a slash
 	// (relative paths are taken from the entry's folder).

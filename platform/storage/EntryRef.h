@@ -23,8 +23,8 @@ struct entry_ref {
 
 	dev_t device;
 	ino_t directory;
-	char* name;                 // owned; null when unset
-	std::string directory_path; // absolute path of the folder
+	char* name;					 // owned; null when unset
+	std::string directory_path;	 // absolute path of the folder
 
 	// The entry's absolute path, or "" when the reference is incomplete.
 	std::string Path() const;

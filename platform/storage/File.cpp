@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint32 kAccessMask = O_RDONLY | O_WRONLY | O_RDWR;
 
-} // namespace
+}  // namespace
 
 BFile::BFile() = default;
 BFile::BFile(const char* path, uint32 openMode) { SetTo(path, openMode); }
@@ -42,11 +42,11 @@ status_t BFile::_OpenWithMode(const std::string& path, uint32 openMode,
 	// A file is a regular file: a folder, fifo, socket or device in its
 	// place is refused, and the descriptor then waits as a file's does.
 	struct stat info;
-	status = fstat(_Fd(), &info) != 0 ? errno_status()
-		: S_ISDIR(info.st_mode) ? B_IS_A_DIRECTORY
-		: !S_ISREG(info.st_mode) ? B_BAD_TYPE
+	status = fstat(_Fd(), &info) != 0									  ? errno_status()
+		: S_ISDIR(info.st_mode)											  ? B_IS_A_DIRECTORY
+		: !S_ISREG(info.st_mode)										  ? B_BAD_TYPE
 		: fcntl(_Fd(), F_SETFL, fcntl(_Fd(), F_GETFL) & ~O_NONBLOCK) != 0 ? errno_status()
-		: B_OK;
+																		  : B_OK;
 	if (status != B_OK) {
 		Unset();
 		_SetStatus(status);

@@ -99,7 +99,7 @@ bool folder_for(directory_which which, std::string* folder)
 	return false;
 }
 
-} // namespace
+}  // namespace
 
 void set_app_folder_name(const char* name)
 {
@@ -156,7 +156,7 @@ status_t move_loose_settings(const char* const* names, int32 count)
 		if (access(from.c_str(), F_OK) != 0)
 			continue;
 		status_t status = made ? B_OK
-			: create_directory(own.c_str(), mode_for(B_APP_SETTINGS_DIRECTORY));
+							   : create_directory(own.c_str(), mode_for(B_APP_SETTINGS_DIRECTORY));
 		made = status == B_OK;
 		if (status == B_OK)
 			status = move_unless_there(from, own + "/" + names[i]);

@@ -97,7 +97,7 @@ bool valid_part(const std::string& part)
 	return true;
 }
 
-} // namespace
+}  // namespace
 
 BMimeType::BMimeType() = default;
 

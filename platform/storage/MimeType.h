@@ -19,7 +19,7 @@ public:
 	status_t SetTo(const char* type);
 	void Unset();
 	status_t InitCheck() const;
-	const char* Type() const;   // null when not initialised
+	const char* Type() const;  // null when not initialised
 
 	bool IsValid() const;
 	bool IsSupertypeOnly() const;

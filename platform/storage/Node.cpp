@@ -21,7 +21,7 @@ std::string attribute_name(const char* name)
 	return std::string("user.") + name;
 }
 
-} // namespace
+}  // namespace
 
 BNode::BNode() = default;
 BNode::BNode(const char* path) { SetTo(path); }

@@ -37,8 +37,8 @@ public:
 	status_t Append(const char* path, bool normalize = false);
 	void Unset();
 
-	const char* Path() const;   // null when not initialised
-	const char* Leaf() const;   // the last component; "" for "/"
+	const char* Path() const;  // null when not initialised
+	const char* Leaf() const;  // the last component; "" for "/"
 	status_t GetParent(BPath* path) const;
 
 private:

@@ -62,4 +62,4 @@ status_t errno_status()
 	return status_for_errno(errno);
 }
 
-} // namespace storage_private
+}  // namespace storage_private

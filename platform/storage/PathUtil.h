@@ -21,6 +21,6 @@ std::string join_path(const std::string& folder, const std::string& relative);
 // A status for the current errno.
 status_t errno_status();
 
-} // namespace storage_private
+}  // namespace storage_private
 
 #endif

@@ -39,7 +39,7 @@ status_t OpenRegular(const char* path, size_t limit, int* fd, off_t* size)
 	return status;
 }
 
-} // namespace
+}  // namespace
 
 status_t read_file(const char* path, size_t limit, std::string* content)
 {

@@ -48,7 +48,10 @@ status_t ResolveLinks(const char* path, std::string* target)
 	return B_LINK_LIMIT;
 }
 
-enum class Permissions { kKeep, kPrivate };
+enum class Permissions {
+	kKeep,
+	kPrivate
+};
 
 // The permissions the new file takes: those of the file there, if any.
 status_t ExistingMode(const std::string& target, bool* exists, mode_t* mode)
@@ -96,7 +99,7 @@ status_t Replace(const char* path, const void* data, size_t size, mode_t mode,
 	return B_OK;
 }
 
-}	// namespace
+}  // namespace
 
 status_t replace_file(const char* path, const void* data, size_t size, mode_t mode)
 {

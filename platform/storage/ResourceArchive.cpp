@@ -63,7 +63,7 @@ bool read_fully(int fd, off_t position, void* buffer, size_t size)
 	return true;
 }
 
-} // namespace
+}  // namespace
 
 status_t read_resource_archive(int fd, off_t start, uint64 size, std::vector<ResourceItem>* items)
 {
@@ -159,4 +159,4 @@ std::vector<uint8> build_resource_archive(const std::vector<ResourceItem>& items
 	return archive;
 }
 
-} // namespace storage_private
+}  // namespace storage_private

@@ -50,6 +50,6 @@ status_t read_file_resources(int fd, std::vector<ResourceItem>* items);
 // The archive's bytes for these resources.
 std::vector<uint8> build_resource_archive(const std::vector<ResourceItem>& items);
 
-} // namespace storage_private
+}  // namespace storage_private
 
 #endif

@@ -138,10 +138,9 @@ bool StillNamed(int fd, const std::string& path)
 		&& held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
-} // namespace
+}  // namespace
 
-TemporaryFile::TemporaryFile() :
-	fFd(-1)
+TemporaryFile::TemporaryFile() : fFd(-1)
 {}
 
 TemporaryFile::~TemporaryFile()

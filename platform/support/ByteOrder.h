@@ -41,13 +41,33 @@ inline double swap_double(double v)
 	return v;
 }
 
-template <bool Swap> constexpr uint16 maybe16(uint16 v) { return Swap ? swap16(v) : v; }
-template <bool Swap> constexpr uint32 maybe32(uint32 v) { return Swap ? swap32(v) : v; }
-template <bool Swap> constexpr uint64 maybe64(uint64 v) { return Swap ? swap64(v) : v; }
-template <bool Swap> inline float maybe_float(float v) { return Swap ? swap_float(v) : v; }
-template <bool Swap> inline double maybe_double(double v) { return Swap ? swap_double(v) : v; }
+template <bool Swap>
+constexpr uint16 maybe16(uint16 v)
+{
+	return Swap ? swap16(v) : v;
+}
+template <bool Swap>
+constexpr uint32 maybe32(uint32 v)
+{
+	return Swap ? swap32(v) : v;
+}
+template <bool Swap>
+constexpr uint64 maybe64(uint64 v)
+{
+	return Swap ? swap64(v) : v;
+}
+template <bool Swap>
+inline float maybe_float(float v)
+{
+	return Swap ? swap_float(v) : v;
+}
+template <bool Swap>
+inline double maybe_double(double v)
+{
+	return Swap ? swap_double(v) : v;
+}
 
-} // namespace byte_order
+}  // namespace byte_order
 
 #define B_SWAP_INT16(v) byte_order::swap16(uint16(v))
 #define B_SWAP_INT32(v) byte_order::swap32(uint32(v))

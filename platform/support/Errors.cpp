@@ -8,7 +8,8 @@ int32_t status_for_errno(int error)
 		case 0: return B_OK;
 		case ENOMEM: return B_NO_MEMORY;
 		case EIO: return B_IO_ERROR;
-		case EACCES: case EPERM: return B_PERMISSION_DENIED;
+		case EACCES:
+		case EPERM: return B_PERMISSION_DENIED;
 		case EINVAL: return B_BAD_VALUE;
 		case ETIMEDOUT: return B_TIMED_OUT;
 		case EINTR: return B_INTERRUPTED;
@@ -22,7 +23,8 @@ int32_t status_for_errno(int error)
 		case ENOSPC: return B_DEVICE_FULL;
 		case EROFS: return B_READ_ONLY_DEVICE;
 		case EISDIR: return B_IS_A_DIRECTORY;
-		case EMFILE: case ENFILE: return B_NO_MORE_FDS;
+		case EMFILE:
+		case ENFILE: return B_NO_MORE_FDS;
 		case EXDEV: return B_CROSS_DEVICE_LINK;
 		case ELOOP: return B_LINK_LIMIT;
 		case EPIPE: return B_BUSTED_PIPE;

@@ -26,8 +26,8 @@ public:
 	void Unlock();
 
 	thread_id LockingThread() const;
-	bool IsLocked() const;       // true when the calling thread holds it
-	int32 CountLocks() const;    // nesting depth of the holder
+	bool IsLocked() const;	   // true when the calling thread holds it
+	int32 CountLocks() const;  // nesting depth of the holder
 	const char* Name() const;
 
 private:

@@ -17,7 +17,7 @@ size_t bounded_length(const char* text, int32 maxLength)
 	return end != nullptr ? size_t(static_cast<const char*>(end) - text) : size_t(maxLength);
 }
 
-} // namespace
+}  // namespace
 
 BString::BString() = default;
 BString::BString(const char* text) { SetTo(text); }
@@ -73,7 +73,11 @@ BString& BString::Adopt(BString& from)
 BString& BString::operator+=(const BString& text) { return Append(text); }
 BString& BString::operator+=(const char* text) { return Append(text); }
 BString& BString::operator+=(char c) { return Append(c, 1); }
-BString& BString::Append(const BString& text) { fText += text.fText; return *this; }
+BString& BString::Append(const BString& text)
+{
+	fText += text.fText;
+	return *this;
+}
 
 BString& BString::Append(const char* text)
 {
@@ -146,7 +150,7 @@ BString& BString::ReplaceAll(const char* old, const char* with, int32 fromOffset
 	std::string replacement = with != nullptr ? with : "";
 	size_t oldLength = strlen(old);
 	for (size_t at = fText.find(old, size_t(fromOffset)); at != std::string::npos;
-			at = fText.find(old, at + replacement.size())) {
+		 at = fText.find(old, at + replacement.size())) {
 		fText.replace(at, oldLength, replacement);
 	}
 	return *this;

@@ -19,7 +19,7 @@ public:
 
 	const char* String() const;
 	int32 Length() const;
-	int32 CountChars() const; // UTF-8 characters
+	int32 CountChars() const;  // UTF-8 characters
 	bool IsEmpty() const;
 
 	BString& operator=(const BString& other);

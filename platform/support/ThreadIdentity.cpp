@@ -7,7 +7,7 @@ namespace {
 std::atomic<thread_id> sNextThreadId{1};
 thread_local thread_id tCurrentThread = 0;
 
-}	// namespace
+}  // namespace
 
 namespace support_private {
 
@@ -28,4 +28,4 @@ void set_current_thread_id(thread_id id)
 	tCurrentThread = id;
 }
 
-}	// namespace support_private
+}  // namespace support_private

@@ -15,6 +15,6 @@ thread_id new_thread_id();
 // Called first on a spawned thread, with the id new_thread_id() gave it.
 void set_current_thread_id(thread_id id);
 
-}	// namespace support_private
+}  // namespace support_private
 
 #endif

@@ -6,7 +6,7 @@
 #include <support/SupportDefs.h>
 
 enum : uint32 {
-	B_ISO1_CONVERSION = 0	// ISO 8859-1 (Latin-1)
+	B_ISO1_CONVERSION = 0  // ISO 8859-1 (Latin-1)
 };
 
 #endif

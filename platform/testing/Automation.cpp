@@ -117,7 +117,8 @@ bool Compose(int32 id, BRect area, std::vector<uint32>* pixels, int32* width, in
 		}))
 		return false;
 	area = BRect(std::floor(area.left), std::floor(area.top), std::floor(area.right),
-		std::floor(area.bottom)) & reach;
+			   std::floor(area.bottom))
+		& reach;
 	*width = area.IsValid() ? area.IntegerWidth() + 1 : 0;
 	*height = area.IsValid() ? area.IntegerHeight() + 1 : 0;
 	pixels->assign(size_t(*width) * *height, 0);
@@ -127,7 +128,8 @@ bool Compose(int32 id, BRect area, std::vector<uint32>* pixels, int32* width, in
 			for (int32 x = int32(part.left); x <= int32(part.right); x++) {
 				(*pixels)[size_t(y - area.top) * *width + size_t(x - area.left)]
 					= layer.pixels[size_t(y - layer.frame.top) * layer.width
-						+ size_t(x - layer.frame.left)] & 0xffffff;
+						  + size_t(x - layer.frame.left)]
+					& 0xffffff;
 			}
 		}
 	}
@@ -144,7 +146,7 @@ bool Compose(int32 id, BRect area, std::vector<uint32>* pixels, int32* width, in
 	return true;
 }
 
-}	// namespace
+}  // namespace
 
 void Drive()
 {
@@ -357,8 +359,7 @@ bool ClickMenuItem(const BMenuItem* item)
 	BRect frame;
 	if (item == nullptr || !MenuItemPlaces::Find(item, &id, &frame))
 		return false;
-	ClickAt(id, BPoint(std::floor((frame.left + frame.right) / 2),
-		std::floor((frame.top + frame.bottom) / 2)));
+	ClickAt(id, BPoint(std::floor((frame.left + frame.right) / 2), std::floor((frame.top + frame.bottom) / 2)));
 	return true;
 }
 
@@ -403,8 +404,7 @@ bool ReadOutput(const BMessenger& window, std::vector<uint32>* pixels, int32* wi
 	const int32 id = ServerIdOf(window);
 	std::vector<uint32> picture;
 	int32 pictureWidth = 0, pictureHeight = 0;
-	if (id == 0 || !Server().Composite(id, BRect(0, 0, 1e6, 1e6), &picture, &pictureWidth,
-			&pictureHeight))
+	if (id == 0 || !Server().Composite(id, BRect(0, 0, 1e6, 1e6), &picture, &pictureWidth, &pictureHeight))
 		return false;
 	const DisplayServerPlacement placement = Server().PlacementOf(id);
 	*width = placement.outputWidth;
@@ -444,7 +444,7 @@ rgb_color PixelIn(int32 id, BPoint where)
 	return {uint8(p >> 16), uint8(p >> 8), uint8(p), 255};
 }
 
-}	// namespace
+}  // namespace
 
 rgb_color PixelAt(const BMessenger& window, BPoint where)
 {
@@ -551,4 +551,4 @@ void SetScreen(int32 width, int32 height, color_space space)
 	Server().SetScreen(width, height, space);
 }
 
-}	// namespace automation
+}  // namespace automation

@@ -159,6 +159,6 @@ int32 BeepCount();
 // The headless screen.
 void SetScreen(int32 width, int32 height, color_space space);
 
-}	// namespace automation
+}  // namespace automation
 
 #endif

@@ -18,4 +18,4 @@ void UnplugController(int32 controller)
 	DisplayServer::Get().ControllerRemoved(controller);
 }
 
-}	// namespace automation
+}  // namespace automation

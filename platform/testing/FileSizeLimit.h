@@ -34,6 +34,6 @@ private:
 	void (*fOldHandler)(int);
 };
 
-}	// namespace automation
+}  // namespace automation
 
 #endif

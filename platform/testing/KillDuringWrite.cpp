@@ -27,7 +27,7 @@ bool TemporaryShows(const std::string& folder, const std::string& prefix)
 	return shows;
 }
 
-} // namespace
+}  // namespace
 
 bool KillWhileWriting(const std::string& target, const std::function<void(int)>& write,
 	bigtime_t delay)
@@ -54,4 +54,4 @@ bool KillWhileWriting(const std::string& target, const std::function<void(int)>&
 	return shown;
 }
 
-} // namespace automation
+}  // namespace automation

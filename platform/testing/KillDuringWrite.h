@@ -19,6 +19,6 @@ namespace automation {
 bool KillWhileWriting(const std::string& target, const std::function<void(int)>& write,
 	bigtime_t delay);
 
-} // namespace automation
+}  // namespace automation
 
 #endif

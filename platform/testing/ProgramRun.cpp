@@ -11,4 +11,4 @@ ProgramRun RunProgram(const std::string& executable, const std::string& home,
 	return program.Wait(limit);
 }
 
-}	// namespace automation
+}  // namespace automation

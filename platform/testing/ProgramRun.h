@@ -12,10 +12,10 @@
 namespace automation {
 
 struct ProgramRun {
-	bool ended = false;		// false: still running at the limit, then killed
-	int status = -1;		// the exit status, when it ended by exiting
-	std::string errors;		// what it wrote to standard error
-	std::string output;		// what it wrote to standard output
+	bool ended = false;	 // false: still running at the limit, then killed
+	int status = -1;	 // the exit status, when it ended by exiting
+	std::string errors;	 // what it wrote to standard error
+	std::string output;	 // what it wrote to standard output
 };
 
 // Runs the executable with `arguments`, PLATFORM_BACKEND=headless, HOME set
@@ -24,6 +24,6 @@ struct ProgramRun {
 ProgramRun RunProgram(const std::string& executable, const std::string& home,
 	bigtime_t limit = 30000000, const std::vector<std::string>& arguments = {});
 
-}	// namespace automation
+}  // namespace automation
 
 #endif

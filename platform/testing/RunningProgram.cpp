@@ -41,7 +41,7 @@ int CaptureFile(std::string* path)
 	return fd;
 }
 
-}	// namespace
+}  // namespace
 
 RunningProgram::RunningProgram(const std::string& executable, const std::string& home,
 	const std::vector<std::string>& arguments)
@@ -189,4 +189,4 @@ ProgramRun RunningProgram::Wait(bigtime_t limit)
 	return run;
 }
 
-} // namespace automation
+}  // namespace automation

@@ -51,6 +51,6 @@ private:
 	int fStatus = -1;
 };
 
-} // namespace automation
+}  // namespace automation
 
 #endif

@@ -35,6 +35,6 @@ private:
 	std::optional<std::string> fBefore;
 };
 
-}	// namespace automation
+}  // namespace automation
 
 #endif

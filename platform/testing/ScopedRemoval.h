@@ -27,6 +27,6 @@ private:
 	std::string fPath;
 };
 
-}	// namespace automation
+}  // namespace automation
 
 #endif

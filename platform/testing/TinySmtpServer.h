@@ -31,15 +31,15 @@ class TinySmtpServer {
 public:
 	struct Options {
 		bool offerLogin = false;
-		int recipientAnswer = 250;	// what RCPT TO is answered
-		bool offerUtf8 = false;	// SMTPUTF8 among the extensions
-		bool silent = false;	// takes connections, never answers
-		bool offer8BitMime = true;	// 8BITMIME among the extensions
-		bool startTls = false;	// STARTTLS offered, and AUTH only after it
-		int loginAnswer = 235;	// what AUTH is answered
-		int dataAnswer = 250;	// what the end of the message is answered
-		bool dropInData = false;	// closes after the message's first line
-		bool dropAfterData = false;	// closes at its end, without an answer
+		int recipientAnswer = 250;	 // what RCPT TO is answered
+		bool offerUtf8 = false;		 // SMTPUTF8 among the extensions
+		bool silent = false;		 // takes connections, never answers
+		bool offer8BitMime = true;	 // 8BITMIME among the extensions
+		bool startTls = false;		 // STARTTLS offered, and AUTH only after it
+		int loginAnswer = 235;		 // what AUTH is answered
+		int dataAnswer = 250;		 // what the end of the message is answered
+		bool dropInData = false;	 // closes after the message's first line
+		bool dropAfterData = false;	 // closes at its end, without an answer
 	};
 
 	TinySmtpServer() : TinySmtpServer(Options{}) {}
@@ -116,7 +116,7 @@ private:
 			if ((fTls == nullptr || SSL_pending(fTls) == 0) && !WaitReadable(fd))
 				return false;
 			ssize_t count = fTls != nullptr ? SSL_read(fTls, chunk, sizeof(chunk))
-				: read(fd, chunk, sizeof(chunk));
+											: read(fd, chunk, sizeof(chunk));
 			if (count <= 0)
 				return false;
 			fBuffer.append(chunk, size_t(count));
@@ -149,7 +149,7 @@ private:
 		X509V3_set_ctx_nodb(&context);
 		X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
 		for (auto [nid, value] : {std::pair{NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1"},
-				std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+				 std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
 			X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
 			X509_add_ext(certificate, extension, -1);
 			X509_EXTENSION_free(extension);
@@ -232,8 +232,7 @@ private:
 				fBuffer.clear();
 				if (!StartTls(fd))
 					break;
-			}
-			else if (verb == "AUTH" && line.rfind("AUTH LOGIN", 0) == 0) {
+			} else if (verb == "AUTH" && line.rfind("AUTH LOGIN", 0) == 0) {
 				std::string user;
 				std::string password;
 				Say(fd, "334 VXNlcm5hbWU6");
@@ -241,8 +240,7 @@ private:
 				Say(fd, "334 UGFzc3dvcmQ6");
 				ReadLine(fd, &password);
 				fLogin = user + " " + password;
-				Say(fd, fOptions.loginAnswer == 235 ? "235 welcome"
-					: std::to_string(fOptions.loginAnswer) + " no such login");
+				Say(fd, fOptions.loginAnswer == 235 ? "235 welcome" : std::to_string(fOptions.loginAnswer) + " no such login");
 			} else if (verb == "AUTH") {
 				std::string rest = line.size() > 11 ? line.substr(11) : "";
 				if (rest.empty()) {
@@ -250,8 +248,7 @@ private:
 					ReadLine(fd, &rest);
 				}
 				fLogin = rest;
-				Say(fd, fOptions.loginAnswer == 235 ? "235 welcome"
-					: std::to_string(fOptions.loginAnswer) + " no such login");
+				Say(fd, fOptions.loginAnswer == 235 ? "235 welcome" : std::to_string(fOptions.loginAnswer) + " no such login");
 			} else if (verb == "MAIL")
 				Say(fd, "250 ok");
 			else if (verb == "RCPT")
@@ -266,8 +263,7 @@ private:
 				if (fOptions.dropAfterData)
 					return;
 				fDataOverTls = fDataOverTls || fTls != nullptr;
-				Say(fd, fOptions.dataAnswer == 250 ? "250 queued"
-					: std::to_string(fOptions.dataAnswer) + " try again later");
+				Say(fd, fOptions.dataAnswer == 250 ? "250 queued" : std::to_string(fOptions.dataAnswer) + " try again later");
 			} else if (verb == "QUIT") {
 				Say(fd, "221 bye");
 				break;
@@ -288,7 +284,7 @@ private:
 	std::string fLogin;
 	std::string fCertificateFile;
 	SSL_CTX* fContext = nullptr;
-	SSL* fTls = nullptr;	// the connection's TLS, once STARTTLS began
+	SSL* fTls = nullptr;  // the connection's TLS, once STARTTLS began
 	bool fDataOverTls = false;
 };
 

@@ -18,7 +18,7 @@ std::string HomeFolder()
 	return "/";
 }
 
-}	// namespace
+}  // namespace
 
 BFilePanel::BFilePanel(file_panel_mode mode, BMessenger* target, const entry_ref* directory,
 	uint32, bool, BMessage* message, BRefFilter*, bool, bool hideWhenDone)

@@ -23,7 +23,7 @@ bool IsPlainName(const std::string& name)
 		&& name.find('/') == std::string::npos && name.size() < 256;
 }
 
-}	// namespace
+}  // namespace
 
 FilePanelWindow::FilePanelWindow(BFilePanel* panel, bool savePanel)
 	: BWindow(kFrame, savePanel ? "Save" : "Open", B_TITLED_WINDOW,
@@ -45,10 +45,12 @@ FilePanelWindow::FilePanelWindow(BFilePanel* panel, bool savePanel)
 	fName->SetDivider(50);
 	back->AddChild(fName);
 	fCancel = new BButton(BRect(bounds.right - 190, bounds.bottom - 34, bounds.right - 110,
-		bounds.bottom - 10), "cancel", "Cancel", new BMessage(kCancelPressed));
+							  bounds.bottom - 10),
+		"cancel", "Cancel", new BMessage(kCancelPressed));
 	back->AddChild(fCancel);
 	fDefault = new BButton(BRect(bounds.right - 100, bounds.bottom - 34, bounds.right - 10,
-		bounds.bottom - 10), "default", savePanel ? "Save" : "Open",
+							   bounds.bottom - 10),
+		"default", savePanel ? "Save" : "Open",
 		new BMessage(kDefaultPressed));
 	back->AddChild(fDefault);
 	SetDefaultButton(fDefault);

@@ -27,7 +27,7 @@ std::string ParentOf(const std::string& path)
 	return path.substr(0, slash);
 }
 
-}	// namespace
+}  // namespace
 
 FolderListView::FolderListView(BRect frame)
 	: BView(frame, "folder list", B_FOLLOW_ALL, B_WILL_DRAW)
@@ -98,7 +98,8 @@ void FolderListView::Draw(BRect)
 		const Row& entry = fRows[i];
 		SetHighColor(entry.folder ? kFolderText : kText);
 		std::string label = entry.folder && entry.name != kParentRow
-			? entry.name + "/" : entry.name;
+			? entry.name + "/"
+			: entry.name;
 		DrawString(label.c_str(), BPoint(row.left + 4, row.bottom - std::ceil(height.descent) - 1));
 	}
 	BRect pager(bounds.right - kPagerWidth + 1, bounds.top, bounds.right, bounds.bottom);

@@ -106,7 +106,7 @@ bool NextBlockLine(LineReader& reader, std::string& line)
 	return false;
 }
 
-}	// namespace
+}  // namespace
 
 std::string FormatBuyerSettings(const std::string& ownerName,
 	const std::string& eMailText, const std::string& postalText)
@@ -156,7 +156,7 @@ bool SettingsPath(BPath& path)
 		&& path.Append(kBuyerSettingsName) == B_OK;
 }
 
-}	// namespace
+}  // namespace
 
 status_t WriteBuyerSettingsFile(const std::string& text, std::string* path)
 {

@@ -6,7 +6,8 @@ bool WriteSettings(ZelkWindow* window, std::string* problem)
 {
 	std::string path;
 	status_t status = WriteBuyerSettingsFile(FormatBuyerSettings(window->OwnerName(),
-		window->EMailText(), window->PostalText()), &path);
+												 window->EMailText(), window->PostalText()),
+		&path);
 	if (status == B_OK)
 		return true;
 	*problem = BuyerSettingsProblem("could not be kept", path, status);

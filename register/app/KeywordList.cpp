@@ -12,12 +12,11 @@ namespace {
 const float kRowHeight = 22;
 const float kFieldLeft = 170;
 
-}	// namespace
+}  // namespace
 
 KeywordList::KeywordList(BRect frame, ProductEntryList& entries)
-	:
-	BView(frame, "products", B_FOLLOW_ALL, B_WILL_DRAW | B_FRAME_EVENTS),
-	fEntries(entries)
+	: BView(frame, "products", B_FOLLOW_ALL, B_WILL_DRAW | B_FRAME_EVENTS),
+	  fEntries(entries)
 {
 	SetViewColor(kGrayColor);
 	SetLowColor(kGrayColor);

@@ -10,9 +10,8 @@
 #include <mail/MailSender.h>
 
 OrderMailer::OrderMailer(BWindow* window, PageTransmission* page)
-	:
-	fPage(page),
-	fSender(std::make_unique<MailSender>(BMessenger(window)))
+	: fPage(page),
+	  fSender(std::make_unique<MailSender>(BMessenger(window)))
 {
 }
 
@@ -81,6 +80,7 @@ void OrderMailer::RoundEnded(BMessage* message)
 	const char* reply = "";
 	message->FindString("reply", &reply);
 	if (Complain(OrderNotSentMessage(status, server, reply).c_str(), B_STOP_ALERT, "OK",
-			server ? "Try Again" : nullptr) == 1)
+			server ? "Try Again" : nullptr)
+		== 1)
 		fBuyerRound = fSender->SendQueued();
 }

@@ -32,15 +32,14 @@ namespace {
 const int32 kOrderMailbox = 38;
 const char* kTextEditorSignature = "application/x-vnd.Be-STEE";
 
-}	// namespace
+}  // namespace
 
 OrderTransmission::OrderTransmission(BWindow* window, PageTransmission* page,
 	std::function<OrderData()> pageData)
-	:
-	fWindow(window),
-	fPageData(std::move(pageData)),
-	fMailer(std::make_unique<OrderMailer>(window, page)),
-	fPage(page)
+	: fWindow(window),
+	  fPageData(std::move(pageData)),
+	  fMailer(std::make_unique<OrderMailer>(window, page)),
+	  fPage(page)
 {
 }
 

@@ -86,7 +86,7 @@ private:
 	BWindow* fPreview = nullptr;
 	std::unique_ptr<BMessenger> fMailSettings;
 	std::unique_ptr<BMessenger> fSaveMessenger;
-	std::unique_ptr<BFilePanel> fSavePanel;	// after its target: goes first
+	std::unique_ptr<BFilePanel> fSavePanel;	 // after its target: goes first
 	// Set when the window quits; print threads read it.
 	std::shared_ptr<std::atomic<bool>> fQuitting = std::make_shared<std::atomic<bool>>(false);
 };

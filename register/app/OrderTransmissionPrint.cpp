@@ -40,7 +40,7 @@ status_t PrintThread(void* data)
 	return B_OK;
 }
 
-}	// namespace
+}  // namespace
 
 void OrderTransmission::Print()
 {

@@ -4,8 +4,7 @@
 #include "widgets/WrapText.h"
 
 PageContents::PageContents(BRect frame)
-	:
-	ZelkPage(frame, "Introduction")
+	: ZelkPage(frame, "Introduction")
 {
 	AddChild(new WrapText(BRect(8, 0, Right(), Bounds().bottom), "text",
 		LoadString(1).c_str()));

@@ -25,11 +25,10 @@ std::string ExampleAddresses()
 	return text;
 }
 
-}	// namespace
+}  // namespace
 
 PageEMail::PageEMail(BRect frame)
-	:
-	ZelkPage(frame, "E-Mail Address")
+	: ZelkPage(frame, "E-Mail Address")
 {
 	fPrompt = new WrapText(BRect(8, 0, Right(), 84), "prompt", "");
 	AddChild(fPrompt);
@@ -85,8 +84,10 @@ bool PageEMail::Validate(bool quiet)
 	}
 	if (fRequired && NonEmptyLines(EMailText()).empty()) {
 		if (!quiet) {
-			Complain("One of the products you have selected requires an E-Mail address. "
-				"Please enter your E-Mail address as described on this page.", B_STOP_ALERT);
+			Complain(
+				"One of the products you have selected requires an E-Mail address. "
+				"Please enter your E-Mail address as described on this page.",
+				B_STOP_ALERT);
 		}
 		return false;
 	}
@@ -105,7 +106,8 @@ bool PageEMail::AddressesAccepted(bool quiet)
 			continue;
 		if (quiet)
 			return true;
-		std::string question = "The address '" + address + "' doesn't look right to me. "
+		std::string question = "The address '" + address +
+			"' doesn't look right to me. "
 			"If you think it's okay, click Continue. If it needs editing, click Stop and fix "
 			"it before proceeding.";
 		if (Complain(question.c_str(), B_WARNING_ALERT, "Continue", "Stop") == 1) {

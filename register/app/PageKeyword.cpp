@@ -12,9 +12,8 @@
 #include <support/Autolock.h>
 
 PageKeyword::PageKeyword(BRect frame, ProductEntryList& entries)
-	:
-	ZelkPage(frame, "Keywords"),
-	fEntries(entries)
+	: ZelkPage(frame, "Keywords"),
+	  fEntries(entries)
 {
 	AddChild(new WrapText(BRect(8, 0, Right(), 56), "prompt", LoadString(39).c_str()));
 	AddChild(new LabelText(BRect(172, 60, Right(), 76), "heading", "Keyword"));
@@ -51,8 +50,10 @@ bool PageKeyword::Validate(bool quiet)
 		}
 		if (missing) {
 			if (!quiet) {
-				Complain("You must enter a keyword for the product you have selected, it is "
-					"required for registration.", B_STOP_ALERT);
+				Complain(
+					"You must enter a keyword for the product you have selected, it is "
+					"required for registration.",
+					B_STOP_ALERT);
 			}
 			return false;
 		}

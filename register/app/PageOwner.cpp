@@ -9,11 +9,10 @@ namespace {
 
 const char* kExampleName = "Your name here.";
 
-}	// namespace
+}  // namespace
 
 PageOwner::PageOwner(BRect frame)
-	:
-	ZelkPage(frame, "Owner")
+	: ZelkPage(frame, "Owner")
 {
 	AddChild(new LabelText(BRect(8, 4, Right(), 20), "question",
 		"To whom will the product(s) be registered?"));
@@ -49,8 +48,10 @@ bool PageOwner::Validate(bool quiet)
 	}
 	if (name == kExampleName) {
 		if (!quiet) {
-			Complain("You have left the example name in the text area. Please type the name "
-				"of the person who is registering.", B_STOP_ALERT);
+			Complain(
+				"You have left the example name in the text area. Please type the name "
+				"of the person who is registering.",
+				B_STOP_ALERT);
 			fName->TextView()->MakeFocus(true);
 			fName->TextView()->SelectAll();
 		}

@@ -18,11 +18,10 @@ const int32 kExampleLeftText = 26;
 // "My Company", the start of the example, marks it as left in the field.
 const size_t kExamplePrefix = 7;
 
-}	// namespace
+}  // namespace
 
 PagePostal::PagePostal(BRect frame)
-	:
-	ZelkPage(frame, "Postal Address")
+	: ZelkPage(frame, "Postal Address")
 {
 	fPrompt = new WrapText(BRect(8, 0, Right(), 70), "prompt", "");
 	AddChild(fPrompt);
@@ -63,10 +62,12 @@ bool PagePostal::Validate(bool quiet)
 	size_t lines = NonEmptyLines(text).size();
 	if (fRequired && lines == 0) {
 		if (!quiet) {
-			Complain("You must provide a postal address. Depending on the requirements of the "
+			Complain(
+				"You must provide a postal address. Depending on the requirements of the "
 				"products you have selected, you may be able to go back and provide an E-Mail "
 				"address instead. Or, you have requested that a receipt be sent to you on the "
-				"last page.", B_STOP_ALERT);
+				"last page.",
+				B_STOP_ALERT);
 		}
 		return false;
 	}
@@ -77,10 +78,12 @@ bool PagePostal::Validate(bool quiet)
 	}
 	// Empty lines are not counted, but a text of them alone is not empty.
 	if (!text.empty() && lines < 3 && !quiet) {
-		return Complain("You have entered two or fewer lines for your postal address. Please "
-			"make sure the address is completed such that mail would reach you if it "
-			"originated from anywhere within the United States. Click OK if the address is "
-			"correct, or Stop if you would like to change it.", B_WARNING_ALERT, "Stop", "OK")
+		return Complain(
+				   "You have entered two or fewer lines for your postal address. Please "
+				   "make sure the address is completed such that mail would reach you if it "
+				   "originated from anywhere within the United States. Click OK if the address is "
+				   "correct, or Stop if you would like to change it.",
+				   B_WARNING_ALERT, "Stop", "OK")
 			== 1;
 	}
 	return true;

@@ -8,8 +8,7 @@
 #include <interface/Button.h>
 
 PagePreview::PagePreview(BRect frame)
-	:
-	ZelkPage(frame, "Preview")
+	: ZelkPage(frame, "Preview")
 {
 	AddChild(new WrapText(BRect(8, 0, Right(), 120), "text", LoadString(19).c_str()));
 	AddChild(new BButton(BRect(8, 130, 108, 152), "preview", "Preview...",

@@ -27,12 +27,11 @@ std::string TotalText(int32 total)
 	return "Total Cost: US$" + std::to_string(total);
 }
 
-}	// namespace
+}  // namespace
 
 PageProgram::PageProgram(BRect frame, ProductEntryList& entries)
-	:
-	ZelkPage(frame, "Selection"),
-	fEntries(entries)
+	: ZelkPage(frame, "Selection"),
+	  fEntries(entries)
 {
 	fPrompt = new WrapText(BRect(8, 0, Right(), 52), "prompt",
 		LoadString(kNothingChosenPrompt).c_str());
@@ -101,7 +100,7 @@ void PageProgram::LicenseClosed()
 	int32 total = Total();
 	fTotal->SetText(TotalText(total).c_str());
 	fPrompt->SetText(LoadString(total == 0 ? kNothingChosenPrompt : kSomethingChosenPrompt)
-		.c_str());
+						 .c_str());
 	fList->Invalidate();
 }
 
@@ -125,8 +124,10 @@ bool PageProgram::Validate(bool quiet)
 			return true;
 	}
 	if (!quiet) {
-		Complain("Please select the product you wish to register by clicking on it, then "
-			"selecting a license from the ensuing license window.", B_STOP_ALERT);
+		Complain(
+			"Please select the product you wish to register by clicking on it, then "
+			"selecting a license from the ensuing license window.",
+			B_STOP_ALERT);
 	}
 	return false;
 }

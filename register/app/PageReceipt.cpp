@@ -9,8 +9,7 @@
 #include <app/Message.h>
 
 PageReceipt::PageReceipt(BRect frame)
-	:
-	ZelkPage(frame, "Receipt")
+	: ZelkPage(frame, "Receipt")
 {
 	AddChild(new WrapText(BRect(8, 0, Right(), 100), "text", LoadString(9).c_str()));
 	fBox = new GrayCheck(BRect(8, 110, 200, 128), "receiptcheck", "Send Postcard Receipt",

@@ -24,11 +24,10 @@ const Way kWays[] = {
 	{"connect", "Connect...", MSG_MAIL_ORDER, 21},
 };
 
-}	// namespace
+}  // namespace
 
 PageTransmission::PageTransmission(BRect frame)
-	:
-	ZelkPage(frame, "Transmission")
+	: ZelkPage(frame, "Transmission")
 {
 	AddChild(new WrapText(BRect(8, 0, Right(), 86), "text", LoadString(20).c_str()));
 	float y = 92;

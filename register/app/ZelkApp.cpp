@@ -19,11 +19,10 @@ const char* kSignature = "application/x-vnd.zelk-register";
 // The order tool's own folder in the user's settings and data folders.
 const char* const kAppFolderName = "zelk-register";
 
-}	// namespace
+}  // namespace
 
 ZelkApp::ZelkApp()
-	:
-	BApplication(kSignature)
+	: BApplication(kSignature)
 {
 	set_app_folder_name(kAppFolderName);
 	// Earlier versions kept the settings loose in the user's settings folder.
@@ -82,7 +81,8 @@ void ZelkApp::MessageReceived(BMessage* message)
 
 void ZelkApp::AboutRequested()
 {
-	Inform("Register\n\nPays for the products it lists: choose licences, tell whom to "
+	Inform(
+		"Register\n\nPays for the products it lists: choose licences, tell whom to "
 		"register them to and how you pay, then send the order.");
 }
 

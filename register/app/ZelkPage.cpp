@@ -3,8 +3,7 @@
 #include "widgets/GrayColor.h"
 
 ZelkPage::ZelkPage(BRect frame, const char* name)
-	:
-	BView(frame, name, B_FOLLOW_ALL, B_WILL_DRAW)
+	: BView(frame, name, B_FOLLOW_ALL, B_WILL_DRAW)
 {
 }
 

@@ -68,13 +68,12 @@ bool BypassHeld()
 	return (modifiers() & mask) == mask;
 }
 
-}	// namespace
+}  // namespace
 
 ZelkWindow::ZelkWindow(ProductEntryList& entries, const char* title)
-	:
-	BWindow(kWindowFrame, title, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-	fEntries(entries),
-	fStartTime(time(nullptr))
+	: BWindow(kWindowFrame, title, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
+	  fEntries(entries),
+	  fStartTime(time(nullptr))
 {
 	BuildMenus();
 
@@ -286,7 +285,8 @@ bool ZelkWindow::ValidateAllPages(bool* cancelled)
 	if (failing == kPageCount)
 		return true;
 
-	int32 choice = Complain("One of the pages has invalid information in it. Click Go There "
+	int32 choice = Complain(
+		"One of the pages has invalid information in it. Click Go There "
 		"to go to that page and see what's wrong, or click Cancel to stay on this page.",
 		B_STOP_ALERT, "Cancel", "Go There");
 	if (choice == 1) {

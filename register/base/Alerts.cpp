@@ -26,7 +26,7 @@ int32 Ask(const char* text, alert_type type, const char* button0, const char* bu
 	return choice;
 }
 
-}	// namespace
+}  // namespace
 
 int32 Complain(const char* text, alert_type type, const char* button0, const char* button1)
 {

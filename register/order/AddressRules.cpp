@@ -20,7 +20,7 @@ std::vector<std::string> NonEmptyPieces(const std::string& text, const char* sep
 bool HasDotBetweenParts(const std::string& address)
 {
 	for (size_t dot = address.find('.'); dot != std::string::npos;
-			dot = address.find('.', dot + 1)) {
+		 dot = address.find('.', dot + 1)) {
 		if (dot > 0 && dot + 1 < address.size() && address[dot - 1] != '.'
 			&& address[dot + 1] != '.')
 			return true;
@@ -28,7 +28,7 @@ bool HasDotBetweenParts(const std::string& address)
 	return false;
 }
 
-}	// namespace
+}  // namespace
 
 std::vector<std::string> NonEmptyLines(const std::string& text)
 {

@@ -22,7 +22,7 @@ std::string SequenceField(int32 value)
 	return std::string{kBase36[value / 36], kBase36[value % 36]};
 }
 
-}	// namespace
+}  // namespace
 
 std::vector<std::string> EncodeBarcodeText(const OrderLines& tagged)
 {

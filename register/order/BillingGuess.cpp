@@ -33,7 +33,7 @@ bool NamesStreet(const std::string& line)
 	return false;
 }
 
-}	// namespace
+}  // namespace
 
 std::string GuessStreet(const std::string& postalText)
 {

@@ -33,8 +33,8 @@ bool CardNumberAccepted(int32 method, const std::string& text);
 
 enum ExpiryVerdict {
 	EXPIRY_OK,
-	EXPIRY_PAST,		// before this year: refused
-	EXPIRY_SOON		// this year and at most next month: asked about
+	EXPIRY_PAST,  // before this year: refused
+	EXPIRY_SOON	  // this year and at most next month: asked about
 };
 
 // Month 1 to 12, year counted from 1900 as localtime gives it, judged

@@ -45,7 +45,7 @@ void ReadNumber(const char* text, int32* number)
 		*number = (int32)value;
 }
 
-}	// namespace
+}  // namespace
 
 bool CardScrambleKey::IsUsable() const
 {

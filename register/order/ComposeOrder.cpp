@@ -230,7 +230,7 @@ private:
 	const std::vector<ProductLines> fProducts;
 };
 
-}	// namespace
+}  // namespace
 
 void ComposeOrder(const OrderData& order, OrderLines* labelled, OrderLines* tagged)
 {

@@ -49,7 +49,7 @@ bool ParseEntry(const std::string& piece, Currency* currency)
 	return true;
 }
 
-}	// namespace
+}  // namespace
 
 CurrencyList ParseCurrencyTable(const std::string& text)
 {

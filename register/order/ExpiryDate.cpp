@@ -1,11 +1,10 @@
 #include "order/ExpiryDate.h"
 
 ExpiryDate::ExpiryDate(int16 month, int16 year)
-	:
-	fMonth(month),
-	fYear(year),
-	fMinMonth(month),
-	fMinYear(year)
+	: fMonth(month),
+	  fYear(year),
+	  fMinMonth(month),
+	  fMinYear(year)
 {
 }
 

@@ -6,7 +6,11 @@
 // up in. Years count from 1900, as localtime gives them.
 class ExpiryDate {
 public:
-	enum Part { kNoPart, kMonthPart, kYearPart };
+	enum Part {
+		kNoPart,
+		kMonthPart,
+		kYearPart
+	};
 
 	ExpiryDate(int16 month, int16 year);
 

@@ -43,7 +43,7 @@ void FitLine(std::string line, float width,
 		fitted->push_back(line);
 }
 
-}	// namespace
+}  // namespace
 
 OrderLines FitLines(const OrderLines& lines, float width,
 	const std::function<float(const std::string&)>& measure)

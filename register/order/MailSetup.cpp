@@ -13,11 +13,13 @@ const MailSecurity kMailSecurities[kMailSecurityCount] = {
 	{"None (this machine only)", "none"},
 };
 
-const char* const kMailSetupHint = "Set a mail server to have Connect send the order "
+const char* const kMailSetupHint =
+	"Set a mail server to have Connect send the order "
 	"itself; leave the server empty to hand the order to your mail program instead. Test "
 	"shows what the server answers.";
 
-const char* const kMailSetupNoServer = "Please enter the name of your mail server first, "
+const char* const kMailSetupNoServer =
+	"Please enter the name of your mail server first, "
 	"as your provider gives it (such as smtp.example.com).";
 
 namespace {
@@ -70,7 +72,7 @@ std::string AnswerLines(const std::string& answers)
 	return lines;
 }
 
-}	// namespace
+}  // namespace
 
 int32 MailSecurityIndex(const std::string& value)
 {
@@ -88,18 +90,22 @@ std::string ApplyMailSetup(const MailSetup& setup, MailSettings* settings)
 	const std::string caFile = Trimmed(setup.caFile);
 	const int32 port = PortNumber(Trimmed(setup.port));
 	const int32 security = setup.security >= 0 && setup.security < kMailSecurityCount
-		? setup.security : 0;
+		? setup.security
+		: 0;
 	if (!address.empty() && !IsPlainAddress(address))
-		return "\"" + address + "\" is not an E-Mail address. Please enter your address "
+		return "\"" + address +
+			"\" is not an E-Mail address. Please enter your address "
 			"as name@example.com.";
 	if (!IsHostName(server))
-		return "\"" + server + "\" is not the name of a mail server. Please enter it as "
+		return "\"" + server +
+			"\" is not the name of a mail server. Please enter it as "
 			"your provider gives it, such as smtp.example.com.";
 	if (port < 0)
 		return "The port must be a number from 1 to 65535, or empty for the usual one "
-			"(587, or 465 with TLS).";
+			   "(587, or 465 with TLS).";
 	if (!caFile.empty() && (caFile[0] != '/' || access(caFile.c_str(), R_OK) != 0))
-		return "The CA file \"" + caFile + "\" cannot be read. Please enter the full path "
+		return "The CA file \"" + caFile +
+			"\" cannot be read. Please enter the full path "
 			"of a certificate file (PEM), or leave it empty.";
 
 	MailSettings changed = *settings;
@@ -112,7 +118,7 @@ std::string ApplyMailSetup(const MailSetup& setup, MailSettings* settings)
 	changed.smtpCaFile = caFile;
 	if (!server.empty() && changed.smtpSecurity == "none" && !changed.ServerIsThisMachine())
 		return "Without STARTTLS or TLS, mail may only go to a server on this machine "
-			"(localhost): anyone on the way could read it. Please choose STARTTLS or TLS.";
+			   "(localhost): anyone on the way could read it. Please choose STARTTLS or TLS.";
 	const std::string name = Trimmed(setup.name);
 	if (changed.accounts.empty() && (!name.empty() || !address.empty()))
 		changed.accounts.emplace_back();
@@ -128,7 +134,7 @@ std::string MailTestReport(status_t status, const std::string& answers)
 {
 	std::string lines = AnswerLines(answers);
 	std::string report = lines.empty() ? "The server did not answer.\n"
-		: "The server answered:\n" + lines + "\n";
+									   : "The server answered:\n" + lines + "\n";
 	if (status == B_OK)
 		return report + "All went well: the order can be sent through this server.";
 	return report + "The test failed, because " + MailDeliveryReason(status) + ".";
@@ -139,17 +145,16 @@ std::string MailSettingsSavedReport(const MailSettings& saved, const std::string
 	std::string report = "Saved in \"" + path + "\".";
 	if (saved.smtpPassword.empty())
 		return report;
-	return report + (saved.passwordInKeyring ? " The password is in the desktop keyring."
-		: " No desktop keyring answered, so the password is in that file, which only you "
-		  "may read.");
+	return report + (saved.passwordInKeyring ? " The password is in the desktop keyring." : " No desktop keyring answered, so the password is in that file, which only you "
+																							"may read.");
 }
 
 std::string MailSettingsNotSavedMessage(status_t status)
 {
 	std::string reason = status == B_DEVICE_FULL ? "the disk is full"
-		: status == B_PERMISSION_DENIED ? "the settings folder may not be written"
-		: status == B_BAD_VALUE ? "the password begins or ends with a blank, which only a "
-			"desktop keyring can keep (the settings file cannot)"
-		: "the settings file could not be written";
+		: status == B_PERMISSION_DENIED			 ? "the settings folder may not be written"
+		: status == B_BAD_VALUE					 ? "the password begins or ends with a blank, which only a "
+												   "desktop keyring can keep (the settings file cannot)"
+												 : "the settings file could not be written";
 	return "The mail settings could not be saved, because " + reason + ".";
 }

@@ -21,14 +21,14 @@ int32 MailSecurityIndex(const std::string& value);
 
 // The window's fields as typed.
 struct MailSetup {
-	std::string name;	// the sender's name
-	std::string address;	// the sender's address
+	std::string name;	  // the sender's name
+	std::string address;  // the sender's address
 	std::string server;
-	std::string port;	// digits, or empty for the usual port
-	int32 security = 0;	// index in kMailSecurities
+	std::string port;	 // digits, or empty for the usual port
+	int32 security = 0;	 // index in kMailSecurities
 	std::string user;
 	std::string password;
-	std::string caFile;	// a PEM file to trust, or empty
+	std::string caFile;	 // a PEM file to trust, or empty
 };
 
 // Puts the fields into settings (the first mail account holds the sender);

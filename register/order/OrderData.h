@@ -35,23 +35,23 @@ struct OrderData {
 	ProductEntryList* products = nullptr;
 
 	std::string ownerName;
-	std::string eMailText;		// one address a line
-	std::string postalText;		// one address line a line
+	std::string eMailText;	 // one address a line
+	std::string postalText;	 // one address line a line
 	bool receipt = false;
 
-	int32 method = 0;			// a PaymentMethod
+	int32 method = 0;  // a PaymentMethod
 	std::string cardName;
-	std::string cardNumber;		// the field as typed
-	int32 expiryMonth = 1;		// 1 to 12
-	int32 expiryYear = 0;		// years since 1900
+	std::string cardNumber;	 // the field as typed
+	int32 expiryMonth = 1;	 // 1 to 12
+	int32 expiryYear = 0;	 // years since 1900
 	std::string billingStreet;
 	std::string billingZip;
 	std::string token;
 
-	int32 totalAmount = 0;		// from OrderTotal()
+	int32 totalAmount = 0;	// from OrderTotal()
 	std::string totalCurrency = "USD";
 
-	time_t startTime = 0;		// when the order window opened
+	time_t startTime = 0;  // when the order window opened
 
 	OrderTexts texts;
 	CardScrambleKey cardKey;

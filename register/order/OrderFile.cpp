@@ -77,7 +77,7 @@ status_t WriteInPlace(BDirectory& folder, const char* name, const std::string& t
 	return entry.GetRef(saved);
 }
 
-}	// namespace
+}  // namespace
 
 status_t WriteOrderFile(const entry_ref* directory, const char* name, const OrderLines& lines,
 	entry_ref* saved, std::string* message)
@@ -97,7 +97,7 @@ status_t WriteOrderFile(const entry_ref* directory, const char* name, const Orde
 		return WriteInPlace(folder, name, text, saved, message);
 	if (status != B_OK) {
 		*message = IsCreateFailure(status) ? kCreateOrderFileMessage
-			: WriteOrderFileMessage(name);
+										   : WriteOrderFileMessage(name);
 		return status;
 	}
 	return BEntry(&folder, name).GetRef(saved);
@@ -112,7 +112,8 @@ std::string WriteOrderFileMessage(const char* name)
 std::string OrderFileSavedMessage(const char* name)
 {
 	return std::string("The file '") + name
-		+ "' has been saved. Please E-Mail the contents of the "
-		  "file to Zelk Shareware, as instructed in the body of "
-		  "the file.\n\nShall I open it?";
+		+
+		"' has been saved. Please E-Mail the contents of the "
+		"file to Zelk Shareware, as instructed in the body of "
+		"the file.\n\nShall I open it?";
 }

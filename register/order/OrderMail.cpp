@@ -26,7 +26,7 @@ const char* const kNoMailServerMessage
 std::string MailProgramStatusLine(status_t status)
 {
 	return status == B_OK ? "The order is in your mail program: please send it from there."
-		: "The order could not be handed to a mail program.";
+						  : "The order could not be handed to a mail program.";
 }
 
 std::string MailProgramFailedMessage(status_t status)
@@ -34,9 +34,10 @@ std::string MailProgramFailedMessage(status_t status)
 	std::string reason = status == B_NAME_TOO_LONG
 		? "the order is too long to be handed over this way"
 		: status == B_BAD_VALUE ? "the address the order goes to is not one"
-		: "no mail program could be started (the desktop's xdg-email found none)";
+								: "no mail program could be started (the desktop's xdg-email found none)";
 	return "The order could not be handed to your mail program, because " + reason
-		+ ". Nothing has been sent. Please set up a mail server in Mail Settings, or pick "
+		+
+		". Nothing has been sent. Please set up a mail server in Mail Settings, or pick "
 		"another method of transmission, such as Copy or Save.";
 }
 
@@ -56,7 +57,7 @@ std::string MailDeliveryReason(status_t status, const std::string& reply)
 			return "the mail server closed the connection before the whole order was sent";
 		case B_MAIL_DROPPED_AFTER_DATA:
 			return "the mail server closed the connection after the order was sent, without "
-				"saying whether it took it";
+				   "saying whether it took it";
 		case B_MAIL_TLS_FAILED:
 			return "no secure connection to the mail server could be made";
 		case B_MAIL_UNKNOWN_HOST:
@@ -69,10 +70,10 @@ std::string MailDeliveryReason(status_t status, const std::string& reply)
 			return "the mail server did not accept the login of your mail settings";
 		case B_PERMISSION_DENIED:
 			return "the mail password can only be used from a mail settings file that "
-				"others may not read";
+				   "others may not read";
 		case B_MAIL_INVALID_MAIL:
 			return "the mail server does not take addresses with letters beyond plain "
-				"ASCII";
+				   "ASCII";
 		default:
 			if (!reply.empty())
 				return "the mail server refused the message, saying \"" + reply + "\"";
@@ -83,13 +84,14 @@ std::string MailDeliveryReason(status_t status, const std::string& reply)
 std::string OrderNotQueuedMessage(status_t status, const std::string& sender)
 {
 	if (status == B_MAIL_INVALID_MAIL || status == B_MAIL_NO_RECIPIENT)
-		return "\"" + sender + "\" is not an E-Mail address the mail system can send from. "
+		return "\"" + sender +
+			"\" is not an E-Mail address the mail system can send from. "
 			"Please go back and enter your address on the first line of the E-Mail Address "
 			"page, or pick another method of transmission.";
 	std::string reason = status == B_DEVICE_FULL ? "the disk is full"
-		: status == B_PERMISSION_DENIED ? "the mail queue folder may not be written"
-		: status == B_BAD_VALUE ? "a line of the message is not allowed in mail"
-		: "the mail queue folder could not be written";
+		: status == B_PERMISSION_DENIED			 ? "the mail queue folder may not be written"
+		: status == B_BAD_VALUE					 ? "a line of the message is not allowed in mail"
+												 : "the mail queue folder could not be written";
 	return "The order could not be queued as mail, because " + reason
 		+ ". Nothing has been sent. Please pick another method of transmission.";
 }
@@ -98,10 +100,11 @@ std::string OrderNotSentMessage(status_t status, bool server, const std::string&
 {
 	if (!server)
 		return "The order has been queued, but no mail server is set in the mail "
-			"settings, so it cannot be sent yet. It will be sent the next time Register "
-			"starts after one has been set.";
+			   "settings, so it cannot be sent yet. It will be sent the next time Register "
+			   "starts after one has been set.";
 	return "The order could not be sent, because " + MailDeliveryReason(status, reply)
-		+ ". It stays in the mail queue and will be sent again the next time Register "
+		+
+		". It stays in the mail queue and will be sent again the next time Register "
 		"starts. Click Try Again to send it now.";
 }
 

@@ -33,7 +33,7 @@ std::string OrderMailRecipient(const OrderMail& mail);
 
 // The texts of the transmission alerts.
 extern const char* const kOrderCopiedMessage;
-extern const char* const kQueueOrderMessage;	// buttons "Cancel" (0) and "Queue" (1)
+extern const char* const kQueueOrderMessage;  // buttons "Cancel" (0) and "Queue" (1)
 // Without a mail server: buttons "Cancel" (0), "Mail Settings..." (1) and
 // "Use Mail Program" (2).
 extern const char* const kNoMailServerMessage;

@@ -4,7 +4,7 @@
 
 namespace {
 
-template<typename Predicate>
+template <typename Predicate>
 bool AnySelected(ProductEntryList& entries, Predicate predicate)
 {
 	for (auto& entry : entries) {
@@ -20,7 +20,7 @@ bool AnswersBuyer(const ProductEntry& entry)
 	return entry.codeRequired != 0 || entry.keywordRequired != 0;
 }
 
-}	// namespace
+}  // namespace
 
 bool HasKeywordProducts(ProductEntryList& entries)
 {
@@ -45,9 +45,9 @@ bool PostalRequired(ProductEntryList& entries, bool receiptChecked, bool eMailEm
 {
 	return receiptChecked
 		|| AnySelected(entries, [eMailEmpty](const ProductEntry& entry) {
-			return entry.postalRequired != 0
-				|| (eMailEmpty && (AnswersBuyer(entry) || entry.responseRequired != 0));
-		});
+			   return entry.postalRequired != 0
+				   || (eMailEmpty && (AnswersBuyer(entry) || entry.responseRequired != 0));
+		   });
 }
 
 int32 SelectionTotal(ProductEntryList& entries)

@@ -11,7 +11,7 @@ bool IsMultiple(int32 value, int32 unit)
 	return value % std::max(unit, (int32)1) == 0;
 }
 
-}	// namespace
+}  // namespace
 
 int32 CashAmount(int32 dollars, const Currency& currency)
 {

@@ -17,7 +17,7 @@ const PaymentMethodInfo kMethods[kPaymentMethodCount] = {
 	{"First Virtual", PAY_GROUP_TOKEN, 17, "FirstVirtual", "FV", 36, false},
 };
 
-}	// namespace
+}  // namespace
 
 const PaymentMethodInfo& PaymentMethodAt(int32 index)
 {

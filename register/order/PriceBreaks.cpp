@@ -42,7 +42,7 @@ bool ReadBreak(const char* p, const char* end, PriceBreak& item)
 		&& ReadNumber(p, end, item.price);
 }
 
-}	// namespace
+}  // namespace
 
 bool LooksLikePriceBreaks(const char* text)
 {

@@ -27,23 +27,22 @@ int32 FieldInt32(const uint8* record, size_t offset)
 		| (uint32)p[3] << 24);
 }
 
-}	// namespace
+}  // namespace
 
 ProductEntry::ProductEntry(const uint8* record)
-	:
-	name(FieldText(record, 0, 32)),
-	author(FieldText(record, 32, 32)),
-	comment(FieldText(record, 113, 32)),
-	productCode(FieldText(record, 64, 32)),
-	keyword(FieldText(record, 145, 64)),
-	sitePrice(FieldInt32(record, 100)),
-	worldPrice(FieldInt32(record, 104)),
-	responseRequired(record[108]),
-	eMailRequired(record[109]),
-	postalRequired(record[110]),
-	codeRequired(record[111]),
-	keywordRequired(record[112]),
-	lock("product entry")
+	: name(FieldText(record, 0, 32)),
+	  author(FieldText(record, 32, 32)),
+	  comment(FieldText(record, 113, 32)),
+	  productCode(FieldText(record, 64, 32)),
+	  keyword(FieldText(record, 145, 64)),
+	  sitePrice(FieldInt32(record, 100)),
+	  worldPrice(FieldInt32(record, 104)),
+	  responseRequired(record[108]),
+	  eMailRequired(record[109]),
+	  postalRequired(record[110]),
+	  codeRequired(record[111]),
+	  keywordRequired(record[112]),
+	  lock("product entry")
 {
 	int32 storedUserPrice = FieldInt32(record, 96);
 	std::string extension = FieldText(record, 209, 67);

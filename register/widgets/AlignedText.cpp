@@ -17,11 +17,10 @@ namespace {
 std::mutex sFieldsLock;
 std::vector<AlignedText*>* sFields = nullptr;
 
-}	// namespace
+}  // namespace
 
 AlignedText::AlignedText(BRect frame, const char* name, BRect textRect, bool rightAligned)
-	:
-	BTextView(frame, name, textRect, B_FOLLOW_LEFT | B_FOLLOW_TOP,
+	: BTextView(frame, name, textRect, B_FOLLOW_LEFT | B_FOLLOW_TOP,
 		B_WILL_DRAW | B_NAVIGABLE)
 {
 	SetWordWrap(false);

@@ -3,8 +3,7 @@
 #include "widgets/AlignedText.h"
 
 EditText::EditText(BRect frame, const char* name, const char* text, bool rightAligned)
-	:
-	BBox(frame, nullptr, B_FOLLOW_LEFT | B_FOLLOW_TOP,
+	: BBox(frame, nullptr, B_FOLLOW_LEFT | B_FOLLOW_TOP,
 		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE_JUMP, B_FANCY_BORDER)
 {
 	BRect inner = Bounds().InsetByCopy(1, 1);

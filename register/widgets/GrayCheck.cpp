@@ -5,8 +5,7 @@
 #include <interface/Font.h>
 
 GrayCheck::GrayCheck(BRect frame, const char* name, const char* label, BMessage* message)
-	:
-	BCheckBox(frame, name, label, message)
+	: BCheckBox(frame, name, label, message)
 {
 }
 

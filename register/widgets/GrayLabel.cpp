@@ -5,8 +5,7 @@
 #include <interface/Font.h>
 
 GrayLabel::GrayLabel(BRect frame, const char* name, const char* text)
-	:
-	BStringView(frame, name, text)
+	: BStringView(frame, name, text)
 {
 }
 

@@ -16,15 +16,14 @@ const rgb_color kDisabledFace = {232, 232, 232, 255};
 
 const uint32 kDefaultArrowMessage = 'arrw';
 
-}	// namespace
+}  // namespace
 
 SmallArrowButton::SmallArrowButton(BPoint origin, const char* name, BMessage* message,
 	int32 direction)
-	:
-	BControl(BRect(origin.x, origin.y, origin.x + kSize - 1, origin.y + kSize - 1), name,
+	: BControl(BRect(origin.x, origin.y, origin.x + kSize - 1, origin.y + kSize - 1), name,
 		nullptr, message != nullptr ? message : new BMessage(kDefaultArrowMessage),
 		B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE),
-	fDirection(direction)
+	  fDirection(direction)
 {
 	SetViewColor(B_TRANSPARENT_COLOR);
 }
@@ -55,9 +54,12 @@ void SmallArrowButton::DrawBevel(bool pressed)
 {
 	BRect frame = Bounds();
 	bool enabled = IsEnabled();
-	rgb_color topLeft = !enabled ? kWhite : pressed ? kDark : kWhite;
-	rgb_color bottomRight = !enabled ? kMedium : pressed ? kWhite : kDark;
-	rgb_color face = !enabled ? kDisabledFace : pressed ? kMedium : kLight;
+	rgb_color topLeft = !enabled ? kWhite : pressed ? kDark
+													: kWhite;
+	rgb_color bottomRight = !enabled ? kMedium : pressed ? kWhite
+														 : kDark;
+	rgb_color face = !enabled ? kDisabledFace : pressed ? kMedium
+														: kLight;
 
 	SetHighColor(face);
 	FillRect(frame);

@@ -8,7 +8,10 @@
 // does not repeat.
 class SmallArrowButton : public BControl {
 public:
-	enum { kUp = 0, kDown = 1 };
+	enum {
+		kUp = 0,
+		kDown = 1
+	};
 
 	SmallArrowButton(BPoint origin, const char* name, BMessage* message, int32 direction);
 

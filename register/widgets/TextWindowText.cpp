@@ -6,11 +6,10 @@ namespace {
 
 const float kTextInset = 3;
 
-}	// namespace
+}  // namespace
 
 TextWindowText::TextWindowText(BRect frame)
-	:
-	BTextView(frame, nullptr, frame.OffsetToCopy(0, 0).InsetByCopy(kTextInset, kTextInset),
+	: BTextView(frame, nullptr, frame.OffsetToCopy(0, 0).InsetByCopy(kTextInset, kTextInset),
 		B_FOLLOW_ALL, B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE)
 {
 	SetFontAndColor(be_fixed_font);

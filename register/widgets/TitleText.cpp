@@ -5,8 +5,7 @@
 #include <interface/Font.h>
 
 TitleText::TitleText(BRect frame, const char* name, const char* text)
-	:
-	BStringView(frame, name, text)
+	: BStringView(frame, name, text)
 {
 	BFont font(be_bold_font);
 	font.SetSize(14);

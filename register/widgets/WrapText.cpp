@@ -5,8 +5,7 @@
 #include <interface/Font.h>
 
 WrapText::WrapText(BRect frame, const char* name, const char* text)
-	:
-	BTextView(frame, name, frame.OffsetToCopy(0, 0), B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW)
+	: BTextView(frame, name, frame.OffsetToCopy(0, 0), B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW)
 {
 	SetWordWrap(true);
 	SetFontAndColor(be_plain_font);

@@ -11,7 +11,7 @@ const float kBarHeight = 18;
 const float kNarrow = 1;
 const float kWide = 3;
 
-}	// namespace
+}  // namespace
 
 BarcodeStamps::BarcodeStamps(float spaceExtra)
 	: fSpaceExtra(spaceExtra)

@@ -15,7 +15,8 @@ namespace {
 const float kWidth = 340;
 const float kHeight = 180;
 
-const char* kExplanation = "Your credit card billing street address and zip code are "
+const char* kExplanation =
+	"Your credit card billing street address and zip code are "
 	"required to complete the transaction. They were guessed from your postal address; "
 	"please check them. If your address is a post-office box, the box may be what your "
 	"card is billed to.";
@@ -32,13 +33,12 @@ BRect PlaceOver(BWindow* mainWindow)
 	return BRect(left, top, left + kWidth - 1, top + kHeight - 1);
 }
 
-}	// namespace
+}  // namespace
 
 BillingWindow::BillingWindow(BWindow* mainWindow, BView* payView, const std::string& street,
 	const std::string& zip)
-	:
-	BWindow(PlaceOver(mainWindow), "Billing", B_MODAL_WINDOW, B_NOT_RESIZABLE),
-	fPayView(payView)
+	: BWindow(PlaceOver(mainWindow), "Billing", B_MODAL_WINDOW, B_NOT_RESIZABLE),
+	  fPayView(payView)
 {
 	BView* back = new GrayView(Bounds(), "back", B_FOLLOW_ALL);
 	AddChild(back);

@@ -23,12 +23,11 @@ ExpiryDate Today()
 	return ExpiryDate((int16)(local.tm_mon + 1), (int16)local.tm_year);
 }
 
-}	// namespace
+}  // namespace
 
 DateSelector::DateSelector(BRect frame, const char* name)
-	:
-	BView(frame, name, B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE),
-	fDate(Today())
+	: BView(frame, name, B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE),
+	  fDate(Today())
 {
 	SetViewColor(kGrayColor);
 	SetLowColor(kGrayColor);

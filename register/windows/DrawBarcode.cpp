@@ -23,7 +23,7 @@ uint32 SymbolOf(const uint32* table, char c)
 	return code < kCode39TableSize ? table[code] : kNoCode39Symbol;
 }
 
-}	// namespace
+}  // namespace
 
 float PrintedSpaceExtra()
 {
@@ -36,7 +36,8 @@ void DrawBarcode(BView* view, const uint32* table, const char* text, BPoint orig
 	bool withLabels, bool printing, BarcodeStamps* stamps)
 {
 	const float spaceExtra = stamps != nullptr ? stamps->SpaceExtra()
-		: printing ? kPrintedSpaceExtra : 0;
+		: printing							   ? kPrintedSpaceExtra
+											   : 0;
 	view->SetPenSize(1);
 	BRegion bars;
 	std::string labels;

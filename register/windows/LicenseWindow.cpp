@@ -50,14 +50,13 @@ BRect FrameInside(BWindow* mainWindow)
 	return mainWindow->Frame().InsetByCopy(20, 20);
 }
 
-}	// namespace
+}  // namespace
 
 LicenseWindow::LicenseWindow(BView* selectionPage, ProductEntry* entry)
-	:
-	BWindow(FrameInside(selectionPage->Window()), entry->name.c_str(), B_TITLED_WINDOW,
+	: BWindow(FrameInside(selectionPage->Window()), entry->name.c_str(), B_TITLED_WINDOW,
 		B_NOT_RESIZABLE | B_NOT_CLOSABLE | B_NOT_ZOOMABLE),
-	fSelectionPage(selectionPage),
-	fEntry(entry)
+	  fSelectionPage(selectionPage),
+	  fEntry(entry)
 {
 	{
 		BAutolock locker(entry->lock);

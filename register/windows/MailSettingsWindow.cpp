@@ -26,20 +26,19 @@ const uint32 kMsgTested = 'mstd';
 const float kDivider = 100;
 const float kRow = 26;
 
-}	// namespace
+}  // namespace
 
 const char* const MailSettingsWindow::kTitle = "Mail Settings";
 
 MailSettingsWindow::MailSettingsWindow(BRect frame)
-	:
-	BWindow(frame, kTitle, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-	fLoaded(MailSettings::Load())
+	: BWindow(frame, kTitle, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
+	  fLoaded(MailSettings::Load())
 {
 	fLoaded.FetchPassword(MailKeyring::Default());
 	BView* back = new GrayView(Bounds(), "back", B_FOLLOW_ALL);
 	AddChild(back);
 	const MailAccountSettings account = fLoaded.accounts.empty() ? MailAccountSettings()
-		: fLoaded.accounts[0];
+																 : fLoaded.accounts[0];
 	float y = 10;
 	fName = AddField(back, y, "name", "Your name:", account.realName);
 	fAddress = AddField(back, y += kRow, "address", "Your address:", account.replyTo);

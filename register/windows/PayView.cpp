@@ -32,11 +32,10 @@ const uint32 MSG_BILLING_US = 'blus';
 
 const int32 kCurrencyTable = 27;
 
-}	// namespace
+}  // namespace
 
 PayView::PayView(BRect frame)
-	:
-	BView(frame, "payment", B_FOLLOW_ALL, B_WILL_DRAW)
+	: BView(frame, "payment", B_FOLLOW_ALL, B_WILL_DRAW)
 {
 	SetViewColor(kGrayColor);
 	SetLowColor(kGrayColor);
@@ -74,7 +73,8 @@ void PayView::BuildCheckGroup()
 {
 	BView* group = fGroups[0];
 	fCheckPrompt = new WrapText(BRect(8, 4, group->Bounds().right - 8,
-		group->Bounds().bottom - 4), "checkprompt", "");
+									group->Bounds().bottom - 4),
+		"checkprompt", "");
 	group->AddChild(fCheckPrompt);
 }
 
@@ -99,7 +99,8 @@ void PayView::BuildCashGroup()
 	field->SetDivider(60);
 	group->AddChild(field);
 	group->AddChild(new WrapText(BRect(8, 30, group->Bounds().right - 8,
-		group->Bounds().bottom - 4), "currdescr",
+									 group->Bounds().bottom - 4),
+		"currdescr",
 		LoadString(PaymentMethodAt(PAY_CASH).groupTextId).c_str()));
 }
 

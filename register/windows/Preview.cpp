@@ -22,13 +22,12 @@ const float kRightBarcode = 268;
 const float kMinWidth = 520;
 const float kHorizontalStep = 50;
 
-}	// namespace
+}  // namespace
 
 Preview::Preview(BRect frame, const OrderLines& labelled, const OrderLines& tagged)
-	:
-	BView(frame, "preView", B_FOLLOW_ALL, B_WILL_DRAW | B_FRAME_EVENTS),
-	fLabelled(labelled),
-	fBarcodes(EncodeBarcodeText(tagged))
+	: BView(frame, "preView", B_FOLLOW_ALL, B_WILL_DRAW | B_FRAME_EVENTS),
+	  fLabelled(labelled),
+	  fBarcodes(EncodeBarcodeText(tagged))
 {
 	SetFont(be_fixed_font);
 	SetViewColor(255, 255, 255);

@@ -39,7 +39,7 @@ private:
 
 	OrderLines fLabelled;
 	OrderLines fBarcodes;
-	OrderLines fPrintedLines;	// fLabelled as it fits the paper, while printing
+	OrderLines fPrintedLines;  // fLabelled as it fits the paper, while printing
 	bool fPrinting = false;
 	bool fPrintingComplete = false;
 	size_t fNextLine = 0;

@@ -14,13 +14,12 @@ const BRect kPreviewFrame(100, 70, 500, 370);
 // hold no whole row.
 const int32 kMaxPages = 200;
 
-}	// namespace
+}  // namespace
 
 PreviewWindow::PreviewWindow(BMessenger mainWindow, const OrderLines& labelled,
 	const OrderLines& tagged)
-	:
-	BWindow(kPreviewFrame, "Zelk Shareware Preview", B_DOCUMENT_WINDOW, 0),
-	fMainWindow(mainWindow)
+	: BWindow(kPreviewFrame, "Zelk Shareware Preview", B_DOCUMENT_WINDOW, 0),
+	  fMainWindow(mainWindow)
 {
 	BRect frame = Bounds();
 	frame.right -= B_V_SCROLL_BAR_WIDTH;

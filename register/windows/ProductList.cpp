@@ -9,10 +9,9 @@
 #include <interface/ScrollBar.h>
 
 ProductList::ProductList(BRect frame, ProductEntryList& entries)
-	:
-	BListView(frame, "products", B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL,
+	: BListView(frame, "products", B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL,
 		B_WILL_DRAW | B_FRAME_EVENTS | B_NAVIGABLE),
-	fClicked(MSG_PRODUCT_CLICKED)
+	  fClicked(MSG_PRODUCT_CLICKED)
 {
 	SetFont(be_plain_font);
 	SetViewColor(kGrayColor);

@@ -12,11 +12,10 @@ namespace {
 const rgb_color kSelectedColor = {0, 221, 221, 255};
 const rgb_color kBlack = {0, 0, 0, 255};
 
-}	// namespace
+}  // namespace
 
 ProductListItem::ProductListItem(ProductEntry* entry)
-	:
-	fEntry(entry)
+	: fEntry(entry)
 {
 	SetHeight(kHeight);
 	SetWidth(100);

@@ -33,7 +33,7 @@ std::vector<std::string> IncludesOf(const fs::path& file)
 	return names;
 }
 
-}	// namespace
+}  // namespace
 
 IncludeGraph IncludeGraph::Read(const fs::path& root, const std::set<std::string>& skip)
 {

@@ -33,7 +33,7 @@ private:
 	std::set<std::string> fFolders;
 	std::map<std::string, std::set<std::string>> fEdges;
 	std::map<std::pair<std::string, std::string>, std::vector<std::string>> fWitnesses;
-	std::set<std::string> fHeaders;	// every header, relative to the root
+	std::set<std::string> fHeaders;	 // every header, relative to the root
 };
 
 #endif

@@ -53,7 +53,7 @@ bool ReportShadows(const char* root, const IncludeGraph& program,
 	return hiding.empty();
 }
 
-}	// namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -23,7 +23,8 @@ std::map<std::string, ContentMakerFunc>& Makers()
 
 int Usage()
 {
-	std::fprintf(stderr, "usage: mkcontent [--only <maker>] <content sources> <output folder>\n"
+	std::fprintf(stderr,
+		"usage: mkcontent [--only <maker>] <content sources> <output folder>\n"
 		"       mkcontent --preview <data folder> <picture folder>\n"
 		"       mkcontent --icons <icon folder>\n");
 	return 2;
@@ -48,7 +49,7 @@ int RunMakers(const ContentPaths& paths, const char* only)
 	return 0;
 }
 
-}	// namespace
+}  // namespace
 
 ContentMakerRegistration::ContentMakerRegistration(const char* name, ContentMakerFunc make)
 {

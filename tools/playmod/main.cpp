@@ -143,7 +143,7 @@ int main(int argc, char** argv)
 	MADLibrary* library = nullptr;
 	Player player;
 	if (MADInitLibrary("", settings.libraryFlag, &library) != MADNoErr
-			|| MADCreateDriver(&settings, library, &player.driver) != MADNoErr) {
+		|| MADCreateDriver(&settings, library, &player.driver) != MADNoErr) {
 		fprintf(stderr, "playmod: the music kit cannot start\n");
 		return 1;
 	}
@@ -163,8 +163,9 @@ int main(int argc, char** argv)
 	BDACStream stream;
 	BSubscriber subscriber("playmod");
 	if (subscriber.Subscribe(&stream) != B_OK
-			|| subscriber.EnterStream(B_NO_SUBSCRIBER_ID, false, &player, PlayHook, nullptr,
-				true) != B_OK) {
+		|| subscriber.EnterStream(B_NO_SUBSCRIBER_ID, false, &player, PlayHook, nullptr,
+			   true)
+			!= B_OK) {
 		fprintf(stderr, "playmod: no sound output (try PLATFORM_BACKEND=headless)\n");
 		return 1;
 	}

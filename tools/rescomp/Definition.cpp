@@ -205,7 +205,7 @@ bool parse_line(const std::string& line, const std::string& folder, ResourceItem
 	return true;
 }
 
-} // namespace
+}  // namespace
 
 bool parse_definition(const std::string& path, std::vector<ResourceItem>* items, std::string* error)
 {

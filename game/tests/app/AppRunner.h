@@ -61,14 +61,14 @@ class DataCopy : public TempFolder {
 public:
 	DataCopy()
 	{
-		for (const char* folder : { "Nom Graphics", "Nom Graphics Big", "Nom Anim",
-				"Nom Levels", "Nom Titles", "Nom Sounds", "Nom Musics" }) {
+		for (const char* folder : {"Nom Graphics", "Nom Graphics Big", "Nom Anim",
+				 "Nom Levels", "Nom Titles", "Nom Sounds", "Nom Musics"}) {
 			std::filesystem::copy(BuiltAppFolder() + folder, *this / folder,
 				std::filesystem::copy_options::recursive);
 		}
 	}
 };
 
-}	// namespace testfiles
+}  // namespace testfiles
 
 #endif

@@ -22,18 +22,20 @@ TEST(ExitStatusTest, AFatalStartEndsWithStatusOne)
 		const char* what;
 		bool withData;
 		std::function<void(const std::string& folder)> damage;
-		const char* message;	// on standard error
+		const char* message;  // on standard error
 	} cases[] = {
-		{ "no data folders", false, nullptr, "Cannot" },
-		{ "master sheets of a header only", true, [](const std::string& folder) {
-			// Both: the screen decides which one is read.
-			std::filesystem::resize_file(folder + "Nom Graphics", 16);
-			std::filesystem::resize_file(folder + "Nom Graphics Big", 16);
-		}, "BitmapGrabber $ Cannot read file data." },
-		{ "no level files", true, [](const std::string& folder) {
-			for (const auto& entry : std::filesystem::directory_iterator(folder + "Nom Levels"))
-				std::filesystem::remove(entry.path());
-		}, "No level files available" },
+		{"no data folders", false, nullptr, "Cannot"},
+		{"master sheets of a header only", true, [](const std::string& folder) {
+			 // Both: the screen decides which one is read.
+			 std::filesystem::resize_file(folder + "Nom Graphics", 16);
+			 std::filesystem::resize_file(folder + "Nom Graphics Big", 16);
+		 },
+			"BitmapGrabber $ Cannot read file data."},
+		{"no level files", true, [](const std::string& folder) {
+			 for (const auto& entry : std::filesystem::directory_iterator(folder + "Nom Levels"))
+				 std::filesystem::remove(entry.path());
+		 },
+			"No level files available"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -49,10 +51,11 @@ TEST(ExitStatusTest, AFatalStartEndsWithStatusOne)
 
 		const automation::ProgramRun run = automation::RunProgram(folder + kExecutable,
 			home.Path());
-		EXPECT_TRUE(run.ended) << "still running after the fatal report:\n" << run.errors;
+		EXPECT_TRUE(run.ended) << "still running after the fatal report:\n"
+							   << run.errors;
 		EXPECT_EQ(run.status, 1) << run.errors;
 		EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
 	}
 }
 
-}	// namespace
+}  // namespace

@@ -11,12 +11,12 @@ TEST(FindFontTest, MatchesFamilyAndStyleExactly)
 		const char* style;
 		bool found;
 	} cases[] = {
-		{ "Swis721 BT", "Bold", true },
-		{ "Swis721 BT", "Roman", true },
-		{ "swis721 bt", "Bold", false },
-		{ "Swis721 BT", "bold", false },
-		{ "Swis721", "Bold", false },
-		{ "No Such Family", "Roman", false },
+		{"Swis721 BT", "Bold", true},
+		{"Swis721 BT", "Roman", true},
+		{"swis721 bt", "Bold", false},
+		{"Swis721 BT", "bold", false},
+		{"Swis721", "Bold", false},
+		{"No Such Family", "Roman", false},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(testing::Message() << c.family << " " << c.style);

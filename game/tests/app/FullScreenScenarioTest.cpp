@@ -45,7 +45,7 @@ protected:
 	}
 };
 
-}	// namespace
+}  // namespace
 
 
 TEST_F(FullScreenScenario, KeysToggleAndTheChoiceIsRemembered)
@@ -81,7 +81,7 @@ TEST_F(FullScreenScenario, KeysToggleAndTheChoiceIsRemembered)
 		EXPECT_EQ(ScreenSetting(), "window\n");
 
 		// Held down, either key toggles once.
-		for (uint32 modifier : { 0u, uint32(B_COMMAND_KEY) }) {
+		for (uint32 modifier : {0u, uint32(B_COMMAND_KEY)}) {
 			const int32 key = modifier != 0 ? int32(automation::KEY_ENTER) : int32(B_F11_KEY);
 			if (modifier != 0)
 				automation::KeyDown(automation::KEY_LEFT_COMMAND);
@@ -110,10 +110,11 @@ TEST_F(FullScreenScenario, KeysToggleAndTheChoiceIsRemembered)
 TEST_F(FullScreenScenario, AnUnreadableSettingMeansTheWindow)
 {
 	automation::SetScreen(1024, 768, B_CMAP8);
-	for (const char* text : { "", "full screen", "FULL SCREEN\n", "window\n", "\x01\xff" }) {
+	for (const char* text : {"", "full screen", "FULL SCREEN\n", "window\n", "\x01\xff"}) {
 		std::filesystem::create_directories(std::filesystem::path(SettingsFile()).parent_path());
 		std::ofstream(std::filesystem::path(SettingsFile()).parent_path() / "Nomly Screen",
-			std::ios::binary) << text;
+			std::ios::binary)
+			<< text;
 		Play([&](BWindow* window) { EXPECT_FALSE(window->IsFullScreen()) << text; });
 	}
 }

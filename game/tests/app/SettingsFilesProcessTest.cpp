@@ -43,7 +43,7 @@ std::string HomeOf(const TempFolder& folder)
 struct OddFile {
 	const char* what;
 	std::function<void(const std::string& path)> make;
-	bool named;	// the start names the file on standard error
+	bool named;	 // the start names the file on standard error
 };
 
 const OddFile kOddFiles[] = {
@@ -61,7 +61,7 @@ const OddFile kOddFiles[] = {
 TEST(SettingsFilesProcess, OddFilesNeitherHoldNorStopTheStart)
 {
 	struct File {
-		const char* path;	// in the settings folder
+		const char* path;  // in the settings folder
 		bool writtenAtQuit;
 	} files[] = {
 		{"nomly-deluxe/Nomly Data", true},
@@ -122,4 +122,4 @@ TEST(SettingsFilesProcess, AQuitSignalWritesThePreferences)
 	}
 }
 
-}	// namespace
+}  // namespace

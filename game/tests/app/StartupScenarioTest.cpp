@@ -22,7 +22,8 @@ using namespace testfiles;
 
 namespace {
 
-const char* const kAdvice = "Nomly Deluxe runs best in an 8-bits (256 colors), "
+const char* const kAdvice =
+	"Nomly Deluxe runs best in an 8-bits (256 colors), "
 	"800x600 or bigger workspace.";
 
 class StartupScenario : public testing::Test, public AppRunner {
@@ -72,7 +73,7 @@ protected:
 	}
 };
 
-}	// namespace
+}  // namespace
 
 
 TEST_F(StartupScenario, ScreenDecidesLayoutAndAdvice)
@@ -83,14 +84,14 @@ TEST_F(StartupScenario, ScreenDecidesLayoutAndAdvice)
 		bool advice;
 		bool big;
 	} cases[] = {
-		{ 800, 600, B_CMAP8, false, false },
-		{ 1024, 768, B_CMAP8, false, true },
-		{ 1024, 768, B_RGB32, true, true },
-		{ 640, 480, B_CMAP8, true, false },
+		{800, 600, B_CMAP8, false, false},
+		{1024, 768, B_CMAP8, false, true},
+		{1024, 768, B_RGB32, true, true},
+		{640, 480, B_CMAP8, true, false},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " "
-			<< c.space);
+										<< c.space);
 		std::filesystem::remove(SettingsFile());
 		bool adviceShown;
 		StartAndClose(c.width, c.height, c.space, c.advice ? "Got It" : nullptr,
@@ -155,7 +156,7 @@ protected:
 	DataCopy fData;
 };
 
-}	// namespace
+}  // namespace
 
 
 TEST_F(DamagedDataScenario, MissingMasterSheetGivesOnlyTheLoadersMessage)
@@ -163,8 +164,7 @@ TEST_F(DamagedDataScenario, MissingMasterSheetGivesOnlyTheLoadersMessage)
 	std::filesystem::remove(fData / "Nom Graphics");
 	const std::vector<std::string> alerts = FailedStart();
 	ASSERT_EQ(alerts.size(), 1u);
-	EXPECT_EQ(alerts[0], "BitmapGrabber $ Cannot open target file '"
-		+ fData / "Nom Graphics" + "'.");
+	EXPECT_EQ(alerts[0], "BitmapGrabber $ Cannot open target file '" + fData / "Nom Graphics" + "'.");
 }
 
 
@@ -174,19 +174,19 @@ TEST_F(DamagedDataScenario, AMasterSheetWithoutItsPixelsStopsTheStart)
 		const char* what;
 		std::function<void(const std::string& path)> damage;
 	} cases[] = {
-		{ "cut in half", [](const std::string& path) {
-			std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
-		} },
-		{ "header only", [](const std::string& path) {
-			std::filesystem::resize_file(path, 16);
-		} },
-		{ "a header of no picture", [](const std::string& path) {
-			// Bounds (0, 0, -1, -1) as big-endian floats.
-			const uint8_t header[16] = { 0, 0, 0, 0, 0, 0, 0, 0,
-				0xBF, 0x80, 0, 0, 0xBF, 0x80, 0, 0 };
-			std::ofstream(path, std::ios::binary | std::ios::trunc)
-				.write(reinterpret_cast<const char*>(header), sizeof(header));
-		} },
+		{"cut in half", [](const std::string& path) {
+			 std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+		 }},
+		{"header only", [](const std::string& path) {
+			 std::filesystem::resize_file(path, 16);
+		 }},
+		{"a header of no picture", [](const std::string& path) {
+			 // Bounds (0, 0, -1, -1) as big-endian floats.
+			 const uint8_t header[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+				 0xBF, 0x80, 0, 0, 0xBF, 0x80, 0, 0};
+			 std::ofstream(path, std::ios::binary | std::ios::trunc)
+				 .write(reinterpret_cast<const char*>(header), sizeof(header));
+		 }},
 	};
 	const std::string sheet = fData / "Nom Graphics";
 	const std::vector<uint8_t> whole = ReadAll(sheet);
@@ -211,17 +211,18 @@ TEST_F(DamagedDataScenario, ADamagedTitleGivesOneAlert)
 		std::function<void()> damage;
 		std::string alert;
 	} cases[] = {
-		{ "missing", [&] { std::filesystem::remove(title); },
-			"BitmapGrabber $ Cannot open target file '" + title + "'." },
-		{ "header only", [&] { std::filesystem::resize_file(title, 16); },
-			"BitmapGrabber $ Cannot read file data." },
-		{ "a header of no picture", [&] {
-			// Bounds (0, 0, -1, -1) as big-endian floats, and a byte after.
-			const uint8_t header[17] = { 0, 0, 0, 0, 0, 0, 0, 0,
-				0xBF, 0x80, 0, 0, 0xBF, 0x80, 0, 0, 0 };
-			std::ofstream(title, std::ios::binary | std::ios::trunc)
-				.write(reinterpret_cast<const char*>(header), sizeof(header));
-		}, "NomBitmap $ Title file '" + title + "' holds no picture." },
+		{"missing", [&] { std::filesystem::remove(title); },
+			"BitmapGrabber $ Cannot open target file '" + title + "'."},
+		{"header only", [&] { std::filesystem::resize_file(title, 16); },
+			"BitmapGrabber $ Cannot read file data."},
+		{"a header of no picture", [&] {
+			 // Bounds (0, 0, -1, -1) as big-endian floats, and a byte after.
+			 const uint8_t header[17] = {0, 0, 0, 0, 0, 0, 0, 0,
+				 0xBF, 0x80, 0, 0, 0xBF, 0x80, 0, 0, 0};
+			 std::ofstream(title, std::ios::binary | std::ios::trunc)
+				 .write(reinterpret_cast<const char*>(header), sizeof(header));
+		 },
+			"NomBitmap $ Title file '" + title + "' holds no picture."},
 	};
 	const std::vector<uint8_t> whole = ReadAll(title);
 	for (const Case& c : cases) {
@@ -240,8 +241,7 @@ TEST_F(DamagedDataScenario, MissingSheetStopsTheStart)
 	std::filesystem::remove(fData / "Nom Anim/XSheet 150");
 	const std::vector<std::string> alerts = FailedStart();
 	ASSERT_EQ(alerts.size(), 1u);
-	EXPECT_EQ(alerts[0], "NomWindow $ Cannot access '" + fData
-		/ "Nom Anim/XSheet 150" + "'.");
+	EXPECT_EQ(alerts[0], "NomWindow $ Cannot access '" + fData / "Nom Anim/XSheet 150" + "'.");
 }
 
 
@@ -251,6 +251,5 @@ TEST_F(DamagedDataScenario, NoReadableLevelFileStopsTheStart)
 		std::filesystem::resize_file(entry.path(), 20);
 	const std::vector<std::string> alerts = FailedStart();
 	ASSERT_EQ(alerts.size(), 1u);
-	EXPECT_EQ(alerts[0], "NomWindow $ No level files available in '" + fData
-		/ "Nom Levels" + "'.");
+	EXPECT_EQ(alerts[0], "NomWindow $ No level files available in '" + fData / "Nom Levels" + "'.");
 }

@@ -52,7 +52,8 @@ TEST(StrippedProgram, KeepsItsHelpPagesAndWindowIcon)
 	const std::string copy = folder / "Nomly Deluxe";
 	std::filesystem::copy_file(built, copy);
 	ASSERT_EQ(RunTool({STRIP_PATH, "--strip-unneeded", "--remove-section=.comment",
-		"--remove-section=.note", copy}), 0);
+				  "--remove-section=.note", copy}),
+		0);
 	EXPECT_LT(std::filesystem::file_size(copy), std::filesystem::file_size(built));
 	EXPECT_EQ(HelpPages(copy), pages);
 	DisplayServerIdentity identity = DisplayServerIdentity::Of(copy.c_str());
@@ -61,4 +62,4 @@ TEST(StrippedProgram, KeepsItsHelpPagesAndWindowIcon)
 	EXPECT_EQ(identity.iconHeight, 64);
 }
 
-}	// namespace
+}  // namespace

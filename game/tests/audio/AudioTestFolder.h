@@ -53,8 +53,7 @@ public:
 
 	void WriteFile(const std::filesystem::path& path, const soundbytes::Bytes& bytes)
 	{
-		std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-			std::streamsize(bytes.size()));
+		std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 	}
 
 	// Effect n: kEffectFrames frames of the value (n + 1) * 100, 16-bit mono

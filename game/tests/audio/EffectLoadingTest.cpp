@@ -30,7 +30,9 @@ TEST_F(EffectLoadingTest, TwelveEffectsLoadInNameOrderAndTheSetIsReady)
 		EXPECT_EQ(sound->Frames()[0], EffectValue(n)) << n << ": big-endian samples in host order";
 	}
 	EXPECT_NE(diagnostics.find("Sound file: 00 effect\n numFrames: 600\n frameSize: 2\n"
-		"sampleRate: 22050\nsampleSize: 2\n"), std::string::npos) << diagnostics;
+							   "sampleRate: 22050\nsampleSize: 2\n"),
+		std::string::npos)
+		<< diagnostics;
 	EXPECT_EQ(diagnostics.find("Resetting"), std::string::npos);
 	EXPECT_EQ(sounds.LastEffect(), -1);
 }
@@ -43,8 +45,7 @@ TEST_F(EffectLoadingTest, LoadErrorsAreReportedWithTheirMessages)
 		std::string message;
 	};
 	const Case cases[] = {
-		{"no folder", [](EffectLoadingTest& t) {
-			std::filesystem::remove_all(t.root / "Nom Sounds"); },
+		{"no folder", [](EffectLoadingTest& t) { std::filesystem::remove_all(t.root / "Nom Sounds"); },
 			"NomSounds $ Cannot access sounds directory '%sNom Sounds'."},
 		{"eleven files", [](EffectLoadingTest& t) { t.WriteEffects(11); },
 			"NomSounds $ Not enough files in sound directory."},

@@ -21,7 +21,7 @@ TEST(EffectChannelTest, EachSourceFrameFillsStepValuesAddedToTheGroupsFirstValue
 		const char* what;
 		int32 rate;
 		std::vector<int16> frames;
-		std::vector<int16> before;     // buffer content before mixing
+		std::vector<int16> before;	// buffer content before mixing
 		std::vector<int16> after;
 	};
 	const Case cases[] = {
@@ -32,11 +32,9 @@ TEST(EffectChannelTest, EachSourceFrameFillsStepValuesAddedToTheGroupsFirstValue
 		{"only a group's first value counts", 22050, {10, 10},
 			{1000, 5, 5, 5, -1000, 9, 9, 9}, {1010, 1010, 1010, 1010, -990, -990, -990, -990}},
 		{"clipped at the top", 22050, {30000, 1},
-			{10000, 0, 0, 0, 32767, 0, 0, 0}, {32767, 32767, 32767, 32767, 32767, 32767, 32767,
-			32767}},
+			{10000, 0, 0, 0, 32767, 0, 0, 0}, {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}},
 		{"clipped at the bottom", 22050, {-30000, -1},
-			{-10000, 0, 0, 0, -32768, 0, 0, 0}, {-32768, -32768, -32768, -32768, -32768, -32768,
-			-32768, -32768}},
+			{-10000, 0, 0, 0, -32768, 0, 0, 0}, {-32768, -32768, -32768, -32768, -32768, -32768, -32768, -32768}},
 	};
 	for (const Case& c : cases) {
 		EffectSoundPtr sound = MakeSound(c.frames, c.rate);
@@ -75,7 +73,7 @@ TEST(EffectChannelTest, ASoundOfNFramesFillsN8OrN16BytesAndEndsAtTheBufferItRuns
 
 TEST(EffectChannelTest, ASoundEndingAtABufferBoundaryStaysActiveForOneEmptyBuffer)
 {
-	EffectSoundPtr sound = MakeSound(std::vector<int16>(512, 3), 22050);    // exactly 4096 bytes
+	EffectSoundPtr sound = MakeSound(std::vector<int16>(512, 3), 22050);  // exactly 4096 bytes
 	EffectChannel channel;
 	channel.Start(sound.get());
 	std::vector<int16> buffer(2048, 0);

@@ -41,7 +41,7 @@ TEST(MusicBarStripTest, APointOfTheStripIsAPercentageOfTheMusic)
 		{BPoint(0, 25), true, 0},
 		{BPoint(200, 30), true, 100},
 		{BPoint(50, 20), true, 25},
-		{BPoint(100, 5), false, 0},        // on the labels above the strip
+		{BPoint(100, 5), false, 0},	 // on the labels above the strip
 		{BPoint(250, 25), false, 0},
 	};
 	for (const auto& c : cases) {

@@ -72,7 +72,7 @@ protected:
 
 	std::unique_ptr<NomSounds> sounds;
 	TitleRecorder recorder;
-	std::string startErrors;	// what start-up wrote to standard error
+	std::string startErrors;  // what start-up wrote to standard error
 };
 
 TEST_F(MusicListTest, TheScanKeepsModulesInNameOrderAndListsTheRest)
@@ -93,7 +93,9 @@ TEST_F(MusicListTest, TheScanKeepsModulesInNameOrderAndListsTheRest)
 	EXPECT_EQ(Read(root / "Unrecognized Musics"), "cut.mod\nempty\nnotes.txt\n");
 	for (const char* name : {"cut.mod", "empty", "notes.txt"}) {
 		EXPECT_NE(startErrors.find(std::string("NomSounds $ Unrecognized music file '") + name
-			+ "' in directory '" + AppFolder() + "Nom Musics'.\n"), std::string::npos) << name;
+					  + "' in directory '" + AppFolder() + "Nom Musics'.\n"),
+			std::string::npos)
+			<< name;
 	}
 	EXPECT_EQ(sounds->Musics().Find("b.mod"), 1);
 	EXPECT_EQ(sounds->Musics().Find("B.mod"), -1) << "names match exactly";
@@ -127,8 +129,7 @@ TEST_F(MusicListTest, AMissingFolderIsFatal)
 	NomSounds broken(AppFolder().c_str());
 	testing::internal::GetCapturedStderr();
 	ASSERT_EQ(sFatal.size(), 1u);
-	EXPECT_EQ(sFatal[0], "NomSounds $ Cannot access musics directory '" + AppFolder()
-		+ "Nom Musics'.");
+	EXPECT_EQ(sFatal[0], "NomSounds $ Cannot access musics directory '" + AppFolder() + "Nom Musics'.");
 	EXPECT_FALSE(broken.IsReady());
 }
 
@@ -190,7 +191,7 @@ TEST_F(MusicListTest, TheLaunchMusicFollowsTheMode)
 		const char* what;
 		int16 mode;
 		const char* menuMusic;
-		int16 index;            // -1: either
+		int16 index;  // -1: either
 		bool playing;
 	} cases[] = {
 		{"Selected, name found", MUSIC_MODE_SELECTED, "b.mod", 1, true},
@@ -314,9 +315,10 @@ TEST_F(MusicListTest, EveryChangeOfMusicDuringAGameKeepsItLowered)
 		{"Play Next Music", [&] { sounds->PlayNextMusicByMode(); }, 2},
 		{"a pick from Musics", [&] { sounds->SelectMusic(0, true); }, 0},
 		{"cycling at the end", [&] {
-			PlayToTheEnd();
-			sounds->CheckMusicCycle(true);
-		}, 1},
+			 PlayToTheEnd();
+			 sounds->CheckMusicCycle(true);
+		 },
+			1},
 		{"the hall of fame opening", [&] { sounds->HallOfFameOpened(); }, 2},
 		{"the hall of fame closing", [&] { sounds->HallOfFameClosed(true); }, 1},
 	};
@@ -369,7 +371,7 @@ protected:
 		sounds->SetMusicSelectedHook([this](int16 index) { selected.push_back(index); });
 	}
 
-	std::vector<int16> selected;	// what the hook was told, in order
+	std::vector<int16> selected;  // what the hook was told, in order
 };
 
 TEST_F(MusicCommandTest, EverySelectionIsReportedWithItsIndex)

@@ -114,8 +114,15 @@ TEST_F(MusicPlayerTest, BuffersSmallerThanAChunkTakeTheCarryInTurn)
 		size_t bytes;
 		int32 carried;
 	} calls[] = {
-		{1024, 3072}, {1024, 2048}, {1024, 1024}, {1024, 0},
-		{1024, 3072}, {2048, 1024}, {512, 512}, {512, 0}, {4096, 0},
+		{1024, 3072},
+		{1024, 2048},
+		{1024, 1024},
+		{1024, 0},
+		{1024, 3072},
+		{2048, 1024},
+		{512, 512},
+		{512, 0},
+		{4096, 0},
 	};
 	std::vector<char> joined;
 	for (const auto& c : calls) {

@@ -47,17 +47,31 @@ struct Field {
 
 // Every number of the record at its offset, with the defaults.
 const Field kDefaultFields[] = {
-	{ "key Left", 0, 2, 28 }, { "key Right", 2, 2, 29 }, { "key Down", 4, 2, 31 },
-	{ "key Up", 6, 2, 30 }, { "key Pause", 8, 2, 32 }, { "padding", 10, 2, 0 },
-	{ "raw Left", 12, 4, 97 }, { "raw Right", 16, 4, 99 }, { "raw Down", 20, 4, 98 },
-	{ "raw Up", 24, 4, 87 }, { "raw Pause", 28, 4, 94 },
-	{ "spare 1.0f", 32, 4, 0x3F800000 }, { "frame period", 36, 8, 33333 },
-	{ "music mode", 44, 2, 2 }, { "play mode", 46, 2, 1 }, { "waka waka", 48, 1, 1 },
-	{ "sounds in game", 49, 1, 1 }, { "music in game", 50, 1, 0 }, { "padding", 51, 1, 0 },
-	{ "music cycle", 52, 2, 1 }, { "start level", 54, 2, 0 }, { "flags", 1588, 4, 0 },
+	{"key Left", 0, 2, 28},
+	{"key Right", 2, 2, 29},
+	{"key Down", 4, 2, 31},
+	{"key Up", 6, 2, 30},
+	{"key Pause", 8, 2, 32},
+	{"padding", 10, 2, 0},
+	{"raw Left", 12, 4, 97},
+	{"raw Right", 16, 4, 99},
+	{"raw Down", 20, 4, 98},
+	{"raw Up", 24, 4, 87},
+	{"raw Pause", 28, 4, 94},
+	{"spare 1.0f", 32, 4, 0x3F800000},
+	{"frame period", 36, 8, 33333},
+	{"music mode", 44, 2, 2},
+	{"play mode", 46, 2, 1},
+	{"waka waka", 48, 1, 1},
+	{"sounds in game", 49, 1, 1},
+	{"music in game", 50, 1, 0},
+	{"padding", 51, 1, 0},
+	{"music cycle", 52, 2, 1},
+	{"start level", 54, 2, 0},
+	{"flags", 1588, 4, 0},
 };
 
-}	// namespace
+}  // namespace
 
 
 TEST(NomPrefsTest, DefaultsLieAtTheirOffsetsWhenWritten)
@@ -76,7 +90,7 @@ TEST(NomPrefsTest, DefaultsLieAtTheirOffsetsWhenWritten)
 	EXPECT_EQ(TextAt(bytes, 312), "Maze Parade.xm");
 	EXPECT_EQ(TextAt(bytes, 568), "Corridor Chase.s3m");
 	EXPECT_EQ(TextAt(bytes, 824), "Hall Of Fame.mod");
-	for (size_t offset : { 1520, 1592 }) {
+	for (size_t offset : {1520, 1592}) {
 		for (size_t i = 0; i < (offset == 1520 ? 68u : 40u); i++)
 			ASSERT_EQ(bytes[offset + i], 0) << offset + i;
 	}
@@ -156,7 +170,7 @@ TEST(NomPrefsTest, FileLengthDecidesWhetherTheRecordIsRead)
 	struct Case {
 		size_t length;
 		bool read;
-	} cases[] = { { 0, false }, { 1631, false }, { 1632, true }, { 1700, true } };
+	} cases[] = {{0, false}, {1631, false}, {1632, true}, {1700, true}};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.length);
 		TempFolder folder;
@@ -204,34 +218,34 @@ TEST(NomPrefsTest, ValuesTheProgramCannotUseTakeTheirDefaults)
 		size_t alsoOffset = 0;	// a field that changes with it, 0: none
 		int64_t alsoRead = 0;
 	} cases[] = {
-		{ "period 0", 36, 8, 0, 33333 },
-		{ "negative period", 36, 8, -5, 33333 },
-		{ "a million frames a second", 36, 8, 1, 10000 },
-		{ "just over 100 frames a second", 36, 8, 9999, 10000 },
-		{ "100 frames a second", 36, 8, 10000, 10000 },
-		{ "1 frame a second", 36, 8, 1000000, 1000000 },
-		{ "frozen play", 36, 8, 1000000000000000ll, 1000000 },
-		{ "music mode None", 44, 2, 0, 0 },
-		{ "music mode Random", 44, 2, 1, 1 },
-		{ "music mode 3", 44, 2, 3, 2 },
-		{ "music mode -1", 44, 2, -1, 2 },
-		{ "play mode Random", 46, 2, 2, 2 },
-		{ "play mode 0", 46, 2, 0, 1 },
-		{ "play mode 7", 46, 2, 7, 1 },
-		{ "cycling both", 52, 2, 3, 3 },
-		{ "cycling with unknown bits", 52, 2, 0x7FF1, 1 },
-		{ "start level 7", 54, 2, 7, 7 },
-		{ "negative start level", 54, 2, -3, 0 },
-		{ "key 'z'", 0, 2, 'z', 'z' },
-		{ "key byte 0xFF", 4, 2, 0xFF, 0xFF },
+		{"period 0", 36, 8, 0, 33333},
+		{"negative period", 36, 8, -5, 33333},
+		{"a million frames a second", 36, 8, 1, 10000},
+		{"just over 100 frames a second", 36, 8, 9999, 10000},
+		{"100 frames a second", 36, 8, 10000, 10000},
+		{"1 frame a second", 36, 8, 1000000, 1000000},
+		{"frozen play", 36, 8, 1000000000000000ll, 1000000},
+		{"music mode None", 44, 2, 0, 0},
+		{"music mode Random", 44, 2, 1, 1},
+		{"music mode 3", 44, 2, 3, 2},
+		{"music mode -1", 44, 2, -1, 2},
+		{"play mode Random", 46, 2, 2, 2},
+		{"play mode 0", 46, 2, 0, 1},
+		{"play mode 7", 46, 2, 7, 1},
+		{"cycling both", 52, 2, 3, 3},
+		{"cycling with unknown bits", 52, 2, 0x7FF1, 1},
+		{"start level 7", 54, 2, 7, 7},
+		{"negative start level", 54, 2, -3, 0},
+		{"key 'z'", 0, 2, 'z', 'z'},
+		{"key byte 0xFF", 4, 2, 0xFF, 0xFF},
 		// A binding is a pair: an unusable half resets both.
-		{ "key byte 0", 0, 2, 0, 28, 12, 97 },
-		{ "key byte 256", 2, 2, 256, 29, 16, 99 },
-		{ "negative key byte", 8, 2, -32, 32, 28, 94 },
-		{ "raw key 0x7F", 12, 4, 0x7F, 0x7F },
-		{ "raw key 0", 24, 4, 0, 87, 6, 30 },
-		{ "raw key 128", 16, 4, 128, 99, 2, 29 },
-		{ "negative raw key", 20, 4, -1, 98, 4, 31 },
+		{"key byte 0", 0, 2, 0, 28, 12, 97},
+		{"key byte 256", 2, 2, 256, 29, 16, 99},
+		{"negative key byte", 8, 2, -32, 32, 28, 94},
+		{"raw key 0x7F", 12, 4, 0x7F, 0x7F},
+		{"raw key 0", 24, 4, 0, 87, 6, 30},
+		{"raw key 128", 16, 4, 128, 99, 2, 29},
+		{"negative raw key", 20, 4, -1, 98, 4, 31},
 	};
 	NomPrefs* defaults = DefaultPrefs();
 	ASSERT_NE(defaults, nullptr);
@@ -296,7 +310,9 @@ TEST(NomPrefsTest, AWriteCutShortKeepsTheRecordThatWasThere)
 	EXPECT_STREQ(prefs->highScores[0].name, "Ada");
 	delete prefs;
 	EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
-		std::filesystem::directory_iterator()), 1) << "no temporary is left";
+				  std::filesystem::directory_iterator()),
+		1)
+		<< "no temporary is left";
 }
 
 

@@ -11,11 +11,11 @@ TEST(ScreenLayoutTest, ScreensWiderThan800GetTheBigLayout)
 		int16 cell, step;
 		BRect playfield;
 	} cases[] = {
-		{ 640, false, 640, 480, 28, 7, BRect(40, 30, 600, 450) },
-		{ 800, false, 640, 480, 28, 7, BRect(40, 30, 600, 450) },
-		{ 801, true, 800, 600, 36, 9, BRect(40, 30, 760, 570) },
-		{ 1024, true, 800, 600, 36, 9, BRect(40, 30, 760, 570) },
-		{ 0, false, 640, 480, 28, 7, BRect(40, 30, 600, 450) },
+		{640, false, 640, 480, 28, 7, BRect(40, 30, 600, 450)},
+		{800, false, 640, 480, 28, 7, BRect(40, 30, 600, 450)},
+		{801, true, 800, 600, 36, 9, BRect(40, 30, 760, 570)},
+		{1024, true, 800, 600, 36, 9, BRect(40, 30, 760, 570)},
+		{0, false, 640, 480, 28, 7, BRect(40, 30, 600, 450)},
 	};
 	for (const auto& c : cases) {
 		SCOPED_TRACE(c.screenWidth);

@@ -68,7 +68,7 @@ inline float BeFloat(const Bytes& b, size_t at)
 struct Picture {
 	float left = 0, top = 0, right = -1, bottom = -1;
 	int width = 0, height = 0, rowBytes = 0;
-	Bytes pixels;	// unpadded, width bytes a row
+	Bytes pixels;  // unpadded, width bytes a row
 	size_t fileSize = 0;
 
 	uint8_t At(int x, int y) const { return pixels[size_t(y) * width + x]; }
@@ -170,6 +170,6 @@ inline std::string Quoted(const std::string& path)
 	return "'" + path + "'";
 }
 
-}	// namespace content_test
+}  // namespace content_test
 
 #endif

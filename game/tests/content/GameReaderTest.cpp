@@ -48,4 +48,4 @@ TEST(GameReaderTest, TheGameReadsBothLevelFiles)
 	EXPECT_EQ(list.Maze(0, 0)[8 * 20 + 7], 0) << "the Nom's start is open";
 }
 
-}	// namespace
+}  // namespace

@@ -45,8 +45,7 @@ TEST_P(LevelTest, HoldsEnoughDistinctPlayableMazes)
 TEST_P(LevelTest, WallsAreTiledByTheirNeighbours)
 {
 	auto joinable = [](const Maze& m, int c, int r) {
-		return c >= 0 && c < 20 && r >= 0 && r < 15 && (IsWallCode(At(m, c, r))
-			|| At(m, c, r) == 45);
+		return c >= 0 && c < 20 && r >= 0 && r < 15 && (IsWallCode(At(m, c, r)) || At(m, c, r) == 45);
 	};
 	const int postJoins[7] = {0, 1, 2, 4, 8, 3, 12};
 	for (size_t i = 0; i < fLevels.mazes.size(); i++) {
@@ -100,4 +99,4 @@ TEST(LevelSetTest, MazesUseTunnelsRewardsAndSeveralLooks)
 	EXPECT_GE(styles.size(), 3u);
 }
 
-}	// namespace
+}  // namespace

@@ -73,7 +73,7 @@ protected:
 	fs::path fRoot;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(MakeLevelsTest, ATextBecomesACustomLevelFileInThePlayersFolder)
 {

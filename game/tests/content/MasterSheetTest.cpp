@@ -26,8 +26,7 @@ protected:
 	{
 		ASSERT_TRUE(ReadPicture(DataFolder() + "/" + GetParam().file, &fSheet))
 			<< GetParam().file;
-		WalkSheet(fSheet, GetParam().cell, [this](int set, int frame, int x, int y, int w,
-				int h) {
+		WalkSheet(fSheet, GetParam().cell, [this](int set, int frame, int x, int y, int w, int h) {
 			fFrames[{set, frame}] = CutFrame(fSheet, x, y, w, h);
 		});
 	}
@@ -115,7 +114,9 @@ TEST_P(MasterSheetTest, NomFacesEachWayAndOpensItsMouth)
 	EXPECT_EQ(looks.size(), 32u) << "directions, openings and alternates all differ";
 	// The wide-open mouth leaves the centre of the leading edge empty.
 	int cell = GetParam().cell;
-	const struct { int facing, x, y; } mouths[] = {
+	const struct {
+		int facing, x, y;
+	} mouths[] = {
 		{0, 2, cell / 2}, {1, cell - 3, cell / 2}, {2, cell / 2, cell - 3}, {3, cell / 2, 2}};
 	for (const auto& mouth : mouths) {
 		const Bytes& open = Frame(10, mouth.facing * 4 + 3);
@@ -135,13 +136,13 @@ TEST_P(MasterSheetTest, WallsOfEachStyleMeetSeamlessly)
 			for (int b = 0; b < 16; b++) {
 				const Bytes& first = Wall(style, a);
 				const Bytes& second = Wall(style, b);
-				if ((a & 2) && (b & 1)) {	// a joins right, b joins left
+				if ((a & 2) && (b & 1)) {  // a joins right, b joins left
 					for (int y = 0; y < cell; y++) {
 						ASSERT_EQ(first[size_t(y) * cell + cell - 1], second[size_t(y) * cell])
 							<< "style " << style << " joins " << a << " | " << b << " row " << y;
 					}
 				}
-				if ((a & 4) && (b & 8)) {	// a joins down, b joins up
+				if ((a & 4) && (b & 8)) {  // a joins down, b joins up
 					for (int x = 0; x < cell; x++) {
 						ASSERT_EQ(first[size_t(cell - 1) * cell + x], second[x])
 							<< "style " << style << " joins " << a << " / " << b << " col " << x;
@@ -184,4 +185,4 @@ INSTANTIATE_TEST_SUITE_P(BothSizes, MasterSheetTest,
 		return "Cell" + std::to_string(info.param.cell);
 	});
 
-}	// namespace
+}  // namespace

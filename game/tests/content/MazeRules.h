@@ -24,7 +24,7 @@ inline std::vector<bool> NomReach(const Maze& maze)
 		todo.pop_back();
 		int c = cell % 20, r = cell / 20;
 		for (int next : {r * 20 + (c + 19) % 20, r * 20 + (c + 1) % 20,
-				(r + 1) % 15 * 20 + c, (r + 14) % 15 * 20 + c}) {
+				 (r + 1) % 15 * 20 + c, (r + 14) % 15 * 20 + c}) {
 			if (!seen[next] && NomPasses(maze[next])) {
 				seen[next] = true;
 				todo.push_back(next);
@@ -67,6 +67,6 @@ inline std::string MazeFault(const Maze& maze)
 	return food > 0 ? "" : "no food";
 }
 
-}	// namespace content_test
+}  // namespace content_test
 
 #endif

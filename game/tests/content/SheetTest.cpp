@@ -31,13 +31,20 @@ protected:
 struct Role {
 	int first, last;
 	uint32_t kind;
-	int32_t identifier;	// 0: not checked
+	int32_t identifier;	 // 0: not checked
 };
 
 constexpr Role kRoles[] = {
-	{0, 1, 'frub', 12000}, {2, 12, 'ghsb', 1100}, {13, 16, 'eyeb', 0}, {17, 24, 'pntb', 0},
-	{25, 26, 'frub', 10000}, {27, 37, 'ghsb', 1200}, {38, 39, 'frub', 11000},
-	{40, 49, 'nomb', 0}, {50, 60, 'ghsb', 1300}, {61, 62, 'frub', 13000},
+	{0, 1, 'frub', 12000},
+	{2, 12, 'ghsb', 1100},
+	{13, 16, 'eyeb', 0},
+	{17, 24, 'pntb', 0},
+	{25, 26, 'frub', 10000},
+	{27, 37, 'ghsb', 1200},
+	{38, 39, 'frub', 11000},
+	{40, 49, 'nomb', 0},
+	{50, 60, 'ghsb', 1300},
+	{61, 62, 'frub', 13000},
 	{63, 73, 'ghsb', 1000},
 };
 
@@ -64,7 +71,8 @@ TEST_F(SheetTest, EverySheetCarriesItsRole)
 			EXPECT_EQ(sheet.fileSize, 28 + 4 * sheet.steps.size());
 			int mainFrames = FrameCount(SetOf(sheet.mainKind, sheet.mainId));
 			int imposeFrames = sheet.imposeKind ? FrameCount(SetOf(sheet.imposeKind,
-				sheet.imposeId)) : 0;
+								   sheet.imposeId))
+												: 0;
 			for (const auto& step : sheet.steps) {
 				EXPECT_LT(step[0], mainFrames);
 				EXPECT_GE(step[0], 0) << "every step shows its sprite";
@@ -82,7 +90,7 @@ TEST_F(SheetTest, GhostsLookWhereTheyGoAndFrightenedOnesHaveNoEyes)
 	for (int base : bases) {
 		SCOPED_TRACE("ghost sheets from " + std::to_string(128 + base));
 		std::set<int16_t> eyes;
-		for (int role : {0, 3, 5, 9}) {	// down, left, right, up
+		for (int role : {0, 3, 5, 9}) {	 // down, left, right, up
 			const Sheet& sheet = fSheets[base + role];
 			EXPECT_EQ(sheet.imposeKind, uint32_t('eyeb'));
 			eyes.insert(sheet.steps[0][1]);
@@ -120,4 +128,4 @@ TEST_F(SheetTest, TimingSuitsEachAnimation)
 	EXPECT_EQ(dying.size(), fSheets[42].steps.size()) << "the dying sequence never repeats";
 }
 
-}	// namespace
+}  // namespace

@@ -30,4 +30,4 @@ TEST(TitleTest, BannersFitTheSmallPlayfieldOnAClearGround)
 	}
 }
 
-}	// namespace
+}  // namespace

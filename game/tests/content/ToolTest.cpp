@@ -88,9 +88,9 @@ TEST_F(ToolTest, AGoodMazeCompiles)
 TEST_F(ToolTest, ABadMazeStopsTheBuildNamingFileMazeAndCell)
 {
 	const struct {
-		int column, row;	// the changed cell
+		int column, row;  // the changed cell
 		char cell;
-		int reportColumn, reportRow;	// where the fault shows
+		int reportColumn, reportRow;  // where the fault shows
 		const char* says;
 	} cases[] = {
 		{7, 8, '#', 7, 8, "the Nom's start cell must be open"},
@@ -165,7 +165,7 @@ TEST_F(ToolTest, PreviewRendersSheetsBannersAndMazes)
 	ASSERT_EQ(Run("--preview " + Quoted(DataFolder()) + " " + Quoted(fRoot / "png"), &output), 0)
 		<< output;
 	for (const char* picture : {"master-sheet.png", "master-sheet-big.png", "banners.png",
-			"mazes.png", "scenes.png"}) {
+			 "mazes.png", "scenes.png"}) {
 		Bytes png;
 		ASSERT_TRUE(ReadFile((fRoot / "png" / picture).string(), &png)) << picture;
 		ASSERT_GT(png.size(), 8u);
@@ -177,7 +177,7 @@ TEST_F(ToolTest, PreviewRendersSheetsBannersAndMazes)
 TEST(DataTypeTest, DataFilesCarryTheGameType)
 {
 	for (const char* file : {"Nom Graphics", "Nom Graphics Big", "Nom Titles/Get Ready",
-			"Nom Anim/XSheet 128", "Nom Levels/Nom Levels"}) {
+			 "Nom Anim/XSheet 128", "Nom Levels/Nom Levels"}) {
 		char type[128] = {};
 		ssize_t length = getxattr((DataFolder() + "/" + file).c_str(), "user.mime_type", type,
 			sizeof type - 1);
@@ -196,4 +196,4 @@ TEST_F(ToolTest, UnknownPartsAndArgumentsAreRefused)
 	EXPECT_NE(output.find("usage"), std::string::npos);
 }
 
-}	// namespace
+}  // namespace

@@ -24,7 +24,8 @@ Environment(const char* name)
 std::string
 SongWith(const std::string& format, const std::string& line)
 {
-	return "title Broken\nformat " + format + "\ntempo 125\nspeed 6\n"
+	return "title Broken\nformat " + format +
+		"\ntempo 125\nspeed 6\n"
 		"channel a\nchannel b\nchannel c\nchannel d\n"
 		"instrument lead wave=square root=4\n"
 		"drum kick kind=kick char=K\n"
@@ -34,9 +35,9 @@ SongWith(const std::string& format, const std::string& line)
 
 struct BrokenCase {
 	const char* label;
-	const char* file;		// below the content folder; empty text removes it
+	const char* file;  // below the content folder; empty text removes it
 	std::string text;
-	const char* expected;	// in the tool's message
+	const char* expected;  // in the tool's message
 };
 
 const BrokenCase kCases[] = {
@@ -66,8 +67,7 @@ const BrokenCase kCases[] = {
 		"rate must be 22050 or 11025"},
 };
 
-void
-PrintTo(const BrokenCase& broken, std::ostream* out)
+void PrintTo(const BrokenCase& broken, std::ostream* out)
 {
 	*out << broken.label;
 }
@@ -119,4 +119,4 @@ TEST_P(BrokenSource, StopsTheToolWithWhereAndWhat)
 INSTANTIATE_TEST_SUITE_P(Sources, BrokenSource, testing::ValuesIn(kCases),
 	[](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.label); });
 
-}	// namespace
+}  // namespace

@@ -74,4 +74,4 @@ TEST_F(ContentRuns, SameSourcesGiveByteIdenticalAudioFolders)
 	}
 }
 
-}	// namespace
+}  // namespace

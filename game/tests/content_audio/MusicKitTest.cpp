@@ -33,8 +33,7 @@ const KitCase kKitCases[] = {
 	{"Moonlit Maze.xm", "XM  "},
 };
 
-void
-PrintTo(const KitCase& kit, std::ostream* out)
+void PrintTo(const KitCase& kit, std::ostream* out)
 {
 	*out << kit.name;
 }
@@ -45,7 +44,8 @@ protected:
 	{
 		const char* build = std::getenv("NOMLY_BUILD_DIR");
 		fPath = (fs::path(build != nullptr ? build : ".") / "Nomly Deluxe" / "Nom Musics"
-			/ GetParam().name).string();
+			/ GetParam().name)
+					.string();
 		fSettings = MADStandardSettings;
 		ASSERT_EQ(MADInitLibrary("", fSettings.libraryFlag, &fLibrary), MADNoErr);
 		ASSERT_EQ(MADCreateDriver(&fSettings, fLibrary, &fDriver), MADNoErr);
@@ -74,7 +74,8 @@ TEST_P(KitModule, IsClaimedFirstByTheImporterOfItsFormat)
 	for (const char* code : {"MOD ", "S3M ", "XM  "}) {
 		MADInfoRec info{};
 		if (MADImporter(fLibrary, code, MADOrderTest, fPath.c_str(), nullptr, &info,
-				&fSettings) == MADNoErr) {
+				&fSettings)
+			== MADNoErr) {
 			claimed = code;
 			break;
 		}
@@ -98,7 +99,8 @@ TEST_P(KitModule, ACutCopyIsClaimedByNoImporter)
 		for (const char* code : {"MOD ", "S3M ", "XM  "}) {
 			MADInfoRec info{};
 			if (MADImporter(fLibrary, code, MADOrderTest, copy.c_str(), nullptr, &info,
-					&fSettings) == MADNoErr)
+					&fSettings)
+				== MADNoErr)
 				return true;
 		}
 		return false;
@@ -106,7 +108,7 @@ TEST_P(KitModule, ACutCopyIsClaimedByNoImporter)
 	EXPECT_TRUE(claimed(bytes.size(), 0));
 	EXPECT_TRUE(claimed(bytes.size(), 100)) << "bytes after the module";
 	for (size_t size : {bytes.size() - 1, bytes.size() * 3 / 4, bytes.size() / 2,
-			bytes.size() / 10, size_t(2000)})
+			 bytes.size() / 10, size_t(2000)})
 		EXPECT_FALSE(claimed(size, 0)) << size << " of " << bytes.size() << " bytes";
 	fs::remove(copy);
 }
@@ -116,14 +118,15 @@ TEST_P(KitModule, ImportsAndPlaysForAtLeastAMinute)
 	fMusic = new MADMusic();
 	MADInfoRec info{};
 	ASSERT_EQ(MADImporter(fLibrary, GetParam().code, MADOrderImport, fPath.c_str(), fMusic,
-		&info, &fSettings), MADNoErr);
+				  &info, &fSettings),
+		MADNoErr);
 	ASSERT_EQ(MADAttachDriverToMusic(fDriver, fMusic), MADNoErr);
 	ASSERT_EQ(MADStartDriver(fDriver), MADNoErr);
 	ASSERT_EQ(MADPlayMusic(fDriver), MADNoErr);
 
 	std::vector<int16_t> chunk(fDriver->chunkSize / 2);
 	double sum = 0.0;
-	const int kChunks = 64;	// about a second and a half
+	const int kChunks = 64;	 // about a second and a half
 	for (int i = 0; i < kChunks; i++) {
 		ASSERT_EQ(MADRenderChunk(chunk.data(), fDriver), MADNoErr);
 		for (int16_t sample : chunk)
@@ -149,4 +152,4 @@ INSTANTIATE_TEST_SUITE_P(Musics, KitModule, testing::ValuesIn(kKitCases),
 		return name;
 	});
 
-}	// namespace
+}  // namespace

@@ -25,7 +25,7 @@ namespace {
 
 struct ModuleCase {
 	const char* name;
-	const char* type;	// as the library names the format
+	const char* type;  // as the library names the format
 	int channels;
 };
 
@@ -45,8 +45,7 @@ MusicsFolder()
 	return fs::path(build != nullptr ? build : ".") / "Nomly Deluxe" / "Nom Musics";
 }
 
-void
-PrintTo(const ModuleCase& module, std::ostream* out)
+void PrintTo(const ModuleCase& module, std::ostream* out)
 {
 	*out << module.name;
 }
@@ -84,7 +83,7 @@ protected:
 		for (int row = 0; row < openmpt_module_get_pattern_num_rows(fModule, pattern); row++) {
 			for (int channel = 0; channel < channels; channel++) {
 				for (int command = OPENMPT_MODULE_COMMAND_NOTE;
-						command <= OPENMPT_MODULE_COMMAND_PARAMETER; command++)
+					 command <= OPENMPT_MODULE_COMMAND_PARAMETER; command++)
 					cells.push_back(openmpt_module_get_pattern_row_channel_command(fModule,
 						pattern, row, channel, command));
 			}
@@ -179,7 +178,8 @@ TEST_P(ModuleFile, CarriesTheGamesMusicType)
 INSTANTIATE_TEST_SUITE_P(Musics, ModuleFile, testing::ValuesIn(kModules),
 	[](const testing::TestParamInfo<ModuleCase>& info) {
 		std::string name = info.param.name;
-		std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+		std::replace_if(
+			name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
 		return name;
 	});
 
@@ -195,4 +195,4 @@ TEST(MusicsFolder, HoldsOneModuleOfEachFormatAtLeast)
 	EXPECT_EQ(extensions, (std::set<std::string>{".mod", ".s3m", ".xm"}));
 }
 
-}	// namespace
+}  // namespace

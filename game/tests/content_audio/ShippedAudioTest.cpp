@@ -94,4 +94,4 @@ TEST_F(ShippedAudio, TheLevelStartJingleIsHeardAndEndsOnItsOwn)
 	EXPECT_GT(buffers, 2 * 44100 / 1024) << "the jingle lasts at least two seconds";
 }
 
-}	// namespace
+}  // namespace

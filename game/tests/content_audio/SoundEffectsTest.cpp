@@ -18,7 +18,7 @@ namespace {
 
 struct EffectCase {
 	const char* name;
-	double shortest;	// seconds
+	double shortest;  // seconds
 	double longest;
 };
 
@@ -56,8 +56,7 @@ TEST(SoundEffects, FolderHoldsExactlyTheTwelveInEffectOrder)
 		EXPECT_EQ(names[i], kEffects[i].name) << "effect " << i;
 }
 
-void
-PrintTo(const EffectCase& effect, std::ostream* out)
+void PrintTo(const EffectCase& effect, std::ostream* out)
 {
 	*out << effect.name;
 }
@@ -124,4 +123,4 @@ INSTANTIATE_TEST_SUITE_P(Effects, EffectFile, testing::ValuesIn(kEffects),
 		return name;
 	});
 
-}	// namespace
+}  // namespace

@@ -18,8 +18,7 @@ namespace {
 std::vector<uint8_t> GraphicsFile(float right, float bottom,
 	const std::vector<uint8_t>& pixels)
 {
-	return Bytes().BeFloat(0).BeFloat(0).BeFloat(right).BeFloat(bottom)
-		.Append(pixels).data;
+	return Bytes().BeFloat(0).BeFloat(0).BeFloat(right).BeFloat(bottom).Append(pixels).data;
 }
 
 class BitmapGrabberTest : public testing::Test {
@@ -37,7 +36,7 @@ protected:
 	TempFolder fFolder;
 };
 
-}	// namespace
+}  // namespace
 
 
 TEST_F(BitmapGrabberTest, LoadsHeaderAndPixels)
@@ -70,8 +69,7 @@ TEST_F(BitmapGrabberTest, LoadsHeaderAndPixels)
 TEST_F(BitmapGrabberTest, HeaderIsBigEndian)
 {
 	// 0x43 0x47 0x00 0x00 is 199.0.
-	fFolder.Write("Sheet", Bytes().Be32(0).Be32(0).U8(0x43).U8(0x47).U8(0).U8(0)
-		.Be32(0x40000000).Fill(200 * 3, 1).data);
+	fFolder.Write("Sheet", Bytes().Be32(0).Be32(0).U8(0x43).U8(0x47).U8(0).U8(0).Be32(0x40000000).Fill(200 * 3, 1).data);
 	BitmapGrabber* grabber;
 	EXPECT_EQ(Load("Sheet", &grabber), "");
 	EXPECT_EQ(grabber->Bounds(), BRect(0, 0, 199, 2));
@@ -84,27 +82,27 @@ TEST_F(BitmapGrabberTest, FailuresAreReportedAndLeaveNoData)
 	struct Case {
 		const char* what;
 		std::vector<uint8_t> bytes;
-		bool asFolder;			// a folder cannot be opened for writing
-		std::string message;	// %s stands for the file's path
+		bool asFolder;		  // a folder cannot be opened for writing
+		std::string message;  // %s stands for the file's path
 	} cases[] = {
-		{ "missing", {}, false, "BitmapGrabber $ Cannot open target file '%s'." },
-		{ "not writable", {}, true, "BitmapGrabber $ Cannot open target file '%s'." },
-		{ "empty", Bytes().data, false,
-			"BitmapGrabber $ Cannot inspect target file length." },
-		{ "short header", Bytes().Fill(15, 0).data, false,
-			"BitmapGrabber $ Cannot read file header." },
-		{ "header only", GraphicsFile(3, 0, {}), false,
-			"BitmapGrabber $ Cannot read file data." },
+		{"missing", {}, false, "BitmapGrabber $ Cannot open target file '%s'."},
+		{"not writable", {}, true, "BitmapGrabber $ Cannot open target file '%s'."},
+		{"empty", Bytes().data, false,
+			"BitmapGrabber $ Cannot inspect target file length."},
+		{"short header", Bytes().Fill(15, 0).data, false,
+			"BitmapGrabber $ Cannot read file header."},
+		{"header only", GraphicsFile(3, 0, {}), false,
+			"BitmapGrabber $ Cannot read file data."},
 		// Rows of 8 bytes: 3 rows need 24.
-		{ "cut in half", GraphicsFile(7, 2, std::vector<uint8_t>(12, 1)), false,
-			"BitmapGrabber $ Cannot read file data." },
+		{"cut in half", GraphicsFile(7, 2, std::vector<uint8_t>(12, 1)), false,
+			"BitmapGrabber $ Cannot read file data."},
 		// A width of 5 pads each row to 8 bytes.
-		{ "last row without its padding", GraphicsFile(4, 1, std::vector<uint8_t>(13, 1)),
-			false, "BitmapGrabber $ Cannot read file data." },
-		{ "bounds no file could fill", GraphicsFile(3e9f, 3e9f, std::vector<uint8_t>(64, 1)),
-			false, "BitmapGrabber $ Cannot read file data." },
+		{"last row without its padding", GraphicsFile(4, 1, std::vector<uint8_t>(13, 1)),
+			false, "BitmapGrabber $ Cannot read file data."},
+		{"bounds no file could fill", GraphicsFile(3e9f, 3e9f, std::vector<uint8_t>(64, 1)),
+			false, "BitmapGrabber $ Cannot read file data."},
 		// Nothing to draw and nothing promised: start-up says what is wrong.
-		{ "header of no picture", GraphicsFile(-1, -1, {}), false, "" },
+		{"header of no picture", GraphicsFile(-1, -1, {}), false, ""},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -132,7 +130,7 @@ TEST_F(BitmapGrabberTest, ReadOnlyFileCountsAsMissing)
 {
 	if (geteuid() == 0)
 		GTEST_SKIP() << "file permissions do not bind the super-user";
-	const std::string path = fFolder.Write("Sheet", GraphicsFile(3, 0, { 1, 2, 3, 4 }));
+	const std::string path = fFolder.Write("Sheet", GraphicsFile(3, 0, {1, 2, 3, 4}));
 	std::filesystem::permissions(path, std::filesystem::perms::owner_read);
 	BitmapGrabber* grabber;
 	EXPECT_EQ(Load("Sheet", &grabber),
@@ -143,9 +141,9 @@ TEST_F(BitmapGrabberTest, ReadOnlyFileCountsAsMissing)
 
 TEST_F(BitmapGrabberTest, CorrectsAnotherFileTypeOnly)
 {
-	const std::string typed = fFolder.Write("Typed", GraphicsFile(3, 0, { 1, 2, 3, 4 }));
+	const std::string typed = fFolder.Write("Typed", GraphicsFile(3, 0, {1, 2, 3, 4}));
 	SetFileType(typed, "image/png");
-	const std::string untyped = fFolder.Write("Untyped", GraphicsFile(3, 0, { 1, 2, 3, 4 }));
+	const std::string untyped = fFolder.Write("Untyped", GraphicsFile(3, 0, {1, 2, 3, 4}));
 
 	BitmapGrabber* grabber;
 	Load("Typed", &grabber);
@@ -159,7 +157,7 @@ TEST_F(BitmapGrabberTest, CorrectsAnotherFileTypeOnly)
 
 TEST_F(BitmapGrabberTest, NameIsAFullPathWhenNotRelative)
 {
-	const std::string path = fFolder.Write("Sheet", GraphicsFile(3, 0, { 1, 2, 3, 4 }));
+	const std::string path = fFolder.Write("Sheet", GraphicsFile(3, 0, {1, 2, 3, 4}));
 	BitmapGrabber grabber(path.c_str(), false);
 	EXPECT_TRUE(grabber.HasData());
 }
@@ -189,7 +187,7 @@ protected:
 	}
 };
 
-}	// namespace
+}  // namespace
 
 
 TEST_F(FrameCuttingTest, CursorWrapsAfterTheFrameThatReachesTheRightEdge)
@@ -203,7 +201,9 @@ TEST_F(FrameCuttingTest, CursorWrapsAfterTheFrameThatReachesTheRightEdge)
 	ASSERT_NE(frames, nullptr);
 	EXPECT_EQ(frames->Identifier(), 42);
 	EXPECT_EQ(frames->Count(), 3);
-	const struct { int32 x, y; } origins[] = { { 0, 0 }, { 4, 0 }, { 0, 2 } };
+	const struct {
+		int32 x, y;
+	} origins[] = {{0, 0}, {4, 0}, {0, 2}};
 	for (int32 i = 0; i < 3; i++) {
 		SCOPED_TRACE(i);
 		const uint8* bits = frames->FrameBits(i);
@@ -222,7 +222,7 @@ TEST_F(FrameCuttingTest, CursorWrapsAfterTheFrameThatReachesTheRightEdge)
 
 TEST_F(FrameCuttingTest, BothTransparentIndicesBecomeTheTransparentByte)
 {
-	BitmapGrabber* grabber = Sheet(4, 1, { { 0, 0x3F }, { 1, 0xFF }, { 2, 0x00 }, { 3, 0x40 } });
+	BitmapGrabber* grabber = Sheet(4, 1, {{0, 0x3F}, {1, 0xFF}, {2, 0x00}, {3, 0x40}});
 	int32 x = 0;
 	int32 y = 0;
 	SpriteFrames* frames = grabber->GrabFrames(1, 1, 4, 1, &x, &y);
@@ -243,11 +243,11 @@ TEST_F(FrameCuttingTest, SheetTooSmallForItsFramesFailsTheSet)
 		const char* what;
 		int32 count, width, height, x, y;
 	} cases[] = {
-		{ "rows run out", 5, 4, 2, 0, 0 },
-		{ "frame past the end of the last row", 1, 4, 2, 6, 2 },
-		{ "cursor beyond the bottom", 1, 4, 2, 0, 4 },
-		{ "negative cursor", 1, 4, 2, -4, 0 },
-		{ "no frames", 0, 4, 2, 0, 0 },
+		{"rows run out", 5, 4, 2, 0, 0},
+		{"frame past the end of the last row", 1, 4, 2, 6, 2},
+		{"cursor beyond the bottom", 1, 4, 2, 0, 4},
+		{"negative cursor", 1, 4, 2, -4, 0},
+		{"no frames", 0, 4, 2, 0, 0},
 	};
 	BitmapGrabber* grabber = Sheet(8, 4);
 	for (const Case& c : cases) {

@@ -29,7 +29,7 @@ BitmapGrabber* MasterSheet(const TempFolder& folder, int32 cell, int32 rows)
 	return grabber;
 }
 
-}	// namespace
+}  // namespace
 
 
 TEST(GrabSheetsTest, SetsFollowEachOtherAlongTheSheetRows)
@@ -51,13 +51,20 @@ TEST(GrabSheetsTest, SetsFollowEachOtherAlongTheSheetRows)
 	EXPECT_EQ(ghost1->FrameBits(1)[0], 19);
 	EXPECT_EQ(ghost1->FrameBits(2)[0], 20);
 
-	const struct { int32 identifier, count, width, height; } sets[] = {
-		{ FRAMES_GHOST_2, 18, 28, 28 }, { FRAMES_GHOST_3, 18, 28, 28 },
-		{ FRAMES_FRUIT_0, 12, 28, 28 }, { FRAMES_FRUIT_1, 12, 28, 28 },
-		{ FRAMES_FRUIT_2, 12, 28, 28 }, { FRAMES_FRUIT_3, 12, 28, 28 },
-		{ FRAMES_POINTS, 8, 28, 28 }, { FRAMES_EYES, 58, 28, 28 },
-		{ FRAMES_NOM, 57, 28, 28 }, { FRAMES_MAZE_TILES, 80, 28, 28 },
-		{ FRAMES_DIGITS, 11, 12, 19 },
+	const struct {
+		int32 identifier, count, width, height;
+	} sets[] = {
+		{FRAMES_GHOST_2, 18, 28, 28},
+		{FRAMES_GHOST_3, 18, 28, 28},
+		{FRAMES_FRUIT_0, 12, 28, 28},
+		{FRAMES_FRUIT_1, 12, 28, 28},
+		{FRAMES_FRUIT_2, 12, 28, 28},
+		{FRAMES_FRUIT_3, 12, 28, 28},
+		{FRAMES_POINTS, 8, 28, 28},
+		{FRAMES_EYES, 58, 28, 28},
+		{FRAMES_NOM, 57, 28, 28},
+		{FRAMES_MAZE_TILES, 80, 28, 28},
+		{FRAMES_DIGITS, 11, 12, 19},
 	};
 	for (const auto& set : sets) {
 		SCOPED_TRACE(set.identifier);
@@ -92,13 +99,14 @@ TEST(GrabSheetsTest, ASheetTooShortLeavesTheLaterSetsEmpty)
 
 TEST(CreateBackgroundWorldTest, MakesAContentSizedPaletteBitmap)
 {
-	const struct { int32 width, height; } sizes[] = { { 640, 480 }, { 800, 600 } };
+	const struct {
+		int32 width, height;
+	} sizes[] = {{640, 480}, {800, 600}};
 	for (const auto& size : sizes) {
 		SCOPED_TRACE(size.width);
 		ASSERT_TRUE(CreateBackgroundWorld(size.width, size.height));
 		ASSERT_NE(gBackgroundWorld, nullptr);
-		EXPECT_EQ(gBackgroundWorld->Bounds(), BRect(0, 0, size.width - 1,
-			size.height - 1));
+		EXPECT_EQ(gBackgroundWorld->Bounds(), BRect(0, 0, size.width - 1, size.height - 1));
 		EXPECT_EQ(gBackgroundWorld->ColorSpace(), B_CMAP8);
 		EXPECT_GE(gBackgroundWorld->BitsLength(), size.width * size.height);
 	}

@@ -34,7 +34,7 @@ bool ReadFromBytes(LevelList& list, const std::vector<uint8_t>& bytes,
 	return list.ReadLevelFile(file, name);
 }
 
-}	// namespace
+}  // namespace
 
 
 TEST(ReadLevelFileTest, ReadsHeaderAndMazes)
@@ -75,15 +75,15 @@ TEST(ReadLevelFileTest, RejectedFilesLeaveTheListAsItWas)
 		std::vector<uint8_t> bytes;
 		bool accepted;
 	} cases[] = {
-		{ "no levels", LevelFileBytes(0).data, true },
-		{ "empty", {}, false },
-		{ "header cut short", LevelFileBytes(1).Cut(kMazeBytes + 1).data, false },
-		{ "unknown kind", LevelFileBytes(1, 'Levl').data, false },
-		{ "last maze cut short", LevelFileBytes(2).Cut(1).data, false },
-		{ "fewer mazes than counted", LevelFileBytes(3, LEVEL_KIND_DEFAULT, 2).data, false },
-		{ "negative level count", LevelFileBytes(-2, LEVEL_KIND_DEFAULT, 0).data, false },
-		{ "count above the 16-bit total", LevelFileBytes(32767, LEVEL_KIND_DEFAULT, 0).data,
-			false },
+		{"no levels", LevelFileBytes(0).data, true},
+		{"empty", {}, false},
+		{"header cut short", LevelFileBytes(1).Cut(kMazeBytes + 1).data, false},
+		{"unknown kind", LevelFileBytes(1, 'Levl').data, false},
+		{"last maze cut short", LevelFileBytes(2).Cut(1).data, false},
+		{"fewer mazes than counted", LevelFileBytes(3, LEVEL_KIND_DEFAULT, 2).data, false},
+		{"negative level count", LevelFileBytes(-2, LEVEL_KIND_DEFAULT, 0).data, false},
+		{"count above the 16-bit total", LevelFileBytes(32767, LEVEL_KIND_DEFAULT, 0).data,
+			false},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -131,9 +131,9 @@ TEST(PlayedLevelsTest, MarksAreKeptPerLevelOfTheWholeList)
 
 	list.MarkLevelPlayed(1, 0);
 	list.MarkLevelPlayed(0, 1);
-	list.MarkLevelPlayed(1, 3);		// no such level: ignored
+	list.MarkLevelPlayed(1, 3);	 // no such level: ignored
 	list.MarkLevelPlayed(-1, 0);
-	const bool expected[2][3] = { { false, true, false }, { true, false, false } };
+	const bool expected[2][3] = {{false, true, false}, {true, false, false}};
 	for (int16 file = 0; file < 2; file++) {
 		for (int16 level = 0; level < list.LevelCount(file); level++)
 			EXPECT_EQ(list.IsLevelPlayed(file, level), expected[file][level]);
@@ -185,7 +185,7 @@ protected:
 	std::string fDataHome;
 };
 
-}	// namespace
+}  // namespace
 
 
 TEST_F(ScanLevelsTest, KeepsTheFolderOrderAndSkipsDamagedFiles)
@@ -196,7 +196,8 @@ TEST_F(ScanLevelsTest, KeepsTheFolderOrderAndSkipsDamagedFiles)
 	Level("C Levels", LevelFileBytes(0).data);
 
 	// The default starting file "Nom Levels" is not there either.
-	EXPECT_EQ(Scan(true), "NomWindow $ Level file 'Broken' is empty, cut short or of an "
+	EXPECT_EQ(Scan(true),
+		"NomWindow $ Level file 'Broken' is empty, cut short or of an "
 		"unknown kind: it is left out.\n"
 		"NomWindow $ Level 1 of 'Nom Levels' is not available: linear play starts from "
 		"level 1 of 'A Levels'.\n");
@@ -225,20 +226,24 @@ TEST_F(ScanLevelsTest, StartingLevelFallsBackWhenItNoLongerExists)
 		const char* file;
 		int16 level;
 		int16 startFile, startLevel;
-		const char* told;	// on standard error
+		const char* told;  // on standard error
 	} cases[] = {
-		{ "Second", 2, 1, 2, "" },
-		{ "Second", 3, 0, 0, "NomWindow $ Level 4 of 'Second' is not available: linear "
-			"play starts from level 1 of 'First'.\n" },
-		{ "Second", -1, 0, 0, "NomWindow $ Level 0 of 'Second' is not available: linear "
-			"play starts from level 1 of 'First'.\n" },
-		{ "Gone", 0, 0, 0, "NomWindow $ Level 1 of 'Gone' is not available: linear "
-			"play starts from level 1 of 'First'.\n" },
-		{ "First", 0, 0, 0, "" },
+		{"Second", 2, 1, 2, ""},
+		{"Second", 3, 0, 0,
+			"NomWindow $ Level 4 of 'Second' is not available: linear "
+			"play starts from level 1 of 'First'.\n"},
+		{"Second", -1, 0, 0,
+			"NomWindow $ Level 0 of 'Second' is not available: linear "
+			"play starts from level 1 of 'First'.\n"},
+		{"Gone", 0, 0, 0,
+			"NomWindow $ Level 1 of 'Gone' is not available: linear "
+			"play starts from level 1 of 'First'.\n"},
+		{"First", 0, 0, 0, ""},
 		// An empty or cut file is left out, and play moves on without it.
-		{ "Empty", 0, 0, 0, "NomWindow $ Level file 'Empty' is empty, cut short or of an "
+		{"Empty", 0, 0, 0,
+			"NomWindow $ Level file 'Empty' is empty, cut short or of an "
 			"unknown kind: it is left out.\nNomWindow $ Level 1 of 'Empty' is not "
-			"available: linear play starts from level 1 of 'First'.\n" },
+			"available: linear play starts from level 1 of 'First'.\n"},
 	};
 	Level("First", LevelFileBytes(2).data);
 	Level("Second", LevelFileBytes(3).data);
@@ -258,22 +263,23 @@ TEST_F(ScanLevelsTest, StartingLevelFallsBackWhenItNoLongerExists)
 TEST_F(ScanLevelsTest, FatalConditionsAreReported)
 {
 	const std::string folder = fFolder / "Nom Levels";
-	EXPECT_EQ(Scan(false), "NomWindow $ Cannot access levels directory '" + folder
-		+ "'.\n");
+	EXPECT_EQ(Scan(false), "NomWindow $ Cannot access levels directory '" + folder + "'.\n");
 
 	std::filesystem::create_directory(folder);
-	EXPECT_EQ(Scan(false), "NomWindow $ No level files available in '" + folder
-		+ "'.\n");
+	EXPECT_EQ(Scan(false), "NomWindow $ No level files available in '" + folder + "'.\n");
 
 	Level("Damaged", LevelFileBytes(1).Cut(1).data);
-	EXPECT_EQ(Scan(false), "NomWindow $ Level file 'Damaged' is empty, cut short or of an "
-		"unknown kind: it is left out.\nNomWindow $ No level files available in '" + folder
-		+ "'.\n");
+	EXPECT_EQ(Scan(false),
+		"NomWindow $ Level file 'Damaged' is empty, cut short or of an "
+		"unknown kind: it is left out.\nNomWindow $ No level files available in '"
+			+ folder
+			+ "'.\n");
 
 	// An entry that cannot be opened for writing ends the scan.
 	Level("A Good One", LevelFileBytes(1).data);
 	std::filesystem::create_directory(folder + "/Sub Folder");
-	EXPECT_EQ(Scan(false), "NomWindow $ Level file 'Damaged' is empty, cut short or of an "
+	EXPECT_EQ(Scan(false),
+		"NomWindow $ Level file 'Damaged' is empty, cut short or of an "
 		"unknown kind: it is left out.\nNomWindow $ Cannot access level file 'Sub Folder'.\n");
 }
 
@@ -290,12 +296,17 @@ TEST_F(ScanLevelsTest, ThePlayersFilesComeAfterTheGamesOwn)
 
 	const std::string player = fFolder / "Player/nomly-deluxe/Nom Levels/";
 	// Nothing of the player's folder ends the game.
-	EXPECT_EQ(Scan(true), "NomWindow $ Level file 'Broken' in '" + player + "' cannot be "
-		"read, is empty, cut short or of an unknown kind: it is left out.\n"
-		"NomWindow $ Level file 'Nom Levels' in '" + player + "' has the name of one of "
-		"the game's own: it is left out.\n"
-		"NomWindow $ Level file 'Sub Folder' in '" + player + "' cannot be read, is "
-		"empty, cut short or of an unknown kind: it is left out.\n");
+	EXPECT_EQ(Scan(true), "NomWindow $ Level file 'Broken' in '" + player +
+			"' cannot be "
+			"read, is empty, cut short or of an unknown kind: it is left out.\n"
+			"NomWindow $ Level file 'Nom Levels' in '"
+			+ player +
+			"' has the name of one of "
+			"the game's own: it is left out.\n"
+			"NomWindow $ Level file 'Sub Folder' in '"
+			+ player +
+			"' cannot be read, is "
+			"empty, cut short or of an unknown kind: it is left out.\n");
 	ASSERT_EQ(gLevelList.FileCount(), 2);
 	EXPECT_STREQ(gLevelList.FileAt(0)->name, "Nom Levels");
 	EXPECT_EQ(gLevelList.LevelCount(0), 2);
@@ -327,7 +338,7 @@ bool PutFromBytes(LevelList& list, const std::vector<uint8_t>& bytes, const char
 	return list.PutLevelFile(file, name);
 }
 
-}	// namespace
+}  // namespace
 
 
 TEST(PutLevelFileTest, ReplacesTheFileOfItsNameOrComesLast)

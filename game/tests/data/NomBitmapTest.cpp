@@ -19,8 +19,7 @@ uint8 PatternAt(int32 x, int32 y)
 // between width and BytesPerRow shows.
 struct PatternWorld {
 	PatternWorld()
-		:
-		fWorld(BRect(0, 0, 9, 7), B_CMAP8)
+		: fWorld(BRect(0, 0, 9, 7), B_CMAP8)
 	{
 		for (int32 y = 0; y < 8; y++) {
 			for (int32 x = 0; x < 12; x++)
@@ -61,7 +60,7 @@ BBitmap* Frame(int32 width, int32 height, const std::vector<uint8>& pixels)
 	return frame;
 }
 
-}	// namespace
+}  // namespace
 
 
 TEST_F(PixelTest, SaveThenRestoreGivesTheBlockBack)
@@ -89,14 +88,14 @@ TEST(ClearTest, FillsOnlyItsBlockWithBlack)
 		int16 x, y, width, rows;
 		bool square;
 	} cases[] = {
-		{ 0, 0, 3, 3, true },
-		{ 7, 5, 3, 3, true },
-		{ 2, 1, 5, 2, false },
-		{ 4, 4, 1, 4, false },
+		{0, 0, 3, 3, true},
+		{7, 5, 3, 3, true},
+		{2, 1, 5, 2, false},
+		{4, 4, 1, 4, false},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.width
-			<< "x" << c.rows);
+										<< "x" << c.rows);
 		PatternWorld fresh;
 		if (c.square)
 			fresh.fWorld.ClearSquare(c.x, c.y, c.width);
@@ -114,11 +113,11 @@ TEST(ClearTest, FillsOnlyItsBlockWithBlack)
 TEST_F(PixelTest, BlitMaskedSkipsOnlyTheTransparentByte)
 {
 	// A packed 4 x 2 frame: transparent, black, colour, transparent / ...
-	BBitmap* frame = Frame(4, 2, { 0xFF, 0x00, 0x30, 0xFF, 0x3F, 0x31, 0xFF, 0x32 });
+	BBitmap* frame = Frame(4, 2, {0xFF, 0x00, 0x30, 0xFF, 0x3F, 0x31, 0xFF, 0x32});
 	fWorld.BlitMasked(frame, BRect(10, 10, 13, 11), BPoint(5.9, 1.2));
 	const uint8 expected[2][4] = {
-		{ PatternAt(5, 1), 0x00, 0x30, PatternAt(8, 1) },
-		{ 0x3F, 0x31, PatternAt(7, 2), 0x32 },
+		{PatternAt(5, 1), 0x00, 0x30, PatternAt(8, 1)},
+		{0x3F, 0x31, PatternAt(7, 2), 0x32},
 	};
 	for (int32 row = 0; row < 2; row++) {
 		for (int32 column = 0; column < 4; column++)
@@ -132,8 +131,8 @@ TEST_F(PixelTest, BlitMaskedSkipsOnlyTheTransparentByte)
 TEST(BlitMaskedTest, WideFramesSkipExactlyTheTransparentBytes)
 {
 	// Values next to 0xFF in either half of a byte must still be drawn.
-	const std::vector<uint8> row = { 0xFF, 0xFE, 0x7F, 0x80, 0x00, 0x01, 0xFF, 0xFF,
-		0xEF, 0xF7, 0xFF, 0x3F, 0x40, 0xFF, 0x7E, 0xBF, 0xFF, 0xFD };
+	const std::vector<uint8> row = {0xFF, 0xFE, 0x7F, 0x80, 0x00, 0x01, 0xFF, 0xFF,
+		0xEF, 0xF7, 0xFF, 0x3F, 0x40, 0xFF, 0x7E, 0xBF, 0xFF, 0xFD};
 	const int32 width = int32(row.size());
 	BBitmap* frame = Frame(width, 1, row);
 	NomBitmap world(BRect(0, 0, 39, 1), B_CMAP8);
@@ -198,10 +197,10 @@ TEST(BlitCenteredTest, BannerLargerThanTheAreaIsClippedToIt)
 		int32 width, height;
 		BRect area;
 	} cases[] = {
-		{ "wider and taller than the area", 60, 40, BRect(10, 10, 30, 20) },
-		{ "larger than the world", 200, 100, BRect(0, 0, 63, 47) },
-		{ "area partly outside the world", 20, 20, BRect(50, 30, 90, 60) },
-		{ "area outside the world", 20, 20, BRect(70, 60, 90, 80) },
+		{"wider and taller than the area", 60, 40, BRect(10, 10, 30, 20)},
+		{"larger than the world", 200, 100, BRect(0, 0, 63, 47)},
+		{"area partly outside the world", 20, 20, BRect(50, 30, 90, 60)},
+		{"area outside the world", 20, 20, BRect(70, 60, 90, 80)},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -239,10 +238,10 @@ TEST(DrawDigitsTest, DrawsDigitsAndBlanksTwelvePixelsApart)
 		const char* text;
 		std::vector<int32> glyphs;	// drawn from x = 4 on, 12 pixels each
 	} cases[] = {
-		{ "  12", { 10, 10, 1, 2 } },
-		{ "1,2", { 1, 2 } },
-		{ "907", { 9, 0, 7 } },
-		{ "", {} },
+		{"  12", {10, 10, 1, 2}},
+		{"1,2", {1, 2}},
+		{"907", {9, 0, 7}},
+		{"", {}},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.text);

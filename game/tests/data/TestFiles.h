@@ -49,7 +49,11 @@ private:
 struct Bytes {
 	std::vector<uint8_t> data;
 
-	Bytes& U8(uint8_t value) { data.push_back(value); return *this; }
+	Bytes& U8(uint8_t value)
+	{
+		data.push_back(value);
+		return *this;
+	}
 	Bytes& Be16(int32_t value)
 	{
 		return U8(uint8_t(value >> 8)).U8(uint8_t(value));
@@ -99,6 +103,6 @@ inline std::vector<uint8_t> ReadAll(const std::string& path)
 	return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-}	// namespace testfiles
+}  // namespace testfiles
 
 #endif

@@ -19,8 +19,7 @@ Bytes SheetBytes(int16 rate, const std::vector<std::pair<int16, int16>>& steps,
 	std::optional<int16> countWritten = std::nullopt)
 {
 	Bytes bytes;
-	bytes.Be32('ghsb').Be32('eyeb').Be32(1100).Be16(-5).Be32(2000).Be16(1).Be16(2)
-		.Be16(3).Be16(rate).Be16(countWritten.value_or(int16(steps.size())));
+	bytes.Be32('ghsb').Be32('eyeb').Be32(1100).Be16(-5).Be32(2000).Be16(1).Be16(2).Be16(3).Be16(rate).Be16(countWritten.value_or(int16(steps.size())));
 	for (const auto& [main, impose] : steps)
 		bytes.Be16(main).Be16(impose);
 	return bytes;
@@ -34,12 +33,12 @@ bool ReadFromBytes(const std::vector<uint8_t>& bytes, int32 index)
 	return ReadXSheet(file, index);
 }
 
-}	// namespace
+}  // namespace
 
 
 TEST(ReadXSheetTest, ConvertsEveryFieldFromBigEndian)
 {
-	ASSERT_TRUE(ReadFromBytes(SheetBytes(12, { { 3, -1 }, { 300, 17 } }).data, 5));
+	ASSERT_TRUE(ReadFromBytes(SheetBytes(12, {{3, -1}, {300, 17}}).data, 5));
 	const XSheet* sheet = gXSheets[5];
 	ASSERT_NE(sheet, nullptr);
 	EXPECT_EQ(sheet->mainKind, uint32(SHEET_KIND_GHOST));
@@ -65,13 +64,13 @@ TEST(ReadXSheetTest, DamagedSheetsAreRefused)
 		std::vector<uint8_t> bytes;
 		bool accepted;
 	} cases[] = {
-		{ "no steps: 28 bytes", SheetBytes(10, {}).data, true },
-		{ "header cut short", SheetBytes(10, {}).Cut(1).data, false },
-		{ "last step cut short", SheetBytes(10, { { 1, 2 }, { 3, 4 } }).Cut(2).data, false },
-		{ "fewer steps than counted", SheetBytes(10, { { 1, 2 } }, 2).data, false },
-		{ "rate of 0", SheetBytes(0, { { 1, 2 } }).data, false },
-		{ "negative rate", SheetBytes(-4, { { 1, 2 } }).data, false },
-		{ "negative step count", SheetBytes(10, {}, -3).data, false },
+		{"no steps: 28 bytes", SheetBytes(10, {}).data, true},
+		{"header cut short", SheetBytes(10, {}).Cut(1).data, false},
+		{"last step cut short", SheetBytes(10, {{1, 2}, {3, 4}}).Cut(2).data, false},
+		{"fewer steps than counted", SheetBytes(10, {{1, 2}}, 2).data, false},
+		{"rate of 0", SheetBytes(0, {{1, 2}}).data, false},
+		{"negative rate", SheetBytes(-4, {{1, 2}}).data, false},
+		{"negative step count", SheetBytes(10, {}, -3).data, false},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -90,7 +89,7 @@ protected:
 	{
 		SetAppFolder(fFolder.Path().c_str());
 		for (int32 number = 128; number <= 202; number++)
-			Write(number, SheetBytes(int16(number), { { int16(number), 0 } }).data);
+			Write(number, SheetBytes(int16(number), {{int16(number), 0}}).data);
 	}
 
 	std::string Write(int32 number, const std::vector<uint8_t>& bytes)
@@ -112,7 +111,7 @@ protected:
 	TempFolder fFolder;
 };
 
-}	// namespace
+}  // namespace
 
 
 TEST_F(LoadXSheetsTest, ReadsSheets128To201IntoTheTable)

@@ -104,7 +104,7 @@ TEST_F(AboutWindowTest, AMissingPageLeavesTheLastOneShown)
 	EXPECT_EQ(Title(), "Credits");
 }
 
-}	// namespace
+}  // namespace
 
 
 // The built game carries its nine pages in their order, and every one fits

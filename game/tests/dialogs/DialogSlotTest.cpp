@@ -90,4 +90,4 @@ TEST(DialogSlot, ADialogGoneBeforeItsClosedMessageIsNotTouched)
 	EXPECT_FALSE(slot.Activate());	// so the owner makes a new one
 }
 
-}	// namespace
+}  // namespace

@@ -160,7 +160,7 @@ TEST_F(HallOfFameTest, RankingScoreOpensTheNameWindowAndStoresTheName)
 
 	gPrefs->playMode = PLAY_MODE_RANDOM;
 	ASSERT_TRUE(OfferHighScore(8000, 4, BPoint(60, 60), BMessenger(fOwner), &latest));
-	EXPECT_EQ(latest, 3);	// equal to row 2's 8000: ranks below it
+	EXPECT_EQ(latest, 3);  // equal to row 2's 8000: ranks below it
 	EXPECT_EQ(gPrefs->highScores[3].score, 8000);
 	EXPECT_EQ(gPrefs->highScores[3].levels, 4);
 	EXPECT_EQ(gPrefs->highScores[3].playMode, PLAY_MODE_RANDOM);
@@ -228,4 +228,4 @@ TEST_F(HallOfFameTest, ANameReachesItsEntryAfterANewerOneMovedIt)
 	EXPECT_STREQ(gPrefs->highScores[4].name, "Ada");
 }
 
-}	// namespace
+}  // namespace

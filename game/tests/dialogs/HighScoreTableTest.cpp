@@ -37,14 +37,10 @@ TEST_P(InsertHighScoreTest, RanksBelowEqualScores)
 	EXPECT_EQ(InsertHighScore(table.rows, c.score, 3, PLAY_MODE_RANDOM, 999), c.expectedRow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scores, InsertHighScoreTest, ::testing::Values(
-	InsertCase{7000, 4},		// equal to row 3: goes below it
-	InsertCase{7001, 3},
-	InsertCase{10001, 0},		// above the best
-	InsertCase{10000, 1},
-	InsertCase{1001, 9},
-	InsertCase{1000, -1},		// equal to the last row: does not rank
-	InsertCase{0, -1}));
+INSTANTIATE_TEST_SUITE_P(Scores, InsertHighScoreTest, ::testing::Values(InsertCase{7000, 4},								// equal to row 3: goes below it
+														  InsertCase{7001, 3}, InsertCase{10001, 0},						// above the best
+														  InsertCase{10000, 1}, InsertCase{1001, 9}, InsertCase{1000, -1},	// equal to the last row: does not rank
+														  InsertCase{0, -1}));
 
 TEST(InsertHighScore, MovesRowsDownAndDropsTheLast)
 {
@@ -89,7 +85,7 @@ TEST(SetHighScoreName, CutsAtThirtyOneCharacters)
 	EXPECT_STREQ(row.name, "Ada");
 }
 
-}	// namespace
+}  // namespace
 
 namespace {
 
@@ -119,4 +115,4 @@ TEST(HighScoreIdentities, AnEntryIsFoundWhereverNewerOnesPushedIt)
 	EXPECT_EQ(identities.RowOf(second), 7);
 }
 
-}	// namespace
+}  // namespace

@@ -16,12 +16,11 @@ TEST(GameKeyName, NamesEveryKeyOfTheTableAndQuotesTheRest)
 		{0x1f, "Down Arrow"}, {0x1e, "Up Arrow"}, {0x08, "Backspace"}, {0x09, "TAB"},
 		{0x1b, "Escape"}, {0x05, "Insert"}, {0x7f, "Delete"}, {0x01, "Home"}, {0x04, "End"},
 		{0x0b, "Page Up"}, {0x0c, "Page Down"}, {'A', "'A'"}, {'z', "'z'"}, {'7', "'7'"},
-		{',', "','"}
-	};
+		{',', "','"}};
 	for (const KeyNameCase& c : cases) {
 		char buffer[kKeyNameSize];
 		EXPECT_STREQ(GameKeyName(c.keyChar, buffer), c.name) << c.keyChar;
 	}
 }
 
-}	// namespace
+}  // namespace

@@ -82,8 +82,7 @@ protected:
 	int32 CountNumbers()
 	{
 		fDialog->Lock();
-		int32 count = static_cast<BMenuField*>(fDialog->FindView("Level Number"))->Menu()
-			->CountItems();
+		int32 count = static_cast<BMenuField*>(fDialog->FindView("Level Number"))->Menu()->CountItems();
 		fDialog->Unlock();
 		return count;
 	}
@@ -158,4 +157,4 @@ TEST_F(LevelsWindowTest, CancelChangesNothing)
 	EXPECT_FALSE(apply);
 }
 
-}	// namespace
+}  // namespace

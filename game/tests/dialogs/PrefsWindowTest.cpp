@@ -181,4 +181,4 @@ TEST_F(PrefsWindowTest, WithoutSoundTheMusicControlsAreOff)
 	fDialog->Unlock();
 }
 
-}	// namespace
+}  // namespace

@@ -18,9 +18,9 @@ TEST(GameSpeedBar, PointerPositionGivesRateAndPeriod)
 		{200, 100, 10000},
 		{60, 30, 33333},
 		{0, 1, 1000000},
-		{-40, 1, 1000000},		// dragged left of the bar
-		{500, 100, 10000},		// dragged right of it
-		{101, 50.5f, 20000}		// the period uses the whole frames per second
+		{-40, 1, 1000000},	 // dragged left of the bar
+		{500, 100, 10000},	 // dragged right of it
+		{101, 50.5f, 20000}	 // the period uses the whole frames per second
 	};
 	for (const SpeedCase& c : cases) {
 		float rate = GameSpeedBar::RateAt(c.x, 0, 200);
@@ -29,4 +29,4 @@ TEST(GameSpeedBar, PointerPositionGivesRateAndPeriod)
 	}
 }
 
-}	// namespace
+}  // namespace

@@ -25,7 +25,7 @@ std::string LineOf(const std::string& text, int number)
 	return line;
 }
 
-} // namespace
+}  // namespace
 
 TEST(MazeDocumentTest, TheStartingMazeIsPlayable)
 {

@@ -84,7 +84,7 @@ protected:
 	std::string fDataHome;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(MazeEditorScenario, PaintAFaultThatComesAndGoesThenSaveAndPlay)
 {

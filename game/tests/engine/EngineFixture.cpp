@@ -118,10 +118,9 @@ SheetKind KindOfSheet(int16 number)
 }
 
 EngineTest::EngineTest()
-	:
-	fGame(gGameState),
-	fSprites(new SpriteRecord[kSpriteCount]()),
-	fEngine(gGameState, fHost, fArt, MazeGeometry{kCell, kCell / 4, kLeft, kTop})
+	: fGame(gGameState),
+	  fSprites(new SpriteRecord[kSpriteCount]()),
+	  fEngine(gGameState, fHost, fArt, MazeGeometry{kCell, kCell / 4, kLeft, kTop})
 {
 	fGame.~GameState();
 	new (&fGame) GameState();

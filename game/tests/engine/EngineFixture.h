@@ -21,12 +21,12 @@
 class FakeHost : public EngineHost {
 public:
 	bigtime_t now = 1000000000;
-	std::vector<int32> randoms;	// handed out in turn, then `nextRandom` for ever
+	std::vector<int32> randoms;	 // handed out in turn, then `nextRandom` for ever
 	int32 nextRandom = 1;
 	bool channelBusy[3] = {false, false, false};
 	SoundEffectId lastEffect = -1;
 	bool waka = true;
-	std::vector<std::pair<int16, int16>> effects;	// (effect, channel)
+	std::vector<std::pair<int16, int16>> effects;  // (effect, channel)
 	std::vector<int32> scores;
 	std::vector<std::pair<int16, int16>> clearedSquares;
 	int32 redraws = 0;

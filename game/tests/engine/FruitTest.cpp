@@ -88,7 +88,7 @@ TEST_F(FruitTest, EatenFruitScoresAndShowsItsPoints)
 		fHost.randoms = {98, type};
 		Step();
 		Place(0, 7, 8, kDirNone);
-		Nom()->x = int16(X(7) + 14);	// half a cell into the fruit, on its row
+		Nom()->x = int16(X(7) + 14);  // half a cell into the fruit, on its row
 		Step();
 		EXPECT_EQ(fGame.score, points[type]);
 		EXPECT_EQ(Fruit()->sheet, kSheetFirstFruitPoints + type);

@@ -116,7 +116,7 @@ TEST_F(GhostTest, TypeThreeDrawsAmongUntriedWaysButNeverBack)
 		int16 expected;
 	} cases[] = {
 		// Untried ways in the order left, right, down, up; a draw picks by index.
-		{{0, 0}, kDirRight},	// left is the way back, then right
+		{{0, 0}, kDirRight},  // left is the way back, then right
 		{{2}, kDirDown},
 		{{3}, kDirUp},
 		{{1}, kDirRight},
@@ -263,7 +263,7 @@ TEST_F(GhostTest, WaitingGhostsWalkBetweenTheHouseWalls)
 	SetMaze(kHouseMaze);
 	fEngine.ResetSprites();
 	Place(0, 2, 13, kDirNone);
-	SpriteRecord* ghost = Ghost(2);	// at (10, 6), going left
+	SpriteRecord* ghost = Ghost(2);	 // at (10, 6), going left
 	int16 minX = ghost->x;
 	int16 maxX = ghost->x;
 	for (int i = 0; i < 50; i++) {
@@ -292,7 +292,7 @@ TEST_F(GhostTest, ReleasedGhostLeavesAtColumnTwelve)
 		SetMaze(kHouseMaze);
 		fEngine.ResetSprites();
 		Place(0, 2, 13, kDirNone);
-		SpriteRecord* ghost = Ghost(1);	// type 0 at (9, 6)
+		SpriteRecord* ghost = Ghost(1);	 // type 0 at (9, 6)
 		ghost->houseCounter = -1;
 		fGame.powerStart = 0;
 		if (c.pillAge != 0) {
@@ -436,7 +436,10 @@ TEST_F(GhostTest, EyesBreakOutOfLoopsAndReachHome)
 	struct Case {
 		int16 column, row, direction;
 	} cases[] = {
-		{1, 1, kDirRight}, {1, 9, kDirDown}, {5, 1, kDirRight}, {1, 11, kDirRight},
+		{1, 1, kDirRight},
+		{1, 9, kDirDown},
+		{5, 1, kDirRight},
+		{1, 11, kDirRight},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(std::to_string(c.column) + "," + std::to_string(c.row));
@@ -455,7 +458,7 @@ TEST_F(GhostTest, EyesBreakOutOfLoopsAndReachHome)
 			frames++;
 		}
 		EXPECT_EQ(ghost->eaten, 0) << "still going round at " << ghost->column << ","
-			<< ghost->row;
+								   << ghost->row;
 		EXPECT_EQ(ghost->column, 9);
 		EXPECT_EQ(ghost->row, 6);
 	}

@@ -202,8 +202,14 @@ TEST_F(NomTest, FoodPointsByCode)
 		int32 points;
 		bool pill;
 	} cases[] = {
-		{46, 100, true}, {47, 10, false}, {48, 250, true}, {76, 400, true},
-		{77, 15, false}, {78, 20, false}, {79, 25, false}, {80, 30, false},
+		{46, 100, true},
+		{47, 10, false},
+		{48, 250, true},
+		{76, 400, true},
+		{77, 15, false},
+		{78, 20, false},
+		{79, 25, false},
+		{80, 30, false},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(int(c.code));
@@ -253,7 +259,7 @@ TEST_F(NomTest, CaughtNomLosesALifeAndRestartsTheLevel)
 	EXPECT_EQ(Ghost(1)->houseCounter, 39) << "house counters go on while the Nom dies";
 	EXPECT_EQ(Ghost(1)->x, X(18)) << "ghosts stand still";
 
-	fHost.now += 200000;	// two steps of ten a second: one cycle of the sheet
+	fHost.now += 200000;  // two steps of ten a second: one cycle of the sheet
 	RunFrame();
 	fHost.now += 200000;
 	bool ended = RunFrame();

@@ -20,17 +20,25 @@ TEST_F(SpriteTest, SetSheetBindsFramesByKindAndReportsTheType)
 		int32 ghost;
 		int32 fruit;
 	} cases[] = {
-		{65, 0, nullptr, 0, -1}, {4, 1, nullptr, 1, -1}, {29, 2, nullptr, 2, -1},
-		{52, 3, nullptr, 3, -1}, {26, 0, nullptr, -1, 0}, {39, 1, nullptr, -1, 1},
-		{1, 2, nullptr, -1, 2}, {62, 3, nullptr, -1, 3}, {47, -1, &SpriteArt::nom, -1, -1},
-		{13, -1, &SpriteArt::eyes, -1, -1}, {21, -1, &SpriteArt::points, -1, -1},
+		{65, 0, nullptr, 0, -1},
+		{4, 1, nullptr, 1, -1},
+		{29, 2, nullptr, 2, -1},
+		{52, 3, nullptr, 3, -1},
+		{26, 0, nullptr, -1, 0},
+		{39, 1, nullptr, -1, 1},
+		{1, 2, nullptr, -1, 2},
+		{62, 3, nullptr, -1, 3},
+		{47, -1, &SpriteArt::nom, -1, -1},
+		{13, -1, &SpriteArt::eyes, -1, -1},
+		{21, -1, &SpriteArt::points, -1, -1},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.sheet);
 		SpriteRecord* sprite = Ghost(1);
 		EXPECT_EQ(fEngine.SetSheet(sprite, c.sheet), c.type);
 		SpriteFrames* expected = c.single != nullptr ? fArt.*c.single
-			: c.ghost >= 0 ? fArt.ghosts[c.ghost] : fArt.fruits[c.fruit];
+			: c.ghost >= 0							 ? fArt.ghosts[c.ghost]
+													 : fArt.fruits[c.fruit];
 		EXPECT_EQ(sprite->mainFrames, expected);
 		EXPECT_EQ(sprite->sheet, c.sheet);
 		EXPECT_EQ(sprite->frame, 0);
@@ -142,8 +150,12 @@ TEST_F(SpriteTest, SetDirectionGivesAQuarterCellStep)
 	struct Case {
 		int16 direction, dx, dy;
 	} cases[] = {
-		{kDirNone, 0, 0}, {kDirLeft, -7, 0}, {kDirRight, 7, 0}, {kDirDown, 0, 7},
-		{kDirUp, 0, -7}, {9, 0, 0},
+		{kDirNone, 0, 0},
+		{kDirLeft, -7, 0},
+		{kDirRight, 7, 0},
+		{kDirDown, 0, 7},
+		{kDirUp, 0, -7},
+		{9, 0, 0},
 	};
 	for (const Case& c : cases) {
 		fEngine.SetDirection(Nom(), c.direction);
@@ -205,9 +217,12 @@ TEST_F(SpriteTest, ResetSpritesPutsEveryoneAtTheStart)
 		uint32 kind;
 		int16 sheet, column, row, direction;
 	} starts[] = {
-		{kKindNom, 47, 7, 8, kDirNone}, {kKindGhost, 65, 9, 6, kDirRight},
-		{kKindGhost, 4, 10, 6, kDirLeft}, {kKindGhost, 29, 9, 7, kDirRight},
-		{kKindGhost, 52, 10, 7, kDirLeft}, {kKindFake, -1, 7, 8, kDirNone},
+		{kKindNom, 47, 7, 8, kDirNone},
+		{kKindGhost, 65, 9, 6, kDirRight},
+		{kKindGhost, 4, 10, 6, kDirLeft},
+		{kKindGhost, 29, 9, 7, kDirRight},
+		{kKindGhost, 52, 10, 7, kDirLeft},
+		{kKindFake, -1, 7, 8, kDirNone},
 	};
 	for (int32 i = 0; i < 6; i++) {
 		SCOPED_TRACE(i);

@@ -68,7 +68,7 @@ std::vector<std::string> Faults(const std::string& text, LevelFileBytes* file = 
 	return told;
 }
 
-} // namespace
+}  // namespace
 
 TEST(LevelCompilerTest, AGoodTextGivesItsLevelFile)
 {

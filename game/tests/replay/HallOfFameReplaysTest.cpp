@@ -58,7 +58,7 @@ protected:
 	testfiles::TempFolder fData;
 };
 
-}	// namespace
+}  // namespace
 
 TEST_F(HallOfFameReplaysTest, LiveInTheDataHome)
 {

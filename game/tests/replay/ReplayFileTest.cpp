@@ -70,7 +70,7 @@ void Reseal(std::vector<uint8>& bytes)
 		bytes[16 + i] = uint8(sum >> (8 * i));
 }
 
-}	// namespace
+}  // namespace
 
 TEST(GameRecorderTest, KeepsTurnsAsRunsAndSpeedChangesWhereTheyHappen)
 {
@@ -118,7 +118,12 @@ TEST(ReplayCursorTest, HandsOutTheTurnsWithTheirPeriodsInOrder)
 		kinds += char('0' + direction);
 		total += period;
 	}
-	EXPECT_EQ(kinds, "0000000000" "22222222222222" "101010" "20202020" "24");
+	EXPECT_EQ(kinds,
+		"0000000000"
+		"22222222222222"
+		"101010"
+		"20202020"
+		"24");
 	EXPECT_EQ(total, 15 * 33333 + 5 * 10000);
 	EXPECT_EQ(cursor.Turns(), 20u);
 }

@@ -72,7 +72,14 @@ std::string BuiltAppFolder()
 }
 
 // What the stream of input is made of, with weights.
-enum Action { kDirection, kPause, kCommand, kCloseDialog, kAnswerAlert, kIdle };
+enum Action {
+	kDirection,
+	kPause,
+	kCommand,
+	kCloseDialog,
+	kAnswerAlert,
+	kIdle
+};
 
 class Soak {
 public:
@@ -98,7 +105,7 @@ public:
 				break;
 			case kAnswerAlert:
 				// Alerts that only ask are answered with their last button.
-				automation::PressKey(0x47); // enter
+				automation::PressKey(0x47);	 // enter
 				break;
 			case kIdle:
 				snooze(2000 + Pick(20000));
@@ -178,4 +185,4 @@ TEST(SoakTest, RandomInputForABoundedTimeEndsCleanly)
 	delete prefs;
 }
 
-} // namespace
+}  // namespace

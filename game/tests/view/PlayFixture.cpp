@@ -30,8 +30,7 @@
 PlayWindow* PlayTest::sWindow = nullptr;
 
 PlayWindow::PlayWindow()
-	:
-	BWindow(BRect(50, 50, 50 + gLayout.contentWidth - 1, 50 + gLayout.contentHeight - 1),
+	: BWindow(BRect(50, 50, 50 + gLayout.contentWidth - 1, 50 + gLayout.contentHeight - 1),
 		"Play", B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE)
 {
 	fView = new NomView(Bounds(), "NomWindow_MainView", B_FOLLOW_ALL_SIDES,
@@ -114,7 +113,9 @@ void PlayTest::StartLevelWithMaze(const char* const rows[15])
 	for (int32 row = 0; row < 15; row++) {
 		for (int32 column = 0; column < 20; column++) {
 			char c = rows[row][column];
-			gGameState.maze[row * 20 + column] = c == '#' ? 1 : c == '.' ? 47 : c == 'o' ? 46 : 0;
+			gGameState.maze[row * 20 + column] = c == '#' ? 1 : c == '.' ? 47
+				: c == 'o'												 ? 46
+																		 : 0;
 		}
 	}
 	gGameState.foodRemaining = gGameState.foodAtStart = CountFood(gGameState.maze);

@@ -18,8 +18,7 @@ constexpr uint32 kClicked = 'clkd';
 class LabelWindow : public BWindow {
 public:
 	LabelWindow()
-		:
-		BWindow(BRect(700, 100, 899, 199), "Labels", B_TITLED_WINDOW, B_NOT_RESIZABLE)
+		: BWindow(BRect(700, 100, 899, 199), "Labels", B_TITLED_WINDOW, B_NOT_RESIZABLE)
 	{
 	}
 

@@ -48,7 +48,7 @@ protected:
 	}
 };
 
-}	// namespace
+}  // namespace
 
 TEST_F(GameCourseScenario, LevelsFollowFromTheStartingLevelAroundToTheEnd)
 {
@@ -65,8 +65,7 @@ TEST_F(GameCourseScenario, LevelsFollowFromTheStartingLevelAroundToTheEnd)
 		for (int16 level : {1, 2, 0}) {
 			SCOPED_TRACE(level);
 			ASSERT_TRUE(automation::WaitUntil([&] { return GetReadyOn(window, level); }));
-			EXPECT_EQ(Title(window), "Nomly Deluxe @ Level " + std::to_string(level + 1)
-				+ ", \"Three Levels\"");
+			EXPECT_EQ(Title(window), "Nomly Deluxe @ Level " + std::to_string(level + 1) + ", \"Three Levels\"");
 			// Right at once: the dot is the Nom's right neighbour.
 			ASSERT_TRUE(automation::WaitUntil([&] {
 				automation::PressKey(automation::KEY_RIGHT);

@@ -19,9 +19,9 @@ void MakeList(LevelList& list, const std::vector<int16>& counts)
 {
 	ASSERT_TRUE(list.Reset(int32(counts.size())));
 	for (size_t i = 0; i < counts.size(); i++) {
-		std::vector<uint8> bytes = { 0, 0, 0, 0, uint8(counts[i] >> 8), uint8(counts[i]) };
+		std::vector<uint8> bytes = {0, 0, 0, 0, uint8(counts[i] >> 8), uint8(counts[i])};
 		bytes.resize(40, 0);
-		for (char b : { 'D', 'e', 'f', 'a', '\0', '\0', '\0', '\0' })
+		for (char b : {'D', 'e', 'f', 'a', '\0', '\0', '\0', '\0'})
 			bytes.push_back(uint8(b));
 		bytes.resize(bytes.size() + size_t(counts[i]) * kMazeBytes, 0);
 		BMallocIO file;
@@ -32,15 +32,17 @@ void MakeList(LevelList& list, const std::vector<int16>& counts)
 	ASSERT_TRUE(list.SetupPlayedLevels());
 }
 
-}	// namespace
+}  // namespace
 
 
 TEST(RandomRangeTest, StaysWithinItsBounds)
 {
 	GameRandom random;
 	random.Seed(7);
-	const struct { int32 low, high; } ranges[] = { { 0, 1 }, { 0, 3 }, { 5, 9 },
-		{ -4, 4 }, { 0, 32767 } };
+	const struct {
+		int32 low, high;
+	} ranges[] = {{0, 1}, {0, 3}, {5, 9},
+		{-4, 4}, {0, 32767}};
 	for (const auto& range : ranges) {
 		SCOPED_TRACE(testing::Message() << range.low << ".." << range.high);
 		std::set<int32> seen;
@@ -62,9 +64,9 @@ TEST(NextLinearLevelTest, WalksEveryLevelOfEveryFileInOrder)
 {
 	// Files of 3, 0 and 2 levels: the empty file is passed over.
 	LevelList list;
-	MakeList(list, { 3, 0, 2 });
-	const std::pair<int16, int16> expected[] = { { 0, 1 }, { 0, 2 }, { 2, 0 },
-		{ 2, 1 }, { 0, 0 }, { 0, 1 } };
+	MakeList(list, {3, 0, 2});
+	const std::pair<int16, int16> expected[] = {{0, 1}, {0, 2}, {2, 0},
+		{2, 1}, {0, 0}, {0, 1}};
 	int16 file = 0;
 	int16 level = 0;
 	for (const auto& [nextFile, nextLevel] : expected) {
@@ -78,7 +80,7 @@ TEST(NextLinearLevelTest, WalksEveryLevelOfEveryFileInOrder)
 TEST(NextLinearLevelTest, OneFileOfThreeLevelsFromLevelOne)
 {
 	LevelList list;
-	MakeList(list, { 3 });
+	MakeList(list, {3});
 	int16 file = 0;
 	int16 level = NextLinearLevel(list, &file, 1);
 	EXPECT_EQ(level, 2);
@@ -90,7 +92,7 @@ TEST(NextLinearLevelTest, OneFileOfThreeLevelsFromLevelOne)
 
 TEST(PickRandomLevelTest, EveryLevelIsPickedOnceBeforeAnyTwice)
 {
-	const std::vector<std::vector<int16>> lists = { { 4 }, { 2, 3, 1 }, { 0, 3, 0, 2 } };
+	const std::vector<std::vector<int16>> lists = {{4}, {2, 3, 1}, {0, 3, 0, 2}};
 	for (const auto& counts : lists) {
 		SCOPED_TRACE(counts.size());
 		LevelList list;
@@ -105,7 +107,7 @@ TEST(PickRandomLevelTest, EveryLevelIsPickedOnceBeforeAnyTwice)
 			ASSERT_LT(file, list.FileCount());
 			ASSERT_GE(level, 0);
 			ASSERT_LT(level, list.LevelCount(file));
-			EXPECT_TRUE(picked.insert({ file, level }).second);
+			EXPECT_TRUE(picked.insert({file, level}).second);
 			list.MarkLevelPlayed(file, level);
 		}
 		// With every level played the pick is still a real level.
@@ -119,14 +121,14 @@ TEST(PickRandomLevelTest, EveryLevelIsPickedOnceBeforeAnyTwice)
 TEST(PickRandomLevelTest, GamesSeededDifferentlyStartDifferently)
 {
 	LevelList list;
-	MakeList(list, { 10, 10, 10 });
+	MakeList(list, {10, 10, 10});
 	std::set<std::pair<int16, int16>> starts;
 	for (uint32 seed = 1; seed <= 20; seed++) {
 		GameRandom random;
 		random.Seed(seed);
 		int16 file;
 		const int16 level = PickRandomLevel(list, random, &file);
-		starts.insert({ file, level });
+		starts.insert({file, level});
 	}
 	EXPECT_GT(starts.size(), 5u);
 }

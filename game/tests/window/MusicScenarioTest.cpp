@@ -79,7 +79,7 @@ protected:
 	}
 };
 
-}	// namespace
+}  // namespace
 
 // The bar's label and music name on the left, the time on the right, drawn
 // white on the black view, on the main screen and at the top of a game.

@@ -33,11 +33,11 @@ class IncrementalScreen {
 public:
 	IncrementalScreen()
 		: fThread([this] {
-			while (!fStop) {
-				Update();
-				snooze(3000);
-			}
-		})
+			  while (!fStop) {
+				  Update();
+				  snooze(3000);
+			  }
+		  })
 	{
 	}
 
@@ -69,7 +69,7 @@ public:
 				continue;
 			if (wrong++ == 0) {
 				first << "first at " << i % canvas.width << "," << i / canvas.width << ": "
-					<< std::hex << (canvas.pixels[i] & 0xffffff) << " for " << expected[i];
+					  << std::hex << (canvas.pixels[i] & 0xffffff) << " for " << expected[i];
 			}
 		}
 		if (wrong == 0)
@@ -165,7 +165,7 @@ int32 FramesRun(NomWindow* window)
 	return gGameState.frameCounter;
 }
 
-}	// namespace
+}  // namespace
 
 TEST_F(PresentScenario, IncrementalPresentsShowWhatAFullCompositionShows)
 {

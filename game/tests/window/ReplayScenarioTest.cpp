@@ -102,14 +102,15 @@ protected:
 			automation::PressKey(automation::KEY_RIGHT);
 			automation::WaitForIdle(window);
 			return false;
-		}, 60000000);
+		},
+			60000000);
 	}
 
 	TempFolder fDataHome;
 	DataCopy fData;
 };
 
-}	// namespace
+}  // namespace
 
 TEST_F(ReplayScenario, AGameReplaysToTheSameEndByTheCheckAndInTheWindow)
 {
@@ -175,7 +176,8 @@ TEST_F(ReplayScenario, AGameReplaysToTheSameEndByTheCheckAndInTheWindow)
 		ASSERT_TRUE(automation::WaitUntil([&] {
 			BAutolock lock(window);
 			return !Running();
-		}, 60000000));
+		},
+			60000000));
 		{
 			BAutolock lock(window);
 			const ReplayDeck* deck = window->View()->Replay();
@@ -213,7 +215,8 @@ TEST_F(ReplayScenario, AGameReplaysToTheSameEndByTheCheckAndInTheWindow)
 			BAutolock lock(window);
 			const ReplayDeck* deck = window->View()->Replay();
 			return !Running() && deck != nullptr && deck->GetOutcome() != ReplayDeck::kPlaying;
-		}, 60000000));
+		},
+			60000000));
 		{
 			BAutolock lock(window);
 			EXPECT_EQ(window->View()->Replay()->GetOutcome(), ReplayDeck::kAsRecorded);
@@ -241,7 +244,9 @@ TEST_F(ReplayScenario, AGameReplaysToTheSameEndByTheCheckAndInTheWindow)
 	EXPECT_TRUE(run.ended);
 	EXPECT_EQ(run.status, 0) << run.errors;
 	EXPECT_NE(run.output.find("score " + std::to_string(score) + ", levels "
-		+ std::to_string(levels)), std::string::npos) << run.output;
+				  + std::to_string(levels)),
+		std::string::npos)
+		<< run.output;
 
 	// A damaged copy is refused with a message and status 1.
 	std::filesystem::copy_file(replay, home / "damaged.nomreplay");

@@ -123,10 +123,8 @@ protected:
 		ASSERT_NE(banner, nullptr);
 		const BRect bounds = banner->Bounds();
 		const BRect field = gLayout.playfield;
-		const int32 left = int32(field.left) + (int32(field.Width())
-			- int32(bounds.right + 1)) / 2;
-		const int32 top = int32(field.top) + (int32(field.Height())
-			- int32(bounds.bottom + 1)) / 2;
+		const int32 left = int32(field.left) + (int32(field.Width()) - int32(bounds.right + 1)) / 2;
+		const int32 top = int32(field.top) + (int32(field.Height()) - int32(bounds.bottom + 1)) / 2;
 		const uint8* bits = static_cast<const uint8*>(banner->Bits());
 		int32 checked = 0;
 		for (int32 y = 0; y <= int32(bounds.bottom) && checked < 50; y += 3) {

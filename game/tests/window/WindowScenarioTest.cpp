@@ -248,7 +248,8 @@ TEST_F(WindowScenario, AfterTabOnTheMainScreenTheKeysStillSteerTheGame)
 				automation::WaitForIdle(window);
 				BAutolock lock(window);
 				return !window->View()->IsGetReady();
-			})) << start.how << ": a key ends Get Ready";
+			})) << start.how
+				<< ": a key ends Get Ready";
 			automation::KeyDown(automation::KEY_RIGHT);
 			EXPECT_TRUE(automation::WaitUntil([] { return !gGameState.gameRunning.load(); }))
 				<< start.how << ": the held key steers the Nom to the food";

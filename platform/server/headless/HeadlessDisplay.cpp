@@ -9,8 +9,10 @@ HeadlessDisplay::HeadlessDisplay()
 {
 	const char* setting = std::getenv("PLATFORM_SCREEN");
 	if (setting != nullptr && !ParseScreen(setting, &fWidth, &fHeight, &fSpace)) {
-		std::fprintf(stderr, "PLATFORM_SCREEN '%s' is not <width>x<height>x<8|32>; "
-			"using 1024x768x32.\n", setting);
+		std::fprintf(stderr,
+			"PLATFORM_SCREEN '%s' is not <width>x<height>x<8|32>; "
+			"using 1024x768x32.\n",
+			setting);
 	}
 }
 
@@ -61,7 +63,8 @@ void HeadlessDisplay::WindowChanged(int32 id)
 			title = w.title;
 			frame = w.frame;
 			visible = w.visible;
-		}) || !visible)
+		})
+		|| !visible)
 		return;
 	{
 		std::lock_guard<std::mutex> lock(fLock);

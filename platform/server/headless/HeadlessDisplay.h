@@ -37,7 +37,7 @@ private:
 	int32 fWidth = 1024;
 	int32 fHeight = 768;
 	color_space fSpace = B_RGB32;
-	std::set<int32> fShown;	// windows named already
+	std::set<int32> fShown;	 // windows named already
 };
 
 #endif

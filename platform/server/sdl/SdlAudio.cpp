@@ -14,7 +14,7 @@ namespace {
 const std::chrono::seconds kFirstLookAgain(1);
 const std::chrono::seconds kLongestWait(60);
 
-}	// namespace
+}  // namespace
 
 SdlAudio::~SdlAudio()
 {

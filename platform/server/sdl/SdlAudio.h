@@ -35,7 +35,7 @@ private:
 	std::thread fOpener;
 	std::mutex fLock;
 	std::condition_variable fStopped;
-	bool fStop = false;	// under fLock
+	bool fStop = false;	 // under fLock
 	// The opener's until it ends, then Close's.
 	uint32_t fDevice = 0;
 	bool fSubsystem = false;

@@ -22,7 +22,7 @@ constexpr int kBeepRate = 44100;
 // a beep after a beep does not open it again.
 constexpr uint32 kBeepHeld = 1000;
 
-}	// namespace
+}  // namespace
 
 uint32 SdlDisplay::ButtonsFrom(uint32 sdlState)
 {
@@ -261,7 +261,8 @@ void SdlDisplay::SetCursorShape(DisplayCursor shape)
 {
 	Queue([this, shape] {
 		SDL_Cursor* cursor = SDL_CreateSystemCursor(shape == DisplayCursor::kHand
-			? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+				? SDL_SYSTEM_CURSOR_HAND
+				: SDL_SYSTEM_CURSOR_ARROW);
 		if (cursor == nullptr)
 			return;
 		SDL_SetCursor(cursor);
@@ -442,7 +443,7 @@ void SdlDisplay::PresentWindow(int32 id, Window& w)
 		return;
 	fUpdateRects.clear();
 	const bool composed = w.placement.IsFiltered() ? ComposeFiltered(id, w, target, whole)
-		: ComposeSharp(id, w, target, whole);
+												   : ComposeSharp(id, w, target, whole);
 	if (SDL_MUSTLOCK(target))
 		SDL_UnlockSurface(target);
 	w.changed = w.whole = false;
@@ -599,8 +600,7 @@ void SdlDisplay::HandleEvent(const SDL_Event& event)
 			int32 id = IdFor(event.button.windowID);
 			if (id == 0)
 				break;
-			server.OutputMouseEvent(id, event.type == SDL_MOUSEBUTTONDOWN
-					? DisplayServerEvent::MOUSE_DOWN : DisplayServerEvent::MOUSE_UP,
+			server.OutputMouseEvent(id, event.type == SDL_MOUSEBUTTONDOWN ? DisplayServerEvent::MOUSE_DOWN : DisplayServerEvent::MOUSE_UP,
 				float(event.button.x), float(event.button.y),
 				ButtonsFrom(SDL_GetMouseState(nullptr, nullptr)), event.button.clicks);
 			break;
@@ -666,7 +666,8 @@ constexpr uint32 kDesktopSettle = 250;
 // The sooner of two limits, either of them -1 for none.
 int Sooner(int limit, int other)
 {
-	return limit < 0 ? other : other < 0 ? limit : std::min(limit, other);
+	return limit < 0 ? other : other < 0 ? limit
+										 : std::min(limit, other);
 }
 
 // Milliseconds from now until `at` (SDL ticks); 0 once it passed.
@@ -676,7 +677,7 @@ int Until(uint32 at)
 	return left > 0 ? int(left) : 0;
 }
 
-}	// namespace
+}  // namespace
 
 // SDL holds a focus change back until it has lasted a moment, and only
 // tells it when its events are pumped: after the desktop sent anything, the

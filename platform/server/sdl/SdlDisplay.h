@@ -58,12 +58,12 @@ private:
 		int32 scale = 1;
 		bool shown = false;
 		bool active = false;
-		bool placed = false;	// moved to `position` since it was made
+		bool placed = false;  // moved to `position` since it was made
 		BPoint position;
-		bool changed = false;	// the server holds changes to show
-		bool whole = false;	// show everything (shown, exposed, resized)
-		DisplayServerPlacement placement;	// where the picture lies on the window
-		int restoreX = 0;		// the window's place before it filled the screen
+		bool changed = false;			   // the server holds changes to show
+		bool whole = false;				   // show everything (shown, exposed, resized)
+		DisplayServerPlacement placement;  // where the picture lies on the window
+		int restoreX = 0;				   // the window's place before it filled the screen
 		int restoreY = 0;
 		// The window composed at its own size, filtered from when the
 		// picture lies between whole scales (full screen).
@@ -76,15 +76,15 @@ private:
 		int32 owner = 0;
 		int32 layer = 0;
 		int32 scale = 1;
-		BPoint origin;		// the layer's place in its window
-		int32 width = 0;	// the layer's size
+		BPoint origin;	  // the layer's place in its window
+		int32 width = 0;  // the layer's size
 		int32 height = 0;
 	};
 	// Where a window's content is on the screen, in screen pixels.
 	struct Origin {
 		int x = 0;
 		int y = 0;
-		double zoom = 1;	// output pixels per window pixel
+		double zoom = 1;  // output pixels per window pixel
 	};
 
 	SdlDisplay() = default;
@@ -141,7 +141,7 @@ private:
 	std::thread fThread;
 	std::mutex fQueueLock;
 	std::vector<std::function<void()>> fQueue;
-	std::vector<int32> fPresentsDue;	// windows with changes to show
+	std::vector<int32> fPresentsDue;  // windows with changes to show
 	SdlEventWait fEvents;
 	bool fQuit = false;
 	BRect fScreen;
@@ -152,8 +152,8 @@ private:
 	std::map<int32, Origin> fOrigins;
 	// SDL thread only:
 	std::map<int32, Window> fWindows;
-	std::map<std::pair<int32, int32>, Popup> fPopups;	// by window and layer
-	std::vector<int32> fDue;	// fPresentsDue taken, storage kept
+	std::map<std::pair<int32, int32>, Popup> fPopups;  // by window and layer
+	std::vector<int32> fDue;						   // fPresentsDue taken, storage kept
 	DisplayServerRegion fComposed;
 	std::vector<SDL_Rect> fUpdateRects;
 	int32 fPendingKey = 0;
@@ -161,13 +161,13 @@ private:
 	bool fPendingRepeat = false;
 	// The last key press held Alt or Ctrl: the text it makes is no typing.
 	bool fCommandKeyDown = false;
-	uint32 fFocusLostAt = 0;	// SDL ticks, 0 while one of ours has the focus
-	uint32 fLookAgainAt = 0;	// SDL ticks of a pump the desktop's events need, 0 for none
+	uint32 fFocusLostAt = 0;  // SDL ticks, 0 while one of ours has the focus
+	uint32 fLookAgainAt = 0;  // SDL ticks of a pump the desktop's events need, 0 for none
 	SDL_Cursor* fCursor = nullptr;
 	SDL_AudioDeviceID fBeepDevice = 0;
-	uint32 fBeepEnd = 0;	// SDL ticks when the beep device may close, 0 for none
+	uint32 fBeepEnd = 0;  // SDL ticks when the beep device may close, 0 for none
 	DisplayServerIdentity fIdentity;
-	SDL_Surface* fIcon = nullptr;	// over fIdentity.icon
+	SDL_Surface* fIcon = nullptr;  // over fIdentity.icon
 	SdlGameControllers fControllers;
 	bool fControllersStarted = false;
 };

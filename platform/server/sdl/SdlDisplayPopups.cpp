@@ -193,7 +193,7 @@ bool SdlDisplay::HandlePopupEvent(const SDL_Event& event)
 		case SDL_MOUSEBUTTONUP:
 			server.LayerMouseEvent(popup->owner, popup->layer,
 				event.type == SDL_MOUSEBUTTONDOWN ? DisplayServerEvent::MOUSE_DOWN
-					: DisplayServerEvent::MOUSE_UP,
+												  : DisplayServerEvent::MOUSE_UP,
 				BPoint(std::floor(float(event.button.x) / scale),
 					std::floor(float(event.button.y) / scale)),
 				ButtonsFrom(SDL_GetMouseState(nullptr, nullptr)), event.button.clicks);

@@ -74,8 +74,7 @@ void TellX(Display* display, ::Window window, const DisplayServerDecoration& dec
 	XChangeProperty(display, window, motif, motif, 32, PropModeReplace,
 		reinterpret_cast<unsigned char*>(&hints), sizeof(hints) / sizeof(long));
 
-	Atom type = XInternAtom(display, decoration.dialog ? "_NET_WM_WINDOW_TYPE_DIALOG"
-		: "_NET_WM_WINDOW_TYPE_NORMAL", False);
+	Atom type = XInternAtom(display, decoration.dialog ? "_NET_WM_WINDOW_TYPE_DIALOG" : "_NET_WM_WINDOW_TYPE_NORMAL", False);
 	XChangeProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False),
 		XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&type), 1);
 	if (owner != 0)
@@ -109,7 +108,7 @@ void TellWindowManagerOf(SDL_Window* window, const DisplayServerDecoration& deco
 #endif
 }
 
-}	// namespace
+}  // namespace
 
 void SdlDisplay::TellWindowManager(int32 id, Window& w)
 {

@@ -37,7 +37,7 @@ const struct {
 	{SDL_CONTROLLER_BUTTON_START, B_CONTROLLER_START},
 };
 
-}	// namespace
+}  // namespace
 
 void SdlGameControllers::Start()
 {

@@ -38,7 +38,7 @@ private:
 
 	bool fStarted = false;
 	std::map<SDL_JoystickID, SDL_GameController*> fOpen;
-	int fChangeFd = -1;	// inotify on the input device folder
+	int fChangeFd = -1;		// inotify on the input device folder
 	uint32 fChangedAt = 0;	// SDL ticks of the last change, 0 for none
 	int fLookedAgain = 0;	// of the pumps after that change
 };

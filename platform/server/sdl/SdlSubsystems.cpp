@@ -10,7 +10,7 @@ std::mutex& SubsystemLock()
 	return lock;
 }
 
-}	// namespace
+}  // namespace
 
 bool SdlStartSubsystem(Uint32 flags)
 {

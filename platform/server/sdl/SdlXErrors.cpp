@@ -21,7 +21,7 @@ int LogXError(Display* display, XErrorEvent* error)
 	return 0;
 }
 
-}	// namespace
+}  // namespace
 
 void SdlInstallXErrorHandler()
 {

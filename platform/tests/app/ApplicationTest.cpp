@@ -56,8 +56,7 @@ public:
 			events.push_back("step");
 			if (onStep)
 				onStep();
-		}
-		else
+		} else
 			BApplication::MessageReceived(message);
 	}
 	std::vector<std::string> events;
@@ -164,4 +163,4 @@ TEST(ApplicationTest, QuitFromAnotherThreadEndsRun)
 	EXPECT_EQ(app.events[0], "ready");
 }
 
-} // namespace
+}  // namespace

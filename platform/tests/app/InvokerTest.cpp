@@ -113,4 +113,4 @@ TEST(InvokerTest, OnlyTheRunningApplicationIsReachedBySignature)
 	EXPECT_FALSE(other.IsValid());
 }
 
-} // namespace
+}  // namespace

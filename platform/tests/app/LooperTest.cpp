@@ -228,7 +228,7 @@ TEST(LooperTest, QuitWithQueuedMessagesAnswersWaitersAndRefusesLatePosts)
 		return found;
 	};
 	ASSERT_TRUE(WaitFor(waiterQueued));
-	looper->Quit(); // from another thread: waits until the looper is gone
+	looper->Quit();	 // from another thread: waits until the looper is gone
 	EXPECT_EQ(record.destroyed, 1);
 	wait_for_thread(waitThread, nullptr);
 	EXPECT_EQ(waiter.status, B_OK);
@@ -403,4 +403,4 @@ TEST(LooperTest, LooperThatNeverRanIsDeletedByQuit)
 	EXPECT_EQ(target.SendMessage('gone'), B_BAD_PORT_ID);
 }
 
-} // namespace
+}  // namespace

@@ -125,7 +125,7 @@ TEST(MessageTest, ReplaceRemoveAndCounting)
 	message.FindInt32("n", &value);
 	EXPECT_EQ(value, 20);
 	EXPECT_EQ(message.RemoveData("n", 0), B_OK);
-	EXPECT_FALSE(message.HasInt32("n")); // the last item takes the name along
+	EXPECT_FALSE(message.HasInt32("n"));  // the last item takes the name along
 	EXPECT_EQ(message.RemoveName("s"), B_OK);
 	EXPECT_EQ(message.RemoveName("s"), B_NAME_NOT_FOUND);
 	message.MakeEmpty();
@@ -227,7 +227,7 @@ TEST(MessageTest, DamagedFlattenedFormIsRefusedWithoutHarm)
 	}
 	// A huge item count or item size is refused, not allocated.
 	std::vector<char> huge = bytes;
-	size_t countAt = 12 + 4 + 1 + 4 + 1; // the first field's item count
+	size_t countAt = 12 + 4 + 1 + 4 + 1;  // the first field's item count
 	memset(huge.data() + countAt, 0xff, 4);
 	BMessage target;
 	EXPECT_EQ(target.Unflatten(huge.data(), ssize_t(huge.size())), B_BAD_DATA);
@@ -235,7 +235,7 @@ TEST(MessageTest, DamagedFlattenedFormIsRefusedWithoutHarm)
 	memset(huge.data() + countAt + 4, 0xff, 4);
 	EXPECT_EQ(target.Unflatten(huge.data(), ssize_t(huge.size())), B_BAD_DATA);
 	// From a stream too, without reserving what the size claims.
-	huge[countAt + 7] = 0x03; // an item of 50 MB
+	huge[countAt + 7] = 0x03;  // an item of 50 MB
 	BMallocIO stream;
 	stream.Write(huge.data(), huge.size());
 	stream.Seek(0, SEEK_SET);
@@ -246,4 +246,4 @@ TEST(MessageTest, DamagedFlattenedFormIsRefusedWithoutHarm)
 	EXPECT_EQ(target.Unflatten(unterminated.data(), ssize_t(unterminated.size())), B_BAD_DATA);
 }
 
-} // namespace
+}  // namespace

@@ -72,8 +72,8 @@ TEST_F(AudioStreamTest, TheOutputIs44100HzWithBuffersOf4096Bytes)
 TEST_F(AudioStreamTest, HooksRunInChainOrderWithNeighboursPlacedBesideThem)
 {
 	struct Step {
-		int who;           // index of the subscriber that enters
-		int neighbour;     // index of its neighbour, -1 for none
+		int who;		// index of the subscriber that enters
+		int neighbour;	// index of its neighbour, -1 for none
 		bool before;
 	};
 	struct Case {
@@ -101,9 +101,11 @@ TEST_F(AudioStreamTest, HooksRunInChainOrderWithNeighboursPlacedBesideThem)
 		}
 		for (const Step& step : c.steps) {
 			subscriber_id neighbour = step.neighbour < 0 ? B_NO_SUBSCRIBER_ID
-				: subscribers[step.neighbour]->ID();
+														 : subscribers[step.neighbour]->ID();
 			ASSERT_EQ(subscribers[step.who]->EnterStream(neighbour, step.before,
-				&taggers[step.who], TagHook, nullptr, true), B_OK) << c.what;
+						  &taggers[step.who], TagHook, nullptr, true),
+				B_OK)
+				<< c.what;
 		}
 		std::vector<int16> buffer(2048, 7777);
 		ASSERT_EQ(server->Pull(buffer.data(), 4096), B_OK);

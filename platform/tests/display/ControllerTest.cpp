@@ -17,7 +17,7 @@ TEST(ControllerStick, DeadZoneAroundTheCentre)
 		uint32 directions;
 	} cases[] = {
 		{0, 0, 0},
-		{-8000, 8000, 0},			// at the dead zone's edge: still at rest
+		{-8000, 8000, 0},  // at the dead zone's edge: still at rest
 		{7000, -3000, 0},
 		{-8001, 0, B_CONTROLLER_LEFT},
 		{32767, 0, B_CONTROLLER_RIGHT},
@@ -66,12 +66,12 @@ TEST_F(DisplayTest, ControllerPressesGoToTheActiveWindow)
 	fWindows.push_back(window);
 	Show(window);
 	automation::SetController(7, B_CONTROLLER_A | B_CONTROLLER_LEFT);
-	automation::SetController(7, B_CONTROLLER_A);	// let go: no press
-	automation::SetController(8, B_CONTROLLER_A);	// held already on 7
+	automation::SetController(7, B_CONTROLLER_A);  // let go: no press
+	automation::SetController(8, B_CONTROLLER_A);  // held already on 7
 	automation::SetController(8, B_CONTROLLER_A | B_CONTROLLER_START);
 	automation::UnplugController(7);
 	automation::UnplugController(8);
-	automation::SetController(9, B_CONTROLLER_A);	// a new controller's press
+	automation::SetController(9, B_CONTROLLER_A);  // a new controller's press
 	automation::UnplugController(9);
 	ASSERT_TRUE(automation::WaitForIdle(window));
 	const std::vector<uint32> expected = {B_CONTROLLER_LEFT, B_CONTROLLER_A,
@@ -79,4 +79,4 @@ TEST_F(DisplayTest, ControllerPressesGoToTheActiveWindow)
 	EXPECT_EQ(window->Presses(), expected);
 }
 
-}	// namespace
+}  // namespace

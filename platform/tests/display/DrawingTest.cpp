@@ -13,7 +13,7 @@ namespace {
 const rgb_color kRed = {255, 0, 0, 255};
 const rgb_color kWhite = {255, 255, 255, 255};
 
-}	// namespace
+}  // namespace
 
 TEST_F(DisplayTest, FilledRectangleCoversExactlyItsPixels)
 {
@@ -21,7 +21,7 @@ TEST_F(DisplayTest, FilledRectangleCoversExactlyItsPixels)
 	DrawingView* view = AddCanvas(window);
 	view->paint = [](BView* v) {
 		v->SetHighColor(kRed);
-		v->FillRect(BRect(10, 20, 19, 24));	// 10 x 5 pixels
+		v->FillRect(BRect(10, 20, 19, 24));	 // 10 x 5 pixels
 	};
 	Show(window);
 	EXPECT_EQ(automation::CountPixels(view, view->Bounds(), kRed), 50);
@@ -37,8 +37,8 @@ TEST_F(DisplayTest, StrokesAndLowColourFills)
 	DrawingView* view = AddCanvas(window);
 	view->paint = [](BView* v) {
 		v->SetHighColor(kRed);
-		v->StrokeRect(BRect(10, 10, 19, 19));	// a one-pixel outline: 36 pixels
-		v->StrokeLine(BPoint(40, 5), BPoint(49, 5));	// ten pixels, both ends
+		v->StrokeRect(BRect(10, 10, 19, 19));		  // a one-pixel outline: 36 pixels
+		v->StrokeLine(BPoint(40, 5), BPoint(49, 5));  // ten pixels, both ends
 		v->SetLowColor(0, 0, 255);
 		v->FillRect(BRect(60, 60, 61, 61), B_SOLID_LOW);
 	};
@@ -97,10 +97,10 @@ TEST_F(DisplayTest, APictureIsDrawnWhereverItIsPlacedAndNothingWhenRecorded)
 	view->paint = [](BView* v) {
 		v->SetHighColor(kRed);
 		v->BeginPicture(new BPicture);
-		v->FillRect(BRect(0, 0, 4, 2));	// 5 x 3 pixels, recorded only
+		v->FillRect(BRect(0, 0, 4, 2));	 // 5 x 3 pixels, recorded only
 		BPicture* picture = v->EndPicture();
 		v->DrawPicture(picture, BPoint(10, 10));
-		v->DrawPicture(picture, BPoint(30.5f, 40));	// half a pixel: shared edges
+		v->DrawPicture(picture, BPoint(30.5f, 40));	 // half a pixel: shared edges
 		delete picture;
 		EXPECT_EQ(v->EndPicture(), nullptr);
 	};
@@ -144,7 +144,7 @@ TEST_F(DisplayTest, EachCharacterOfAStringGoesToItsOwnPlace)
 		font.SetSize(12);
 		v->SetFont(&font);
 		v->SetHighColor(0, 0, 0);
-		v->DrawString("HIJK", places, 3);	// K has no place: not drawn
+		v->DrawString("HIJK", places, 3);  // K has no place: not drawn
 	};
 	Show(window);
 	const rgb_color black = {0, 0, 0, 255};
@@ -223,9 +223,11 @@ TEST_F(DisplayTest, APartOfAPaletteBitmapDrawnScaledShowsThatPart)
 				const int32 sx = 4 + x / 2, sy = 4 + y / 2;
 				const uint8 index = bits[sy * bitmap.BytesPerRow() + sx];
 				const rgb_color expected = index == B_TRANSPARENT_8_BIT
-					? (mode == B_OP_OVER ? kWhite : palette[index]) : palette[index];
+					? (mode == B_OP_OVER ? kWhite : palette[index])
+					: palette[index];
 				EXPECT_TRUE(SameColor(automation::PixelAt(view, BPoint(20 + x, 20 + y)),
-					expected)) << "mode " << mode << " at " << x << "," << y;
+					expected))
+					<< "mode " << mode << " at " << x << "," << y;
 			}
 		}
 		EXPECT_TRUE(SameColor(automation::PixelAt(view, BPoint(28, 20)), kWhite));
@@ -240,7 +242,7 @@ TEST_F(DisplayTest, BitmapsAreClippedToTheViewAndTheirOwnBounds)
 	window->AddChild(view);
 	Show(window);
 	BBitmap bitmap(BRect(0, 0, 7, 7), B_CMAP8);
-	std::memset(bitmap.Bits(), 0, size_t(bitmap.BitsLength()));	// black
+	std::memset(bitmap.Bits(), 0, size_t(bitmap.BitsLength()));	 // black
 	ASSERT_TRUE(window->Lock());
 	// Half outside the view, and a source reaching past the bitmap.
 	view->DrawBitmapAsync(&bitmap, BRect(0, 0, 30, 30), BRect(5, 5, 35, 35));

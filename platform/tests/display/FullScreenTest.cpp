@@ -46,10 +46,10 @@ TEST_F(FullScreenTest, ScaleCentringPointerAndRestore)
 		int32 screenWidth, screenHeight;
 		int32 scale, left, top, pictureWidth, pictureHeight;
 	} cases[] = {
-		{1024, 768, 3, 0, 42, 1024, 683},	// the width decides, between 3 and 4
-		{1920, 1200, 6, 60, 0, 1800, 1200},	// the height decides, a whole scale
+		{1024, 768, 3, 0, 42, 1024, 683},	 // the width decides, between 3 and 4
+		{1920, 1200, 6, 60, 0, 1800, 1200},	 // the height decides, a whole scale
 		{800, 600, 2, 0, 33, 800, 533},
-		{250, 150, 1, 0, 0, 300, 200},		// larger than the screen: from its corner
+		{250, 150, 1, 0, 0, 300, 200},	// larger than the screen: from its corner
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.screenWidth);
@@ -126,15 +126,16 @@ TEST(ScaleToFit, LargestWholeScaleThatFits)
 		{800, 600, 1920, 1200, 2},
 		{800, 600, 1600, 1199, 1},
 		{800, 600, 1024, 768, 1},
-		{800, 600, 640, 480, 1},	// never less than 1
+		{800, 600, 640, 480, 1},  // never less than 1
 		{300, 200, 3840, 2160, 10},
 		{0, 0, 1024, 768, 1},
 	};
 	for (const Case& c : cases) {
 		EXPECT_EQ(LargestScaleThatFits(c.width, c.height,
-			BRect(0, 0, c.screenWidth - 1, c.screenHeight - 1)), c.scale)
+					  BRect(0, 0, c.screenWidth - 1, c.screenHeight - 1)),
+			c.scale)
 			<< c.width << " x " << c.height << " on " << c.screenWidth << " x " << c.screenHeight;
 	}
 }
 
-}	// namespace
+}  // namespace

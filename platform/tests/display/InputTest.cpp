@@ -82,7 +82,7 @@ bool KeyIsDown(const uint8* states, int32 key)
 	return (states[key / 8] & (0x80 >> (key % 8))) != 0;
 }
 
-}	// namespace
+}  // namespace
 
 TEST_F(DisplayTest, KeyDownMessageCarriesEveryField)
 {
@@ -137,12 +137,12 @@ TEST_F(DisplayTest, HeldKeysShowInTheKeyState)
 		uint32 modifiers;
 	};
 	const Case cases[] = {
-		{0x61, 0},											// left arrow
-		{0x5e, 0},											// space
+		{0x61, 0},	// left arrow
+		{0x5e, 0},	// space
 		{0x4b, B_SHIFT_KEY | B_LEFT_SHIFT_KEY},
 		{0x56, B_SHIFT_KEY | B_RIGHT_SHIFT_KEY},
 		{0x5c, B_CONTROL_KEY | B_LEFT_CONTROL_KEY},
-		{0x5d, B_COMMAND_KEY | B_LEFT_COMMAND_KEY},			// Alt
+		{0x5d, B_COMMAND_KEY | B_LEFT_COMMAND_KEY},	 // Alt
 	};
 	for (const Case& c : cases) {
 		automation::KeyDown(c.key);
@@ -212,7 +212,7 @@ TEST_F(DisplayTest, CloseBoxAsksQuitRequested)
 	automation::CloseWindow(window);
 	ASSERT_TRUE(automation::WaitUntil([&] { return window->quitAsked == 1; }));
 	ASSERT_TRUE(automation::WaitForIdle(window));
-	EXPECT_TRUE(automation::FindWindow("Closing").IsValid());	// refused: still there
+	EXPECT_TRUE(automation::FindWindow("Closing").IsValid());  // refused: still there
 
 	window->allowQuit = true;
 	automation::CloseWindow(window);
@@ -306,7 +306,7 @@ public:
 	std::vector<uint32> transits;
 };
 
-}	// namespace
+}  // namespace
 
 TEST_F(DisplayTest, ModalWindowKeepsEveryInputFromTheOtherWindows)
 {
@@ -478,7 +478,7 @@ public:
 	std::atomic<int> presses{0};
 };
 
-}	// namespace
+}  // namespace
 
 TEST_F(DisplayTest, EnterAndCommandKeysFollowWhatTheFocusViewTakes)
 {
@@ -547,7 +547,7 @@ public:
 	std::atomic<int> asked{0};
 };
 
-}	// namespace
+}  // namespace
 
 TEST_F(DisplayTest, InputForAWindowWaitingOnItsAlertIsNotKeptForAfterIt)
 {
@@ -564,7 +564,7 @@ TEST_F(DisplayTest, InputForAWindowWaitingOnItsAlertIsNotKeptForAfterIt)
 		return dynamic_cast<BAlert*>(automation::WindowOf(automation::ActiveWindow())) != nullptr;
 	}));
 	const int32 alert = automation::WindowOf(automation::ActiveWindow())->_ServerId();
-	EXPECT_EQ(automation::ListWindows().front().id, alert);	// in front of its window
+	EXPECT_EQ(automation::ListWindows().front().id, alert);	 // in front of its window
 
 	// Typed at the window, as a desktop whose keyboard stayed on it would,
 	// and its close box: the alert holds; only the close request waits.
@@ -580,7 +580,7 @@ TEST_F(DisplayTest, InputForAWindowWaitingOnItsAlertIsNotKeptForAfterIt)
 	ASSERT_TRUE(automation::WaitUntil([&] { return window->asked == 1; }));
 	ASSERT_TRUE(automation::WaitUntil([&] { return window->quitAsked == 1; }));
 	ASSERT_TRUE(automation::WaitForIdle(window));
-	EXPECT_EQ(window->asked, 1);	// no key replayed into another question
+	EXPECT_EQ(window->asked, 1);  // no key replayed into another question
 	std::lock_guard<std::mutex> lock(view->fLock);
 	EXPECT_TRUE(view->keys.empty());
 	window->allowQuit = true;

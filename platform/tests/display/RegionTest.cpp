@@ -30,7 +30,7 @@ bool Covers(const DisplayServerRegion& region, const Rect& rect)
 	return true;
 }
 
-}	// namespace
+}  // namespace
 
 TEST(DisplayServerRegion, KeepsApartWhatLiesApartAndMergesWhatCostsNothing)
 {
@@ -38,7 +38,7 @@ TEST(DisplayServerRegion, KeepsApartWhatLiesApartAndMergesWhatCostsNothing)
 		const char* what;
 		std::initializer_list<Rect> included;
 		int32 rects;
-		int64 area;	// of the rectangles, overlaps counted twice
+		int64 area;	 // of the rectangles, overlaps counted twice
 	};
 	const Case cases[] = {
 		{"opposite corners stay two", {{0, 0, 9, 9}, {790, 590, 799, 599}}, 2, 200},
@@ -146,7 +146,7 @@ void Fill(BView* view, BRect rect, rgb_color color)
 	view->FillRect(rect);
 }
 
-}	// namespace
+}  // namespace
 
 TEST_F(DisplayTest, PresentsComposeOnlyTheRectanglesThatChanged)
 {

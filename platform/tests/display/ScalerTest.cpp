@@ -19,14 +19,14 @@ TEST(FullScreenPlacement, LargestFitWithTheAspectKept)
 	} cases[] = {
 		{800, 621, 1920, 1080, true, 264, 0, 1391, 1080},
 		{800, 621, 1366, 768, true, 188, 0, 989, 768},
-		{800, 621, 1600, 1242, false, 0, 0, 1600, 1242},	// exactly twice
+		{800, 621, 1600, 1242, false, 0, 0, 1600, 1242},  // exactly twice
 		{800, 621, 3840, 2160, true, 528, 0, 2783, 2160},
-		{722, 602, 1280, 1280, true, 0, 106, 1280, 1067},	// the width decides
-		{800, 621, 800, 600, false, 0, 0, 800, 621},		// too large: as it is
+		{722, 602, 1280, 1280, true, 0, 106, 1280, 1067},  // the width decides
+		{800, 621, 800, 600, false, 0, 0, 800, 621},	   // too large: as it is
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " on "
-			<< c.screenWidth << " x " << c.screenHeight);
+										<< c.screenWidth << " x " << c.screenHeight);
 		const DisplayServerPlacement p = DisplayServerPlacement::FullScreen(c.width, c.height,
 			BRect(0, 0, c.screenWidth - 1, c.screenHeight - 1));
 		EXPECT_EQ(p.IsFiltered(), c.filtered);
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(ScalerTest, FilledEdgeToEdgeAndMixedAtAnEdge)
 {
-	ASSERT_TRUE(placement.IsFiltered());	// 40 x 30 on 70 x 60: 1.75
+	ASSERT_TRUE(placement.IsFiltered());  // 40 x 30 on 70 x 60: 1.75
 	// The left half white: output pixels fully inside either half keep its
 	// colour, those on the border mix the two.
 	for (int32 y = 0; y < kHeight; y++)
@@ -86,7 +86,7 @@ TEST_F(ScalerTest, FilledEdgeToEdgeAndMixedAtAnEdge)
 	const uint32 border = At(placement.pictureWidth / 2, 10) & 0xffffff;
 	EXPECT_NE(border, 0xffffffu);
 	EXPECT_NE(border, 0x0000ffu);
-	EXPECT_EQ(border & 0xff, 0xffu);	// blue throughout, red and green part way
+	EXPECT_EQ(border & 0xff, 0xffu);  // blue throughout, red and green part way
 }
 
 TEST_F(ScalerTest, AChangeTouchesOnlyTheOutputItReaches)
@@ -109,11 +109,12 @@ TEST_F(ScalerTest, AChangeTouchesOnlyTheOutputItReaches)
 				&& y <= reach.bottom;
 			if (!inside) {
 				ASSERT_EQ(partly[size_t(y) * placement.pictureWidth + x],
-					before[size_t(y) * placement.pictureWidth + x]) << x << ", " << y;
+					before[size_t(y) * placement.pictureWidth + x])
+					<< x << ", " << y;
 			}
 		}
 	}
 	EXPECT_LT(reach.Area(), int64(placement.pictureWidth) * placement.pictureHeight / 8);
 }
 
-}	// namespace
+}  // namespace

@@ -29,7 +29,8 @@ const Sample kSamples[] = {
 };
 
 // "Ivan" in Cyrillic, "hello" in Arabic, "Tokyo" in CJK: one line of a field.
-const char* const kMixed = "\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 "
+const char* const kMixed =
+	"\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 "
 	"\xe6\x9d\xb1\xe4\xba\xac";
 
 // Where the pixels are darker than the field's white.
@@ -55,7 +56,10 @@ TEST(Scripts, EveryScriptHasGlyphs)
 	}
 	EXPECT_EQ(TextShaper::Get().CountMissingGlyphs(*be_plain_font, kMixed), 0);
 	// The check itself sees a box: no font has this private character.
-	EXPECT_EQ(TextShaper::Get().CountMissingGlyphs(*be_plain_font, "a\xf4\x8f\xbf\xbd" "b"), 1);
+	EXPECT_EQ(TextShaper::Get().CountMissingGlyphs(*be_plain_font,
+				  "a\xf4\x8f\xbf\xbd"
+				  "b"),
+		1);
 }
 
 TEST(Scripts, ArabicLettersJoin)
@@ -91,7 +95,7 @@ TEST(Scripts, PrintedPagesKeepTheText)
 	std::remove(pdf.c_str());
 	EXPECT_NE(text.find("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd"), std::string::npos) << text;
 	EXPECT_NE(text.find("\xe6\x9d\xb1\xe4\xba\xac"), std::string::npos) << text;
-	EXPECT_NE(text.find("\xd8\xad"), std::string::npos) << text;	// the Arabic word's middle letter
+	EXPECT_NE(text.find("\xd8\xad"), std::string::npos) << text;  // the Arabic word's middle letter
 }
 
 TEST_F(DisplayTest, ScriptsShowInAFieldAsMeasured)
@@ -168,4 +172,4 @@ TEST_F(DisplayTest, ComposedTextShowsAtTheCaretUntilCommitted)
 	EXPECT_LE(after.Width(), width + 3);
 }
 
-}	// namespace
+}  // namespace

@@ -15,11 +15,13 @@ TEST(DisplayServer, WithoutDisplayOrSettingTheProgramEndsNamingTheSetting)
 		unsetenv("DISPLAY");
 		unsetenv("WAYLAND_DISPLAY");
 		DisplayServer::Get();
-	}, ::testing::ExitedWithCode(1), "PLATFORM_BACKEND=headless");
+	},
+		::testing::ExitedWithCode(1), "PLATFORM_BACKEND=headless");
 	EXPECT_EXIT({
 		setenv("PLATFORM_BACKEND", "vga", 1);
 		DisplayServer::Get();
-	}, ::testing::ExitedWithCode(1), "PLATFORM_BACKEND must be");
+	},
+		::testing::ExitedWithCode(1), "PLATFORM_BACKEND must be");
 }
 
 TEST(DisplayServer, HeadlessScreenSettings)
@@ -71,10 +73,20 @@ TEST(DisplayServer, KeymapOfTheStandardKeyboard)
 		bool shifted;
 	};
 	const Case cases[] = {
-		{' ', 0x5e, false}, {'a', 0x3c, false}, {'A', 0x3c, true}, {'1', 0x12, false},
-		{'!', 0x12, true}, {'/', 0x55, false}, {'.', 0x54, false}, {B_ENTER, 0x47, false},
-		{B_LEFT_ARROW, 0x61, false}, {B_RIGHT_ARROW, 0x63, false}, {B_DOWN_ARROW, 0x62, false},
-		{B_UP_ARROW, 0x57, false}, {B_TAB, 0x26, false}, {B_BACKSPACE, 0x1e, false},
+		{' ', 0x5e, false},
+		{'a', 0x3c, false},
+		{'A', 0x3c, true},
+		{'1', 0x12, false},
+		{'!', 0x12, true},
+		{'/', 0x55, false},
+		{'.', 0x54, false},
+		{B_ENTER, 0x47, false},
+		{B_LEFT_ARROW, 0x61, false},
+		{B_RIGHT_ARROW, 0x63, false},
+		{B_DOWN_ARROW, 0x62, false},
+		{B_UP_ARROW, 0x57, false},
+		{B_TAB, 0x26, false},
+		{B_BACKSPACE, 0x1e, false},
 	};
 	for (const Case& c : cases) {
 		int32 key = 0;
@@ -87,7 +99,7 @@ TEST(DisplayServer, KeymapOfTheStandardKeyboard)
 	int32 key;
 	bool shifted;
 	EXPECT_FALSE(DisplayServerKeymap::KeyForChar(char(0xe9), &key, &shifted));	// no such key
-	EXPECT_EQ(DisplayServerKeymap::CharForKey(0x4b, false), 0);	// Shift types nothing
+	EXPECT_EQ(DisplayServerKeymap::CharForKey(0x4b, false), 0);					// Shift types nothing
 }
 
 namespace {
@@ -98,7 +110,7 @@ struct EventLog : DisplayServerEventSink {
 	void DisplayEventArrived(const DisplayServerEvent& event) override { events.push_back(event); }
 };
 
-}	// namespace
+}  // namespace
 
 TEST(DisplayServer, LayersReachPastTheirWindowAndTakeItsPointer)
 {
@@ -115,10 +127,10 @@ TEST(DisplayServer, LayersReachPastTheirWindowAndTakeItsPointer)
 	};
 	const Case cases[] = {
 		{BRect(10, 10, 59, 99), false},
-		{BRect(0, 0, 299, 179), false},		// the whole window
-		{BRect(10, 150, 59, 449), true},	// below
-		{BRect(280, 10, 329, 99), true},	// right
-		{BRect(-5, 10, 44, 99), true},		// left
+		{BRect(0, 0, 299, 179), false},	  // the whole window
+		{BRect(10, 150, 59, 449), true},  // below
+		{BRect(280, 10, 329, 99), true},  // right
+		{BRect(-5, 10, 44, 99), true},	  // left
 	};
 	for (const Case& c : cases) {
 		std::vector<uint32> pixels(size_t(c.frame.IntegerWidth() + 1) * (c.frame.IntegerHeight() + 1),
@@ -127,7 +139,7 @@ TEST(DisplayServer, LayersReachPastTheirWindowAndTakeItsPointer)
 		bool sticksOut = false;
 		server.WithWindow(id, [&](DisplayServerWindow& w) {
 			ASSERT_EQ(w.layers.size(), 1u);
-			EXPECT_EQ(w.layers[0].pixels.size(), pixels.size());	// kept whole
+			EXPECT_EQ(w.layers[0].pixels.size(), pixels.size());  // kept whole
 			sticksOut = DisplayServer::SticksOut(w, w.layers[0]);
 		});
 		EXPECT_EQ(sticksOut, c.sticksOut) << c.frame.top << " " << c.frame.left;

@@ -27,7 +27,7 @@ public:
 	BPoint lastSize;
 };
 
-}	// namespace
+}  // namespace
 
 TEST_F(DisplayTest, ChildrenFollowTheWindowAsTheirResizingModesSay)
 {
@@ -35,7 +35,7 @@ TEST_F(DisplayTest, ChildrenFollowTheWindowAsTheirResizingModesSay)
 	struct Case {
 		uint32 mode;
 		BRect before;
-		BRect after;	// once the window is 50 wider and 20 taller
+		BRect after;  // once the window is 50 wider and 20 taller
 	};
 	const Case cases[] = {
 		{B_FOLLOW_LEFT | B_FOLLOW_TOP, BRect(10, 10, 29, 29), BRect(10, 10, 29, 29)},

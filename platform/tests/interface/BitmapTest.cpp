@@ -14,8 +14,14 @@ TEST(Bitmap, RowsOfEightBitBitmapsArePaddedToFourBytes)
 		int32 bytesPerRow;
 	};
 	const Case cases[] = {
-		{0, B_CMAP8, 4}, {2, B_CMAP8, 4}, {3, B_CMAP8, 4}, {4, B_CMAP8, 8},
-		{35, B_CMAP8, 36}, {638, B_CMAP8, 640}, {0, B_RGB32, 4}, {9, B_RGB32, 40},
+		{0, B_CMAP8, 4},
+		{2, B_CMAP8, 4},
+		{3, B_CMAP8, 4},
+		{4, B_CMAP8, 8},
+		{35, B_CMAP8, 36},
+		{638, B_CMAP8, 640},
+		{0, B_RGB32, 4},
+		{9, B_RGB32, 40},
 	};
 	for (const Case& c : cases) {
 		BBitmap bitmap(BRect(0, 0, c.right, 2), c.space);
@@ -46,8 +52,7 @@ TEST(Bitmap, BoundsNoBitmapCanHaveGiveAnInvalidOne)
 	const float huge = 3e38f;
 	const BRect cases[] = {
 		BRect(0, 0, huge, 10), BRect(0, 0, 10, huge), BRect(huge, 0, -huge, 10),
-		BRect(0, -huge, 10, huge), BRect(0, 0, NAN, 10), BRect(-2e9f, 0, 2e9f, 1)
-	};
+		BRect(0, -huge, 10, huge), BRect(0, 0, NAN, 10), BRect(-2e9f, 0, 2e9f, 1)};
 	for (const BRect& bounds : cases) {
 		BBitmap bitmap(bounds, B_CMAP8);
 		EXPECT_FALSE(bitmap.IsValid());
@@ -59,7 +64,7 @@ TEST(Bitmap, BoundsNoBitmapCanHaveGiveAnInvalidOne)
 TEST(Bitmap, SetBitsNeverWritesPastTheEnd)
 {
 	// Guard bytes around the bits show any overrun.
-	BBitmap bitmap(BRect(0, 0, 3, 1), B_CMAP8);	// 8 bytes
+	BBitmap bitmap(BRect(0, 0, 3, 1), B_CMAP8);	 // 8 bytes
 	std::vector<uint8> data(100, 0x42);
 	bitmap.SetBits(data.data(), int32(data.size()), 5, B_CMAP8);
 	const uint8* bits = static_cast<const uint8*>(bitmap.Bits());

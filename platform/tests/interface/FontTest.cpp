@@ -30,7 +30,7 @@ std::string FamilyOf(const BFont* font)
 	return std::string(family) + "/" + style;
 }
 
-}	// namespace
+}  // namespace
 
 TEST(Font, DesktopFamiliesAreListed)
 {
@@ -79,7 +79,7 @@ TEST(Font, WidthsAndErrors)
 
 	EXPECT_EQ(font.SetFamilyAndStyle("No Such Family", "Roman"), B_NAME_NOT_FOUND);
 	EXPECT_EQ(font.SetFamilyAndStyle("Swis721 BT", "Oblique"), B_NAME_NOT_FOUND);
-	EXPECT_EQ(FamilyOf(&font), "Swis721 BT/Roman");	// unchanged by failures
+	EXPECT_EQ(FamilyOf(&font), "Swis721 BT/Roman");	 // unchanged by failures
 	font_family name;
 	EXPECT_NE(get_font_family(-1, &name), B_OK);
 	EXPECT_NE(get_font_family(count_font_families(), &name), B_OK);

@@ -42,7 +42,7 @@ struct RegionCase {
 	std::vector<BPoint> outside;
 };
 
-}	// namespace
+}  // namespace
 
 TEST(Region, HoldsEachPixelOnceWhateverIsIncludedOrExcluded)
 {

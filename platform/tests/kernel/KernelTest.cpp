@@ -95,7 +95,7 @@ TEST(ClockTest, AScaledClockRunsSecondsInMilliseconds)
 	ScaledTimeSource fast(1000.0);
 	set_system_time_source(&fast);
 	bigtime_t start = system_time();
-	snooze(2000000); // two seconds of the clock
+	snooze(2000000);  // two seconds of the clock
 	bigtime_t elapsed = system_time() - start;
 	set_system_time_source(nullptr);
 	EXPECT_GE(elapsed, 2000000);
@@ -103,4 +103,4 @@ TEST(ClockTest, AScaledClockRunsSecondsInMilliseconds)
 	EXPECT_GT(system_time(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -97,4 +97,4 @@ TEST_F(MailAccountsFile, NoFileMeansNoAccounts)
 	EXPECT_EQ(get_pop_account(&account), B_BAD_INDEX);
 }
 
-}	// namespace
+}  // namespace

@@ -22,8 +22,9 @@ MailSettings SettingsFor(const TinySmtpServer& server, const char* security = "n
 
 std::string Message(size_t bodyLines)
 {
-	std::string text = "From: ann@example.com\r\nTo: orders@example.com\r\n"
-					   "Subject: Order\r\n\r\n";
+	std::string text =
+		"From: ann@example.com\r\nTo: orders@example.com\r\n"
+		"Subject: Order\r\n\r\n";
 	for (size_t i = 0; i < bodyLines; i++)
 		text += "A line of the order, long enough to fill the socket soon enough.\r\n";
 	return text;
@@ -89,4 +90,4 @@ TEST(SmtpDelivery, NoServerIsAnUnknownHost)
 		B_MAIL_UNKNOWN_HOST);
 }
 
-} // namespace
+}  // namespace

@@ -11,10 +11,26 @@ namespace soundbytes {
 using Bytes = std::vector<uint8_t>;
 
 inline void Text(Bytes& out, const char* text) { out.insert(out.end(), text, text + strlen(text)); }
-inline void Big16(Bytes& out, uint32_t v) { out.push_back(uint8_t(v >> 8)); out.push_back(uint8_t(v)); }
-inline void Big32(Bytes& out, uint32_t v) { Big16(out, v >> 16); Big16(out, v & 0xFFFF); }
-inline void Little16(Bytes& out, uint32_t v) { out.push_back(uint8_t(v)); out.push_back(uint8_t(v >> 8)); }
-inline void Little32(Bytes& out, uint32_t v) { Little16(out, v & 0xFFFF); Little16(out, v >> 16); }
+inline void Big16(Bytes& out, uint32_t v)
+{
+	out.push_back(uint8_t(v >> 8));
+	out.push_back(uint8_t(v));
+}
+inline void Big32(Bytes& out, uint32_t v)
+{
+	Big16(out, v >> 16);
+	Big16(out, v & 0xFFFF);
+}
+inline void Little16(Bytes& out, uint32_t v)
+{
+	out.push_back(uint8_t(v));
+	out.push_back(uint8_t(v >> 8));
+}
+inline void Little32(Bytes& out, uint32_t v)
+{
+	Little16(out, v & 0xFFFF);
+	Little16(out, v >> 16);
+}
 
 // The rates we write, as the 80-bit floats an AIFF stores them in.
 inline void Extended(Bytes& out, uint32_t rate)
@@ -67,10 +83,10 @@ inline Bytes Wave(Shape shape, const Bytes& data, uint16_t tag = 1)
 	uint16_t align = uint16_t(shape.channels * ((shape.bits + 7) / 8));
 	Bytes body;
 	Text(body, "WAVE");
-	Text(body, "LIST");              // a chunk readers must skip
+	Text(body, "LIST");	 // a chunk readers must skip
 	Little32(body, 3);
 	Text(body, "abc");
-	body.push_back(0);               // its pad byte
+	body.push_back(0);	// its pad byte
 	Text(body, "fmt ");
 	Little32(body, 16);
 	Little16(body, tag);

@@ -19,9 +19,9 @@ protected:
 	std::string Write(const Bytes& bytes)
 	{
 		path = (std::filesystem::temp_directory_path()
-			/ ("soundfile-" + std::to_string(getpid()) + ".snd")).string();
-		std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-			std::streamsize(bytes.size()));
+			/ ("soundfile-" + std::to_string(getpid()) + ".snd"))
+				   .string();
+		std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 		return path;
 	}
 
@@ -109,12 +109,12 @@ TEST_F(SoundFileTest, AHeaderPromisingMoreFramesThanTheFileHoldsGivesWhatIsThere
 TEST_F(SoundFileTest, BrokenFilesAreErrorsAndOthersAreUnknown)
 {
 	Bytes noData = Aiff({1, 16, 22050}, 4, kSamples);
-	noData.resize(12 + 26);          // FORM header and COMM only
+	noData.resize(12 + 26);	 // FORM header and COMM only
 	Bytes cutCommon = Aiff({1, 16, 22050}, 4, kSamples);
 	cutCommon.resize(20);
 	Bytes badRate = Aiff({1, 16, 0}, 4, kSamples);
 	Bytes noWaveData = Wave({1, 16, 22050}, {});
-	noWaveData.resize(noWaveData.size() - 8);    // drop the empty data chunk
+	noWaveData.resize(noWaveData.size() - 8);  // drop the empty data chunk
 	struct Case {
 		const char* what;
 		Bytes file;

@@ -19,8 +19,7 @@ std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes
 {
 	std::filesystem::path path = std::filesystem::temp_directory_path()
 		/ ("modkit-" + std::to_string(getpid()) + "-" + name);
-	std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-		std::streamsize(bytes.size()));
+	std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 	return path.string();
 }
 
@@ -56,7 +55,8 @@ protected:
 		music = new MADMusic();
 		MADInfoRec info;
 		ASSERT_EQ(MADImporter(library, "MOD ", MADOrderImport, modPath.c_str(), music, &info,
-			&settings), MADNoErr);
+					  &settings),
+			MADNoErr);
 		ASSERT_EQ(MADAttachDriverToMusic(driver, music), MADNoErr);
 		ASSERT_EQ(MADStartDriver(driver), MADNoErr);
 		ASSERT_EQ(MADPlayMusic(driver), MADNoErr);
@@ -99,15 +99,19 @@ TEST_F(ModKitTest, OnlyTheModImporterClaimsAMod)
 {
 	MADInfoRec info;
 	EXPECT_EQ(MADImporter(library, "MOD ", MADOrderTest, modPath.c_str(), nullptr, &info,
-		&settings), MADNoErr);
+				  &settings),
+		MADNoErr);
 	EXPECT_EQ(info.totalTracks, 4);
 	EXPECT_EQ(memcmp(&info.signature, "MOD ", 4), 0);
 	for (const char* other : {"S3M ", "XM  "}) {
 		EXPECT_EQ(MADImporter(library, other, MADOrderTest, modPath.c_str(), nullptr, &info,
-			&settings), MADIncompatibleFile) << other;
+					  &settings),
+			MADIncompatibleFile)
+			<< other;
 	}
 	EXPECT_EQ(MADImporter(library, "WAVE", MADOrderTest, modPath.c_str(), nullptr, &info,
-		&settings), MADCannotFindImporter);
+				  &settings),
+		MADCannotFindImporter);
 }
 
 TEST_F(ModKitTest, BadFilesAreRefusedWithAnError)
@@ -128,16 +132,21 @@ TEST_F(ModKitTest, BadFilesAreRefusedWithAnError)
 		MADMusic* record = new MADMusic();
 		for (const char* format : {"MOD ", "S3M ", "XM  "}) {
 			EXPECT_NE(MADImporter(library, format, MADOrderTest, path.c_str(), nullptr, nullptr,
-				&settings), MADNoErr) << c.name << " " << format;
+						  &settings),
+				MADNoErr)
+				<< c.name << " " << format;
 		}
 		EXPECT_NE(MADImporter(library, "MOD ", MADOrderImport, path.c_str(), record, nullptr,
-			&settings), MADNoErr) << c.name;
+					  &settings),
+			MADNoErr)
+			<< c.name;
 		EXPECT_EQ(record->module, nullptr);
 		delete record;
 		std::filesystem::remove(path);
 	}
 	EXPECT_EQ(MADImporter(library, "MOD ", MADOrderTest, "/nonexistent/tiny.mod", nullptr,
-		nullptr, &settings), MADReadingErr);
+				  nullptr, &settings),
+		MADReadingErr);
 }
 
 TEST_F(ModKitTest, DriverSettingsOutsideTheirRangesAreRefused)
@@ -197,7 +206,8 @@ TEST_F(ModKitTest, SilentUntilStartedAndPlaying)
 	EXPECT_EQ(Rms(Render(2)), 0.0);
 	music = new MADMusic();
 	ASSERT_EQ(MADImporter(library, "MOD ", MADOrderImport, modPath.c_str(), music, nullptr,
-		&settings), MADNoErr);
+				  &settings),
+		MADNoErr);
 	ASSERT_EQ(MADAttachDriverToMusic(driver, music), MADNoErr);
 	ASSERT_EQ(MADStartDriver(driver), MADNoErr);
 	EXPECT_EQ(Rms(Render(2)), 0.0);
@@ -265,7 +275,8 @@ TEST_F(ModKitTest, EveryMusicAttachedPlaysAtTheDriversVolume)
 
 	MADMusic* other = new MADMusic();
 	ASSERT_EQ(MADImporter(library, "MOD ", MADOrderImport, modPath.c_str(), other, nullptr,
-		&settings), MADNoErr);
+				  &settings),
+		MADNoErr);
 	ASSERT_EQ(MADAttachDriverToMusic(driver, other), MADNoErr);
 	EXPECT_NEAR(Rms(Render(20)) / full, 0.5, 0.05) << "a new music at the same volume";
 
@@ -289,7 +300,9 @@ TEST_F(ModKitTest, LoadsTheKitsOwnContainerFromMemory)
 
 	MADMusic* other = nullptr;
 	EXPECT_EQ(MADLoadMusicPtr(&other, reinterpret_cast<const char*>(image.data()),
-		image.size() - 1), MADIncompatibleFile) << "a length beyond the image";
+				  image.size() - 1),
+		MADIncompatibleFile)
+		<< "a length beyond the image";
 	image[0] = 'X';
 	EXPECT_EQ(MADLoadMusicPtr(&other, reinterpret_cast<const char*>(image.data()), image.size()),
 		MADIncompatibleFile);
@@ -309,7 +322,8 @@ TEST_F(ModKitTest, ReleasingWhileAnotherThreadRendersIsSafe)
 		MADReleaseMusic(&music);
 		music = new MADMusic();
 		ASSERT_EQ(MADImporter(library, "MOD ", MADOrderImport, modPath.c_str(), music, nullptr,
-			&settings), MADNoErr);
+					  &settings),
+			MADNoErr);
 		MADAttachDriverToMusic(driver, music);
 		MADStopDriver(driver);
 		MADStartDriver(driver);

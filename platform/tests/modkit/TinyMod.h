@@ -32,16 +32,16 @@ inline std::vector<uint8_t> Make(int orders = 1)
 		name.resize(22, '\0');
 		out.insert(out.end(), name.begin(), name.end());
 		bool used = sample == 0;
-		Put16(out, used ? kSampleBytes / 2 : 0);      // length in words
-		out.push_back(0);                               // finetune
-		out.push_back(used ? 64 : 0);                   // volume
-		Put16(out, 0);                                  // loop start in words
-		Put16(out, used ? kSampleBytes / 2 : 1);      // loop length in words
+		Put16(out, used ? kSampleBytes / 2 : 0);  // length in words
+		out.push_back(0);						  // finetune
+		out.push_back(used ? 64 : 0);			  // volume
+		Put16(out, 0);							  // loop start in words
+		Put16(out, used ? kSampleBytes / 2 : 1);  // loop length in words
 	}
-	out.push_back(uint8_t(orders));    // song length
+	out.push_back(uint8_t(orders));	 // song length
 	out.push_back(127);
 	for (int order = 0; order < 128; order++)
-		out.push_back(0);                // every order plays pattern 0
+		out.push_back(0);  // every order plays pattern 0
 	for (char c : std::string("M.K."))
 		out.push_back(uint8_t(c));
 	for (int row = 0; row < 64; row++) {

@@ -66,7 +66,10 @@ struct ElfImage {
 		const size_t header = is64 ? 64 : 52;
 		const size_t word = is64 ? 8 : 4;
 		std::vector<uint8> bytes(header, 0);
-		memcpy(bytes.data(), "\x7f" "ELF", 4);
+		memcpy(bytes.data(),
+			"\x7f"
+			"ELF",
+			4);
 		bytes[4] = is64 ? 2 : 1;
 		bytes[5] = bigEndian ? 2 : 1;
 		bytes[6] = 1;
@@ -230,8 +233,11 @@ std::string ProbeListing()
 {
 	std::string page = "First page\nwith two lines";
 	std::string text = "tab\there \"quoted\" back\\slash\nend";
-	return "54455854 128 Playing " + std::to_string(page.size()) + " " + Hex(page) + "\n"
-		"73747273 3  " + std::to_string(text.size()) + " " + Hex(text) + "\n"
+	return "54455854 128 Playing " + std::to_string(page.size()) + " " + Hex(page) +
+		"\n"
+		"73747273 3  "
+		+ std::to_string(text.size()) + " " + Hex(text) +
+		"\n"
 		"42415243 -1 Barcode Data 4 0001feff\n";
 }
 
@@ -252,7 +258,8 @@ TEST_F(ResourcesTest, TheProgramsOwnResourcesSurviveStripping)
 	std::string copied = fFolder + "/copied";
 	fs::copy_file(RESCOMP_PROBE_PATH, stripped);
 	ASSERT_EQ(Run({STRIP_PATH, "--strip-unneeded", "--remove-section=.comment",
-		"--remove-section=.note", stripped}), 0);
+				  "--remove-section=.note", stripped}),
+		0);
 	ASSERT_EQ(Run({OBJCOPY_PATH, "--strip-all", RESCOMP_PROBE_PATH, copied}), 0);
 	for (const std::string& program : {stripped, copied}) {
 		EXPECT_LT(fs::file_size(program), fs::file_size(RESCOMP_PROBE_PATH)) << program;
@@ -292,9 +299,11 @@ TEST_F(ResourcesTest, SeveralDefinitionsMakeOneArchive)
 	std::string before = Read(fArchive);
 	std::string output;
 	ASSERT_EQ(Run({RESCOMP_PATH, fArchive, fFolder + "/one.rdef", fFolder + "/three.rdef"},
-		&output), 1);
+				  &output),
+		1);
 	EXPECT_NE(output.find("three.rdef:1: resource id 1 of this type is defined twice"),
-		std::string::npos) << output;
+		std::string::npos)
+		<< output;
 	EXPECT_EQ(Read(fArchive), before);
 }
 
@@ -338,9 +347,10 @@ TEST_F(ResourcesTest, ProgramIdentityFromItsOwnFile)
 TEST_F(ResourcesTest, LookupsByIdNameAndIndex)
 {
 	ASSERT_EQ(Compile(
-		"resource 'TEXT' 128 \"First\" text \"one\"\n"
-		"resource 'TEXT' 129 \"Second\" text \"two!\"\n"
-		"resource 'pent' 128 \"Products\" hex \"0102\"\n"), 0);
+				  "resource 'TEXT' 128 \"First\" text \"one\"\n"
+				  "resource 'TEXT' 129 \"Second\" text \"two!\"\n"
+				  "resource 'pent' 128 \"Products\" hex \"0102\"\n"),
+		0);
 	BFile file(fProgram.c_str(), B_READ_ONLY);
 	BResources resources(&file);
 	ASSERT_EQ(resources.InitCheck(), B_OK);
@@ -348,7 +358,7 @@ TEST_F(ResourcesTest, LookupsByIdNameAndIndex)
 	auto* text = static_cast<char*>(resources.FindResource('TEXT', 129, &size));
 	ASSERT_NE(text, nullptr);
 	EXPECT_EQ(size, 4u);
-	EXPECT_STREQ(text, "two!"); // terminated beyond its size
+	EXPECT_STREQ(text, "two!");	 // terminated beyond its size
 	free(text);
 	text = static_cast<char*>(resources.FindResource('TEXT', "First", &size));
 	ASSERT_NE(text, nullptr);
@@ -397,7 +407,7 @@ TEST_F(ResourcesTest, BadDefinitionsAreReportedWithTheirLine)
 		EXPECT_EQ(Compile(c.definition, &output), 1) << c.definition;
 		EXPECT_NE(output.find(c.message), std::string::npos) << output;
 	}
-	EXPECT_EQ(Read(fArchive), before); // a failed run leaves the archive alone
+	EXPECT_EQ(Read(fArchive), before);	// a failed run leaves the archive alone
 }
 
 // The section is found whatever the file's class and byte order, among
@@ -423,13 +433,18 @@ TEST_F(ResourcesTest, SectionsOfEitherClassAndByteOrder)
 				B_ENTRY_NOT_FOUND);
 		}
 	}
-	for (const char* text : {"plain", "\x7f" "ELF", "\x7f" "ELF\x03\x01 and some more bytes for a header"}) {
+	for (const char* text : {"plain",
+			 "\x7f"
+			 "ELF",
+			 "\x7f"
+			 "ELF\x03\x01 and some more bytes for a header"}) {
 		std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 		BFile file(path.c_str(), B_READ_ONLY);
 		off_t offset;
 		uint64 size;
 		EXPECT_EQ(storage_private::find_elf_section(file._Fd(), ".resources", &offset, &size),
-			B_ENTRY_NOT_FOUND) << text;
+			B_ENTRY_NOT_FOUND)
+			<< text;
 	}
 }
 
@@ -481,7 +496,7 @@ TEST_F(ResourcesTest, DamagedArchivesReadAsNoResources)
 		{'strs', 0, "", {'x'}}};
 	std::vector<uint8> good = storage_private::build_resource_archive(items);
 	size_t footer = good.size() - storage_private::kResourceFooterSize;
-	size_t index = 4; // the data is 4 bytes long, the index follows
+	size_t index = 4;  // the data is 4 bytes long, the index follows
 	auto put64 = [](std::vector<uint8>& bytes, size_t at, uint64 value) {
 		for (int i = 0; i < 8; i++)
 			bytes[at + size_t(i)] = uint8(value >> (8 * i));
@@ -532,4 +547,4 @@ TEST_F(ResourcesTest, DamagedArchivesReadAsNoResources)
 	EXPECT_EQ(BResources(nullptr).InitCheck(), B_BAD_VALUE);
 }
 
-} // namespace
+}  // namespace

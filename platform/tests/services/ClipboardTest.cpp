@@ -31,7 +31,7 @@ std::string Paste(BClipboard* clipboard)
 	return text;
 }
 
-}	// namespace
+}  // namespace
 
 TEST(ClipboardTest, WhatOneCommitsEveryClipboardOfTheNameReads)
 {
@@ -39,7 +39,7 @@ TEST(ClipboardTest, WhatOneCommitsEveryClipboardOfTheNameReads)
 	uint32 before = reader.SystemCount();
 	std::string order = "Name: Ann\nTotal: 12.50\n";
 	Copy(be_clipboard, order);
-	EXPECT_EQ(Paste(&reader), order);	// exactly the bytes, no terminator added
+	EXPECT_EQ(Paste(&reader), order);  // exactly the bytes, no terminator added
 	EXPECT_EQ(reader.SystemCount(), before + 1);
 	EXPECT_EQ(reader.LocalCount(), before + 1);
 
@@ -59,7 +59,7 @@ TEST(ClipboardTest, EditsShowOnlyAfterCommitAndRevertTakesThemBack)
 	be_clipboard->Clear();
 	be_clipboard->Data()->AddData("text/plain", B_MIME_TYPE, "draft", 5);
 	{
-		BClipboard reader("system");	// same thread: the lock is re-entrant
+		BClipboard reader("system");  // same thread: the lock is re-entrant
 		EXPECT_EQ(Paste(&reader), "kept");
 	}
 	EXPECT_EQ(be_clipboard->Revert(), B_OK);
@@ -78,7 +78,7 @@ TEST(ClipboardTest, RefusesWorkWithoutTheLock)
 	EXPECT_EQ(clipboard.Clear(), B_NOT_ALLOWED);
 	EXPECT_EQ(clipboard.Commit(), B_NOT_ALLOWED);
 	EXPECT_EQ(clipboard.Revert(), B_NOT_ALLOWED);
-	clipboard.Unlock();	// harmless
+	clipboard.Unlock();	 // harmless
 
 	BClipboard unnamed("");
 	EXPECT_FALSE(unnamed.Lock());

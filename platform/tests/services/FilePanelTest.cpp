@@ -103,7 +103,7 @@ protected:
 	FolderListView* fList = nullptr;
 };
 
-}	// namespace
+}  // namespace
 
 TEST_F(FilePanelTest, SavesTheNameIntoTheFolderItShows)
 {
@@ -135,7 +135,7 @@ TEST_F(FilePanelTest, SavesTheNameIntoTheFolderItShows)
 
 TEST_F(FilePanelTest, AsksBeforeReplacingAFile)
 {
-	ASSERT_TRUE(ClickRow("old.txt"));	// a file's row takes its name
+	ASSERT_TRUE(ClickRow("old.txt"));  // a file's row takes its name
 	Press("default");
 	ASSERT_TRUE(automation::PressAlertButton("Cancel"));
 	EXPECT_NE(automation::AlertTexts().back().find("\"old.txt\" already exists"),

@@ -123,7 +123,7 @@ private:
 		uint32(MAIL_SEND_DONE))); }
 };
 
-}	// namespace
+}  // namespace
 
 TEST_F(MailMessageTest, QueuesAnRfc5322FileInTheOutbox)
 {
@@ -131,7 +131,7 @@ TEST_F(MailMessageTest, QueuesAnRfc5322FileInTheOutbox)
 	BMailMessage mail = Order();
 	mail.AddHeaderField("Date", "Sun, 20 Dec 2026 20:03:06 +0000");
 	mail.AddHeaderField("Message-ID", "<1@example.com>");
-	ASSERT_EQ(mail.Send(true, false), B_OK);	// no server: queued only
+	ASSERT_EQ(mail.Send(true, false), B_OK);  // no server: queued only
 
 	std::vector<std::string> files = Files();
 	ASSERT_EQ(files.size(), 1u);
@@ -163,22 +163,24 @@ TEST_F(MailMessageTest, AddsWhatIsMissingAndEncodesWhatIsNotAscii)
 	WriteSettings("[account]\nreal_name: Jürgen Käufer\nreply_to: j@example.com\n");
 	BMailMessage mail;
 	mail.AddHeaderField("To: ", "Orders <orders@example.com>");
-	mail.AddHeaderField("To: ", "copy@example.com");	// adds to the list
+	mail.AddHeaderField("To: ", "copy@example.com");  // adds to the list
 	mail.AddHeaderField("Subject: ", "Bestellung für Jürgen");
 	std::string body = "Grüße\n";
 	mail.AddContent(body.c_str(), int32(body.size()), B_ISO1_CONVERSION);
 	std::string text;
 	ASSERT_EQ(mail.Compose(&text), B_OK);
 	EXPECT_NE(text.find("From: =?UTF-8?B?SsO8cmdlbiBLw6R1ZmVy?= <j@example.com>\r\n"),
-		std::string::npos) << text;
+		std::string::npos)
+		<< text;
 	EXPECT_NE(text.find("To: Orders <orders@example.com>, copy@example.com\r\n"),
 		std::string::npos);
 	EXPECT_NE(text.find("Subject: =?UTF-8?B?QmVzdGVsbHVuZyBmw7xyIErDvHJnZW4=?=\r\n"),
 		std::string::npos);
 	EXPECT_TRUE(std::regex_search(text, std::regex("\r\nDate: [A-Z][a-z]{2}, \\d{2} [A-Z][a-z]{2} "
-		"\\d{4} \\d{2}:\\d{2}:\\d{2} [+-]\\d{4}\r\n")));
+												   "\\d{4} \\d{2}:\\d{2}:\\d{2} [+-]\\d{4}\r\n")));
 	EXPECT_TRUE(std::regex_search(text, std::regex("\r\nMessage-ID: <[^<>@ ]+@[^<> ]+>\r\n")));
-	EXPECT_NE(text.find("charset=ISO-8859-1\r\nContent-Transfer-Encoding: 8bit\r\n\r\nGr\xFC\xDF" "e\r\n"),
+	EXPECT_NE(text.find("charset=ISO-8859-1\r\nContent-Transfer-Encoding: 8bit\r\n\r\nGr\xFC\xDF"
+						"e\r\n"),
 		std::string::npos);
 
 	// A character Latin-1 lacks keeps the body in UTF-8, unchanged.
@@ -195,7 +197,7 @@ TEST_F(MailMessageTest, AddsWhatIsMissingAndEncodesWhatIsNotAscii)
 	EXPECT_NE(text.find("Content-Transfer-Encoding: quoted-printable\r\n"), std::string::npos);
 	std::string body64 = text.substr(text.find("\r\n\r\n") + 4);
 	for (size_t start = 0, end; (end = body64.find("\r\n", start)) != std::string::npos;
-		start = end + 2)
+		 start = end + 2)
 		EXPECT_LE(end - start, 76u);
 }
 
@@ -264,15 +266,14 @@ TEST_F(MailMessageTest, DeliversToTheConfiguredServer)
 	std::vector<std::string> sent = Files("sent");
 	ASSERT_EQ(sent.size(), 1u);
 	std::string text = ReadFile(sent[0]);
-	EXPECT_EQ(server.Data(), text);	// the dot-stuffed line arrived whole
+	EXPECT_EQ(server.Data(), text);	 // the dot-stuffed line arrived whole
 	EXPECT_EQ(text.find("Bcc"), std::string::npos);
 	std::vector<std::string> envelope;
 	for (const std::string& command : server.Commands()) {
 		if (command.rfind("MAIL", 0) == 0 || command.rfind("RCPT", 0) == 0)
 			envelope.push_back(command);
 	}
-	EXPECT_EQ(envelope, (std::vector<std::string>{"MAIL FROM:<ann@example.com>",
-		"RCPT TO:<orders@example.com>", "RCPT TO:<audit@example.com>"}));
+	EXPECT_EQ(envelope, (std::vector<std::string>{"MAIL FROM:<ann@example.com>", "RCPT TO:<orders@example.com>", "RCPT TO:<audit@example.com>"}));
 }
 
 TEST_F(MailMessageTest, RemovesWhenAskedAndKeepsWhatTheServerRefused)
@@ -318,8 +319,8 @@ TEST_F(MailMessageTest, SendsFromEachFormOfSenderAddress)
 		const char* from;
 		bool utf8Server;
 		status_t expected;
-		const char* envelope;	// MAIL FROM as the server gets it
-		const char* header;	// the From line written
+		const char* envelope;  // MAIL FROM as the server gets it
+		const char* header;	   // the From line written
 	};
 	const Case cases[] = {
 		{"ann@example.com", false, B_OK, "MAIL FROM:<ann@example.com>",
@@ -365,7 +366,8 @@ TEST_F(MailMessageTest, SendsFromEachFormOfSenderAddress)
 TEST_F(MailMessageTest, RefusesALineBreakFromTheMailAccount)
 {
 	// The settings file is read by lines: a bare CR stays in the value.
-	WriteSettings("[account]\nreal_name: Ann\rBcc: victim@example.com\n"
+	WriteSettings(
+		"[account]\nreal_name: Ann\rBcc: victim@example.com\n"
 		"reply_to: ann@example.com\n");
 	BMailMessage mail;
 	mail.AddHeaderField(B_MAIL_TO, "orders@example.com");
@@ -380,7 +382,7 @@ TEST_F(MailMessageTest, QueueingClearsWhatKilledWritersLeftInTheOutbox)
 	WriteSettings("");
 	std::filesystem::create_directories(PathOf("outbox"));
 	for (const char* name : {".20261229-101500-77-0.eml.part", ".20261229-101501-78-0.eml.tmp-Ab12Yz",
-			".notes"})
+			 ".notes"})
 		WriteFile(PathOf("outbox") + "/" + name, "cut");
 	ASSERT_EQ(Order().Send(false), B_OK);
 	std::vector<std::string> hidden;
@@ -446,8 +448,7 @@ TEST_F(MailMessageTest, SenderDeliversTheOutboxOnItsOwnThread)
 		EXPECT_EQ(listener->fStatus, B_OK);
 		EXPECT_EQ(listener->fSent, 1);
 		EXPECT_EQ(listener->fWaiting, 0);
-		EXPECT_EQ(EnvelopeOf(server), (std::vector<std::string>{"MAIL FROM:<ann@example.com>",
-			"RCPT TO:<orders@example.com>"}));
+		EXPECT_EQ(EnvelopeOf(server), (std::vector<std::string>{"MAIL FROM:<ann@example.com>", "RCPT TO:<orders@example.com>"}));
 	}
 	EXPECT_TRUE(Files().empty());
 	EXPECT_EQ(Files("sent").size(), 1u);

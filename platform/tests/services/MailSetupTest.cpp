@@ -62,7 +62,7 @@ protected:
 	{
 		ServicesTest::SetUp();
 		for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR",
-				"DBUS_SESSION_BUS_ADDRESS", "PATH"}) {
+				 "DBUS_SESSION_BUS_ADDRESS", "PATH"}) {
 			const char* value = getenv(name);
 			fSaved[name] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
 		}
@@ -131,7 +131,7 @@ bool AllSevenBit(const std::string& text)
 	return true;
 }
 
-}	// namespace
+}  // namespace
 
 TEST_F(MailSetupTest, SavedSettingsKeepThePasswordInTheKeyringWhenOneTakesIt)
 {
@@ -158,7 +158,8 @@ TEST_F(MailSetupTest, SavedSettingsKeepThePasswordInTheKeyringWhenOneTakesIt)
 		EXPECT_EQ(settings.passwordInKeyring, c.keyringAnswers);
 		EXPECT_EQ(text.find("s3cret") == std::string::npos, c.keyringAnswers) << text;
 		EXPECT_EQ(text.find("smtp_password_store: keyring\n") != std::string::npos,
-			c.keyringAnswers) << text;
+			c.keyringAnswers)
+			<< text;
 
 		MailSettings loaded = MailSettings::Load();
 		EXPECT_EQ(loaded.FetchPassword(keyring), B_OK);
@@ -184,8 +185,7 @@ TEST_F(MailSetupTest, APasswordLeavingTheKeyringIsForgottenThere)
 	renamed.smtpUser = "ann.buyer";
 	renamed.smtpPassword = "n3w";
 	ASSERT_EQ(renamed.Save(keyring, MailSettings::Load()), B_OK);
-	EXPECT_EQ(keyring.fPasswords, (std::map<std::string, std::string>{
-		{"mail.example.com ann.buyer", "n3w"}}));
+	EXPECT_EQ(keyring.fPasswords, (std::map<std::string, std::string>{{"mail.example.com ann.buyer", "n3w"}}));
 
 	MailSettings cleared = MailSettings::Load();
 	cleared.smtpPassword.clear();
@@ -257,7 +257,7 @@ TEST_F(MailSetupTest, StartTlsLoginAndSevenBitBodiesForAServerWithout8BitMime)
 	struct Case {
 		bool eightBitServer;
 		const char* encoding;
-		const char* name;	// as the body carries it
+		const char* name;  // as the body carries it
 	};
 	const Case cases[] = {
 		{false, "Content-Transfer-Encoding: quoted-printable\r\n", "Name: J=C3=B6rg M=C3=BCller"},
@@ -265,8 +265,7 @@ TEST_F(MailSetupTest, StartTlsLoginAndSevenBitBodiesForAServerWithout8BitMime)
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.encoding);
-		TinySmtpServer server({.offerLogin = true, .offer8BitMime = c.eightBitServer,
-			.startTls = true});
+		TinySmtpServer server({.offerLogin = true, .offer8BitMime = c.eightBitServer, .startTls = true});
 		MemoryKeyring keyring;
 		MailSettings settings = ServerSettings(server);
 		ASSERT_EQ(settings.Save(keyring, MailSettings()), B_OK);
@@ -285,7 +284,8 @@ TEST_F(MailSetupTest, StartTlsLoginAndSevenBitBodiesForAServerWithout8BitMime)
 		std::string text;
 		ASSERT_EQ(mail.Compose(&text), B_OK);
 		EXPECT_EQ(smtp_delivery::Deliver(sending, "ann@buyer.example.org",
-			{"orders@example.com"}, text), B_OK);
+					  {"orders@example.com"}, text),
+			B_OK);
 		server.Finish();
 
 		EXPECT_TRUE(server.DataOverTls());
@@ -306,13 +306,14 @@ TEST_F(MailSetupTest, StartTlsLoginAndSevenBitBodiesForAServerWithout8BitMime)
 TEST_F(MailSetupTest, ServerCertificatesAreCheckedAgainstTheCaFile)
 {
 	TinySmtpServer server({.offerLogin = true, .startTls = true});
-	TinySmtpServer other({.startTls = true});	// another certificate
+	TinySmtpServer other({.startTls = true});  // another certificate
 	MailSettings settings = ServerSettings(server);
 	settings.smtpCaFile = other.CertificateFile();
 	std::string answers;
 	EXPECT_NE(smtp_delivery::Probe(settings, &answers), B_OK);
 	EXPECT_NE(smtp_delivery::Deliver(settings, "ann@example.com", {"orders@example.com"},
-		"Subject: x\r\n\r\nbody\r\n"), B_OK);
+				  "Subject: x\r\n\r\nbody\r\n"),
+		B_OK);
 	server.Finish();
 	EXPECT_TRUE(server.Data().empty());
 	EXPECT_TRUE(server.Login().empty()) << "no password before the server is trusted";
@@ -333,7 +334,6 @@ TEST_F(MailSetupTest, ATestShowsWhatTheServerAnsweredButNeverThePassword)
 	EXPECT_EQ(answers.find("AGFubgBzM2NyZXQ="), std::string::npos);
 	EXPECT_FALSE(server.Login().empty());
 	EXPECT_TRUE(server.Data().empty()) << "a test sends no message";
-
 }
 
 // A fake xdg-email first on PATH writes each argument it was given on a
@@ -350,9 +350,13 @@ protected:
 
 	void InstallMailProgram(int exitStatus)
 	{
-		std::string script = "#!/bin/sh\necho $# >> '" + PathOf("log") + "'\n"
-			"for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + PathOf("log") + "'; done\n"
-			"exit " + std::to_string(exitStatus) + "\n";
+		std::string script = "#!/bin/sh\necho $# >> '" + PathOf("log") +
+			"'\n"
+			"for a in \"$@\"; do printf '%s\\n' \"$a\" >> '"
+			+ PathOf("log") +
+			"'; done\n"
+			"exit "
+			+ std::to_string(exitStatus) + "\n";
 		WriteFile(PathOf("bin/xdg-email"), script);
 		chmod(PathOf("bin/xdg-email").c_str(), 0755);
 	}
@@ -361,7 +365,8 @@ protected:
 TEST_F(MailProgramTest, TheMessageGoesAsOneMailtoUriThatDecodesToItself)
 {
 	// What a shell, echo or a URI would take apart.
-	const std::string body = "Name: J\xC3\xB6rg \"Jo\" M\xC3\xBCller\n"
+	const std::string body =
+		"Name: J\xC3\xB6rg \"Jo\" M\xC3\xBCller\n"
 		"Note: 50% off & more? a\\cb $(touch pwned) #1\r\nTotal: 12.50\n";
 	ASSERT_EQ(mail_program::Compose("orders@example.com", "Software Registration", body),
 		B_OK);
@@ -372,7 +377,8 @@ TEST_F(MailProgramTest, TheMessageGoesAsOneMailtoUriThatDecodesToItself)
 	ASSERT_EQ(uri.rfind(start, 0), 0u) << uri;
 	std::string encoded = uri.substr(start.size());
 	EXPECT_EQ(encoded.find_first_of(" \"&?#$\\\n"), std::string::npos) << encoded;
-	EXPECT_EQ(Unescaped(encoded), "Name: J\xC3\xB6rg \"Jo\" M\xC3\xBCller\r\n"
+	EXPECT_EQ(Unescaped(encoded),
+		"Name: J\xC3\xB6rg \"Jo\" M\xC3\xBCller\r\n"
 		"Note: 50% off & more? a\\cb $(touch pwned) #1\r\nTotal: 12.50\r\n");
 	EXPECT_FALSE(std::filesystem::exists("pwned"));
 }

@@ -165,7 +165,7 @@ protected:
 	SampleView* fView = nullptr;
 };
 
-}	// namespace
+}  // namespace
 
 TEST_F(PrintJobTest, ViewsDrawIntoPdfPagesAsOnScreen)
 {
@@ -204,9 +204,14 @@ TEST_F(PrintJobTest, ViewsDrawIntoPdfPagesAsOnScreen)
 		bool dark;
 	};
 	const Probe probes[] = {
-		{36 + 101, 36 + 101, true}, {36 + 150, 36 + 125, true}, {36 + 198, 36 + 148, true},
-		{36 + 97, 36 + 125, false}, {36 + 150, 36 + 97, false}, {36 + 202, 36 + 125, false},
-		{36 + 150, 36 + 152, false}, {20, 20, false},
+		{36 + 101, 36 + 101, true},
+		{36 + 150, 36 + 125, true},
+		{36 + 198, 36 + 148, true},
+		{36 + 97, 36 + 125, false},
+		{36 + 150, 36 + 97, false},
+		{36 + 202, 36 + 125, false},
+		{36 + 150, 36 + 152, false},
+		{20, 20, false},
 	};
 	for (const Probe& p : probes) {
 		SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
@@ -244,9 +249,15 @@ TEST_F(PrintJobTest, PicturesArePrintedWhereStampedThoughGoneBeforeTheJobIsCommi
 		bool dark;
 	};
 	const Probe probes[] = {
-		{36 + 101, 36 + 51, true}, {36 + 118, 36 + 58, true}, {36 + 301, 36 + 121, true},
-		{36 + 318, 36 + 128, true}, {36 + 97, 36 + 55, false}, {36 + 122, 36 + 55, false},
-		{36 + 110, 36 + 62, false}, {36 + 200, 36 + 90, false}, {36 + 5, 36 + 5, false},
+		{36 + 101, 36 + 51, true},
+		{36 + 118, 36 + 58, true},
+		{36 + 301, 36 + 121, true},
+		{36 + 318, 36 + 128, true},
+		{36 + 97, 36 + 55, false},
+		{36 + 122, 36 + 55, false},
+		{36 + 110, 36 + 62, false},
+		{36 + 200, 36 + 90, false},
+		{36 + 5, 36 + 5, false},
 	};
 	for (const Probe& p : probes) {
 		SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
@@ -267,7 +278,7 @@ TEST_F(PrintJobTest, AJobStartsFromThePaperThePapersizeFileNames)
 		{"# the system's paper\n\n  a4 \n", BRect(0, 0, 595, 842)},
 		{"letter\n", BRect(0, 0, 612, 792)},
 		{"Legal\n", BRect(0, 0, 612, 1008)},
-		{"b5\n", BRect(0, 0, 612, 792)},	// none we offer: Letter
+		{"b5\n", BRect(0, 0, 612, 792)},  // none we offer: Letter
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.file);
@@ -284,8 +295,10 @@ TEST_F(PrintJobTest, AJobStartsFromThePaperThePapersizeFileNames)
 TEST_F(PrintJobTest, DialogsChooseThePaperAndThePrinter)
 {
 	InstallCommand("lpstat", "echo Office_Laser\necho Basement\n");
-	InstallCommand("lp", "printf '%s\\n' \"$@\" > '" + PathOf("lp.log") + "'\n"
-		"cp \"$6\" '" + PathOf("spooled.pdf") + "'\n");
+	InstallCommand("lp", "printf '%s\\n' \"$@\" > '" + PathOf("lp.log") +
+			"'\n"
+			"cp \"$6\" '"
+			+ PathOf("spooled.pdf") + "'\n");
 	automation::Drive();
 	std::future<std::string> result = std::async(std::launch::async, [&] {
 		BPrintJob job("Zelk Registration");
@@ -343,7 +356,7 @@ TEST_F(PrintJobTest, DialogsChooseThePaperAndThePrinter)
 
 TEST_F(PrintJobTest, CancelledDialogsAndABadFileName)
 {
-	InstallCommand("lpstat", "exit 1\n");	// no printers
+	InstallCommand("lpstat", "exit 1\n");  // no printers
 	automation::Drive();
 	std::future<status_t> page = std::async(std::launch::async, [] {
 		BPrintJob job("Zelk Registration");
@@ -402,8 +415,7 @@ TEST_F(PrintJobTest, CancelledDialogsAndABadFileName)
 TEST_F(PrintJobTest, AJobThatOutrunsItsTimeIsEndedAndSaysSo)
 {
 	InstallCommand("lpstat", "echo Office_Laser\n");
-	InstallCommand("lp", "exec > /dev/null 2>&1\nsleep 30 &\necho $! > '" + PathOf("child")
-		+ "'\nwait\n");
+	InstallCommand("lp", "exec > /dev/null 2>&1\nsleep 30 &\necho $! > '" + PathOf("child") + "'\nwait\n");
 	setenv("PLATFORM_PRINT_TIMEOUT_MS", "300", 1);
 	automation::Drive();
 	std::future<bool> result = std::async(std::launch::async, [&] {

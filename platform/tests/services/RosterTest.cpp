@@ -31,9 +31,13 @@ protected:
 
 	void InstallOpener(int exitStatus)
 	{
-		std::string script = "#!/bin/sh\necho $# >> '" + PathOf("log") + "'\n"
-			"for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + PathOf("log") + "'; done\n"
-			"exit " + std::to_string(exitStatus) + "\n";
+		std::string script = "#!/bin/sh\necho $# >> '" + PathOf("log") +
+			"'\n"
+			"for a in \"$@\"; do printf '%s\\n' \"$a\" >> '"
+			+ PathOf("log") +
+			"'; done\n"
+			"exit "
+			+ std::to_string(exitStatus) + "\n";
 		WriteFile(PathOf("bin/xdg-open"), script);
 		chmod(PathOf("bin/xdg-open").c_str(), 0755);
 	}
@@ -59,7 +63,7 @@ public:
 	std::vector<BMessage> received;
 };
 
-}	// namespace
+}  // namespace
 
 TEST_F(RosterTest, OpensEachFileWithItsPathAsOneArgument)
 {
@@ -92,10 +96,10 @@ TEST_F(RosterTest, ReportsWhatCouldNotBeLaunched)
 	EXPECT_EQ(be_roster->Launch("text/plain"), B_BAD_VALUE);
 	EXPECT_EQ(be_roster->Launch("text/plain", &missing), B_ENTRY_NOT_FOUND);
 
-	InstallOpener(3);	// no application for the type
+	InstallOpener(3);  // no application for the type
 	EXPECT_EQ(be_roster->Launch("text/plain", &refs), B_LAUNCH_FAILED);
 	std::filesystem::remove(PathOf("bin/xdg-open"));
-	setenv("PATH", PathOf("bin").c_str(), 1);	// no opener at all
+	setenv("PATH", PathOf("bin").c_str(), 1);  // no opener at all
 	EXPECT_EQ(be_roster->Launch("text/plain", &refs), B_LAUNCH_FAILED);
 }
 
@@ -119,5 +123,5 @@ TEST_F(RosterTest, OnlyThisApplicationRunsAndItTakesItsOwnLaunch)
 		ASSERT_EQ(app.received[0].FindRef("refs", &ref), B_OK);
 		EXPECT_EQ(ref.Path(), PathOf("order.txt"));
 	}
-	EXPECT_FALSE(std::filesystem::exists(PathOf("log")));	// nothing else was started
+	EXPECT_FALSE(std::filesystem::exists(PathOf("log")));  // nothing else was started
 }

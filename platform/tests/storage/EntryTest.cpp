@@ -144,4 +144,4 @@ TEST_F(EntryTest, CreateDirectoryMakesEveryMissingFolder)
 	EXPECT_EQ(BDirectory(PathOf("plain").c_str()).InitCheck(), B_NOT_A_DIRECTORY);
 }
 
-} // namespace
+}  // namespace

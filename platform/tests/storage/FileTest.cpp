@@ -21,7 +21,7 @@ TEST_F(FileTest, OpenModesDecideWhatIsAllowed)
 		uint32 mode;
 		status_t expected;
 		bool readable, writable;
-		off_t sizeAfter; // -1: no file
+		off_t sizeAfter;  // -1: no file
 	} cases[] = {
 		{"read missing", false, B_READ_ONLY, B_ENTRY_NOT_FOUND, false, false, -1},
 		{"create", false, B_WRITE_ONLY | B_CREATE_FILE, B_OK, false, true, 0},
@@ -70,7 +70,7 @@ TEST_F(FileTest, ReadsWritesSeeksAndShortReads)
 	EXPECT_EQ(size, 10);
 	EXPECT_EQ(file.Seek(-3, SEEK_END), 7);
 	char buffer[8] = {};
-	EXPECT_EQ(file.Read(buffer, sizeof(buffer)), 3); // short read at the end
+	EXPECT_EQ(file.Read(buffer, sizeof(buffer)), 3);  // short read at the end
 	EXPECT_STREQ(buffer, "789");
 	EXPECT_EQ(file.Read(buffer, sizeof(buffer)), 0);
 	EXPECT_EQ(file.ReadAt(0, buffer, 4), 4);
@@ -172,4 +172,4 @@ TEST_F(FileTest, ANewFileStartsWithThePermissionsAskedFor)
 	umask(oldMask);
 }
 
-} // namespace
+}  // namespace

@@ -82,4 +82,4 @@ TEST_F(ReadFileTest, TheProblemIsToldInWords)
 		EXPECT_EQ(file_problem(c.status), c.words);
 }
 
-} // namespace
+}  // namespace

@@ -70,8 +70,8 @@ TEST_F(ReplaceFileTest, ALinkIsWrittenThroughToItsTarget)
 {
 	struct Case {
 		const char* what;
-		const char* link;	// what "Settings" points at
-		const char* old;	// the target's contents; null: there is none yet
+		const char* link;  // what "Settings" points at
+		const char* old;   // the target's contents; null: there is none yet
 	} cases[] = {
 		{"a link by full path", "%/real/Settings", "old"},
 		{"a link by relative path", "real/Settings", "old"},
@@ -111,8 +111,7 @@ TEST_F(ReplaceFileTest, WhatIsNoFileIsRefusedAndKept)
 		{"a link to a fifo", [](const std::string& p) {
 			mkfifo((p + " fifo").c_str(), 0600);
 			std::filesystem::create_symlink(p + " fifo", p); }, B_BAD_TYPE},
-		{"a loop of links", [](const std::string& p) {
-			std::filesystem::create_symlink(p, p); }, B_LINK_LIMIT},
+		{"a loop of links", [](const std::string& p) { std::filesystem::create_symlink(p, p); }, B_LINK_LIMIT},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -167,14 +166,16 @@ TEST_F(ReplaceFileTest, LeftoversGoWithTheNextWrite)
 TEST_F(ReplaceFileTest, AWriterKilledAtAnyPointLeavesTheOldFileOrTheNew)
 {
 	const std::string path = PathOf("Settings");
-	const std::string versions[] = { std::string(1 << 20, 'a'), std::string(1 << 20, 'b') };
+	const std::string versions[] = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
 	Put(path, versions[0]);
 	int midWrite = 0;
 	for (int round = 0; round < 12; round++) {
 		SCOPED_TRACE(round);
-		midWrite += automation::KillWhileWriting(path, [&](int i) {
-			Replace(path, versions[i % 2]);
-		}, round * 300);
+		midWrite += automation::KillWhileWriting(
+			path, [&](int i) {
+				Replace(path, versions[i % 2]);
+			},
+			round * 300);
 		const std::string contents = Contents(path);
 		EXPECT_TRUE(contents == versions[0] || contents == versions[1]);
 		ASSERT_EQ(Replace(path, versions[0]), B_OK);
@@ -188,20 +189,23 @@ TEST_F(ReplaceFileTest, AFailingStepKeepsTheOldFile)
 	struct Case {
 		const char* what;
 		std::function<void(const std::string& path)> arrange;
-		bool needsLimits;	// permissions do not bind the super-user
+		bool needsLimits;  // permissions do not bind the super-user
 	} cases[] = {
-		{ "a short write", nullptr, false },
-		{ "a folder in the file's place", [](const std::string& path) {
-			std::filesystem::remove(path);
-			std::filesystem::create_directory(path);
-			Put(path + "/inside", "old");
-		}, false },
-		{ "a read-only file", [](const std::string& path) {
-			chmod(path.c_str(), 0444);
-		}, true },
-		{ "a folder nobody may write", [](const std::string& path) {
-			chmod(std::filesystem::path(path).parent_path().c_str(), 0500);
-		}, true },
+		{"a short write", nullptr, false},
+		{"a folder in the file's place", [](const std::string& path) {
+			 std::filesystem::remove(path);
+			 std::filesystem::create_directory(path);
+			 Put(path + "/inside", "old");
+		 },
+			false},
+		{"a read-only file", [](const std::string& path) {
+			 chmod(path.c_str(), 0444);
+		 },
+			true},
+		{"a folder nobody may write", [](const std::string& path) {
+			 chmod(std::filesystem::path(path).parent_path().c_str(), 0500);
+		 },
+			true},
 	};
 	const std::string big(64 * 1024, 'n');
 	for (const Case& c : cases) {
@@ -237,4 +241,4 @@ TEST_F(ReplaceFileTest, AMissingFolderIsReported)
 	EXPECT_EQ(replace_file("", "x", 1), B_BAD_VALUE);
 }
 
-}	// namespace
+}  // namespace

@@ -81,9 +81,16 @@ TEST(MimeTypeTest, ValidityOfTypeNames)
 		const char* type;
 		bool valid;
 	} cases[] = {
-		{"text/plain", true}, {"application/x-vnd.zelk-register", true}, {"data", true},
-		{"audio/x-Nomly_Deluxe-music", true}, {"", false}, {"/plain", false}, {"text/", false},
-		{"text/pl ain", false}, {"a/b/c", false}, {"text/plain;charset", false},
+		{"text/plain", true},
+		{"application/x-vnd.zelk-register", true},
+		{"data", true},
+		{"audio/x-Nomly_Deluxe-music", true},
+		{"", false},
+		{"/plain", false},
+		{"text/", false},
+		{"text/pl ain", false},
+		{"a/b/c", false},
+		{"text/plain;charset", false},
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ(BMimeType::IsValid(c.type), c.valid) << c.type;
@@ -217,4 +224,4 @@ TEST_F(TypesTest, LooseSettingsMoveIntoTheProgramsFolderButNeverOverAFile)
 	EXPECT_EQ(move_loose_settings(nullptr, 1), B_BAD_VALUE);
 }
 
-} // namespace
+}  // namespace

@@ -55,7 +55,7 @@ TEST(LockerTest, ReentrantForItsOwnerOnly)
 		// Another thread neither holds it nor can take it.
 		if (l->IsLocked())
 			return 1;
-		l->Unlock(); // ignored: not the holder
+		l->Unlock();  // ignored: not the holder
 		return l->LockWithTimeout(2000);
 	};
 	thread_id thread = spawn_thread(other, "other", B_NORMAL_PRIORITY, &locker);
@@ -80,7 +80,7 @@ TEST(StringTest, EditsStayInsideTheText)
 	EXPECT_EQ(text.Length(), 12);
 	text.ReplaceAll("o", "00");
 	EXPECT_EQ(text, "Hell00, w00rld");
-	text.ReplaceAll(",", ",,");  // a replacement holding the pattern ends
+	text.ReplaceAll(",", ",,");	 // a replacement holding the pattern ends
 	EXPECT_EQ(text, "Hell00,, w00rld");
 	text.Remove(4, 100);
 	EXPECT_EQ(text, "Hell");
@@ -193,4 +193,4 @@ TEST(MallocIOTest, ReadsWritesAndRefusesBadPositions)
 	EXPECT_EQ(empty.ReadAt(0, buffer, 0), 0);
 }
 
-} // namespace
+}  // namespace

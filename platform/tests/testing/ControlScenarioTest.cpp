@@ -61,8 +61,16 @@ TEST_F(ScenarioTest, ButtonsCheckBoxesAndRadioButtons)
 
 TEST_F(ScenarioTest, SpaceAndEnterDoWhatAClickDoes)
 {
-	enum Kind { kCheck, kRadio };
-	enum Action { kSpace, kEnter, kClick, kClickReleasedOutside };
+	enum Kind {
+		kCheck,
+		kRadio
+	};
+	enum Action {
+		kSpace,
+		kEnter,
+		kClick,
+		kClickReleasedOutside
+	};
 	struct Case {
 		const char* name;
 		Kind kind;
@@ -97,7 +105,7 @@ TEST_F(ScenarioTest, SpaceAndEnterDoWhatAClickDoes)
 		fWindow->AddChild(other);
 		control->SetValue(c.before);
 		other->SetValue(c.kind == kRadio && c.before == B_CONTROL_ON ? B_CONTROL_OFF
-			: B_CONTROL_ON);
+																	 : B_CONTROL_ON);
 		control->SetEnabled(c.enabled);
 		Show();
 		ASSERT_TRUE(fWindow->Lock());
@@ -145,7 +153,7 @@ rgb_color DarkestPixel(BView* view, BRect area)
 	return {uint8(darkest >> 16), uint8(darkest >> 8), uint8(darkest), 255};
 }
 
-}	// namespace
+}  // namespace
 
 // Label, marks and frames of a disabled control are one grey, the one the
 // menus show: nothing of a disabled control is drawn darker.
@@ -186,7 +194,7 @@ TEST_F(ScenarioTest, DisabledControlsAreOneGrey)
 	const struct {
 		const char* name;
 		BView* view;
-		BRect area;	// invalid: the whole view
+		BRect area;	 // invalid: the whole view
 	} cases[] = {
 		{"menu bar item", bar, barItem},
 		{"button", button, BRect()},
@@ -225,7 +233,7 @@ std::future<int32> GoLater(const char* text, const char* b0, const char* b1,
 	});
 }
 
-}	// namespace
+}  // namespace
 
 TEST_F(ScenarioTest, AlertsReturnTheChosenButton)
 {
@@ -237,7 +245,7 @@ TEST_F(ScenarioTest, AlertsReturnTheChosenButton)
 	const Case cases[] = {
 		{B_INFO_ALERT, "Cancel", 0},
 		{B_WARNING_ALERT, "Continue", 1},
-		{B_STOP_ALERT, nullptr, 2},	// Enter picks the last button
+		{B_STOP_ALERT, nullptr, 2},	 // Enter picks the last button
 	};
 	for (const Case& c : cases) {
 		auto answer = GoLater("Really go?", "Cancel", "Continue", "Stop", c.type);

@@ -35,7 +35,7 @@ public:
 	BPoint last;
 };
 
-}	// namespace
+}  // namespace
 
 TEST_F(ScenarioTest, InputReachesAViewThatHoldsItsWindow)
 {

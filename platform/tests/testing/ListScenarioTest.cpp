@@ -29,7 +29,7 @@ public:
 	void DrawItem(BView* owner, BRect frame, bool) override
 	{
 		owner->SetHighColor(IsSelected() ? rgb_color{0, 221, 221, 255}
-			: rgb_color{238, 238, 238, 255});
+										 : rgb_color{238, 238, 238, 255});
 		owner->FillRect(frame);
 	}
 };
@@ -43,7 +43,7 @@ void DeleteItems(BListView* list)
 	list->Window()->Unlock();
 }
 
-}	// namespace
+}  // namespace
 
 TEST_F(ScenarioTest, ListSelectsOneItemAndReportsIt)
 {
@@ -59,11 +59,11 @@ TEST_F(ScenarioTest, ListSelectsOneItemAndReportsIt)
 	automation::Click(list, list->ItemFrame(2).LeftTop() + BPoint(5, 2));
 	Idle();
 	EXPECT_EQ(list->CurrentSelection(), 2);
-	automation::PressKey(automation::KEY_UP);		// the click gave it the focus
+	automation::PressKey(automation::KEY_UP);  // the click gave it the focus
 	automation::PressKey(automation::KEY_ENTER);
 	Idle();
 	EXPECT_EQ(list->CurrentSelection(), 1);
-	EXPECT_EQ(list->CurrentSelection(1), -1);	// one at a time
+	EXPECT_EQ(list->CurrentSelection(1), -1);  // one at a time
 	const auto received = fWindow->Received();
 	ASSERT_EQ(received.size(), 3u);
 	EXPECT_EQ(received[0].what, uint32('sel '));
@@ -147,7 +147,7 @@ TEST_F(ScenarioTest, ScrollViewKeepsBarAndTargetTogether)
 	list->ScrollToSelection();
 	EXPECT_EQ(bar->Value(), list->Bounds().top);
 	EXPECT_EQ(bar->Value(), max);
-	bar->SetValue(max + 500);	// clamped
+	bar->SetValue(max + 500);  // clamped
 	EXPECT_EQ(bar->Value(), max);
 	fWindow->Unlock();
 	DeleteItems(list);
@@ -198,8 +198,7 @@ std::vector<uint32> ViewPixels(BView* view)
 	BRect frame;
 	{
 		BAutolock lock(view->Window());
-		frame = view->ConvertToScreen(view->Bounds()).OffsetByCopy(
-			-view->Window()->Frame().LeftTop());
+		frame = view->ConvertToScreen(view->Bounds()).OffsetByCopy(-view->Window()->Frame().LeftTop());
 	}
 	std::vector<uint32> pixels;
 	int32 width = 0, height = 0;
@@ -207,7 +206,7 @@ std::vector<uint32> ViewPixels(BView* view)
 	return pixels;
 }
 
-}	// namespace
+}  // namespace
 
 // Each bar is shown beside a twin that holds the same line in one piece: the
 // pixels match only when the texts are joined as the twin writes them.

@@ -31,7 +31,7 @@ BRect PlaceOf(const BMenuItem* item)
 	return frame;
 }
 
-}	// namespace
+}  // namespace
 
 class MenuScenarioTest : public ScenarioTest {
 protected:
@@ -94,7 +94,7 @@ TEST_F(MenuScenarioTest, ChoosingWithTheMouseShowsTheMenuAboveTheWindow)
 	Idle();
 	EXPECT_EQ(fWindow->Codes(), std::vector<uint32>{'quit'});
 	EXPECT_EQ(automation::CountPixels(fView, BRect(0, 0, 60, 40), white), blank);
-	EXPECT_FALSE(automation::ClickMenuItem(fQuit));	// closed again
+	EXPECT_FALSE(automation::ClickMenuItem(fQuit));	 // closed again
 }
 
 TEST_F(MenuScenarioTest, ClickingOutsideClosesTheMenuAndKeysNavigateIt)
@@ -146,7 +146,7 @@ TEST_F(MenuScenarioTest, TheItemUnderThePointerIsLitUnlessDisabled)
 		automation::MoveMouse(fBar, BPoint(item.left + 20, item.top + item.Height() / 2));
 		Idle();
 		EXPECT_EQ(lit(0), c.newLit);
-		EXPECT_FALSE(lit(1));	// disabled: never lit
+		EXPECT_FALSE(lit(1));  // disabled: never lit
 	}
 }
 
@@ -199,7 +199,7 @@ TEST_F(MenuScenarioTest, SubmenusOpenFromTheirItemAndKeepRadioMarks)
 	ASSERT_TRUE(automation::ClickMenuItem(fBar->ItemAt(0)));
 	Idle();
 	EXPECT_FALSE(automation::ClickMenuItem(music->ItemAt(1)));	// not open yet
-	ASSERT_TRUE(automation::ClickMenuItem(fFile->ItemAt(1)));		// opens the submenu
+	ASSERT_TRUE(automation::ClickMenuItem(fFile->ItemAt(1)));	// opens the submenu
 	Idle();
 	ASSERT_TRUE(automation::ClickMenuItem(music->ItemAt(1)));
 	Idle();
@@ -208,7 +208,7 @@ TEST_F(MenuScenarioTest, SubmenusOpenFromTheirItemAndKeepRadioMarks)
 	EXPECT_TRUE(music->ItemAt(1)->IsMarked());
 	ASSERT_TRUE(fWindow->Lock());
 	music->ItemAt(0)->SetMarked(true);
-	EXPECT_FALSE(music->ItemAt(1)->IsMarked());	// one mark in radio mode
+	EXPECT_FALSE(music->ItemAt(1)->IsMarked());	 // one mark in radio mode
 	EXPECT_EQ(music->FindMarked(), music->ItemAt(0));
 	fWindow->Unlock();
 }
@@ -264,11 +264,11 @@ protected:
 	BMenuField* fField = nullptr;
 };
 
-}	// namespace
+}  // namespace
 
 TEST_F(LevelsPopUpTest, EveryLevelCanBePickedBelowTheWindowsEdge)
 {
-	Open(BRect(100, 100, 399, 279));	// 300 x 180
+	Open(BRect(100, 100, 399, 279));  // 300 x 180
 	OpenMenu();
 	// The menu goes on below the window, and shows there.
 	std::vector<uint32> pixels;
@@ -283,7 +283,7 @@ TEST_F(LevelsPopUpTest, EveryLevelCanBePickedBelowTheWindowsEdge)
 	Idle();
 	EXPECT_EQ(LastIndex(), 23);
 	EXPECT_STREQ(fField->MenuItem()->Label(), "24");
-	EXPECT_TRUE(Clickable().empty());	// closed
+	EXPECT_TRUE(Clickable().empty());  // closed
 
 	// Open again: another window taking the focus closes it.
 	OpenMenu();
@@ -313,7 +313,7 @@ TEST_F(LevelsPopUpTest, TheMenuStaysOnTheScreen)
 	EXPECT_LE(ItemFrame(0).right, 1023 - 700);
 
 	// Pressed on the field and let go on an item, the menu chooses it.
-	automation::Click(fField, BPoint(fField->Divider() + 20, 8));	// closes it
+	automation::Click(fField, BPoint(fField->Divider() + 20, 8));  // closes it
 	Idle();
 	const BPoint field(fField->Divider() + 20, 8);
 	automation::MouseDown(fField, field);
@@ -380,7 +380,7 @@ TEST_F(MenuScenarioTest, ASubmenuWithNoRoomOnTheRightOpensToTheLeft)
 	music->AddItem(new BMenuItem("A Rather Long Title", new BMessage('mus0')));
 	ASSERT_TRUE(fWindow->Lock());
 	fFile->AddItem(music, 1);
-	fWindow->MoveTo(1024 - 110, 100);	// the screen ends 110 pixels into the window
+	fWindow->MoveTo(1024 - 110, 100);  // the screen ends 110 pixels into the window
 	fWindow->Unlock();
 	ASSERT_TRUE(automation::ClickMenuItem(fBar->ItemAt(0)));
 	Idle();
@@ -411,14 +411,14 @@ TEST_F(LevelsPopUpTest, TheScrollArrowsShowWhichWayMoreItemsLie)
 		BRect area(edge.left, edge.top - strip, edge.right, edge.top - 1);
 		if (!upper)
 			area = BRect(edge.left, edge.bottom + 1, edge.right, edge.bottom + strip);
-		area.OffsetBy(-16, -40);	// the field's coordinates
+		area.OffsetBy(-16, -40);  // the field's coordinates
 		const int32 dark = automation::CountPixels(fField, area, control_look::kText);
 		const int32 grey = automation::CountPixels(fField, area, control_look::kDisabled);
 		EXPECT_GT(dark + grey, 10) << "no arrow in the strip";
 		return dark > 10 && grey == 0;
 	};
 	const struct {
-		float lines;	// turned since opening
+		float lines;  // turned since opening
 		bool upper;
 		bool lower;
 	} cases[] = {{0, false, true}, {3, true, true}, {30, true, false}};

@@ -21,7 +21,7 @@ public:
 
 	void MessageReceived(BMessage* message) override
 	{
-		if ((message->what >> 24) == '_') {	// the system's own codes
+		if ((message->what >> 24) == '_') {	 // the system's own codes
 			BWindow::MessageReceived(message);
 			return;
 		}

@@ -22,7 +22,7 @@ std::string TextOf(BWindow* window, BTextView* view)
 	return text;
 }
 
-}	// namespace
+}  // namespace
 
 TEST_F(ScenarioTest, TypingIntoATextView)
 {
@@ -125,8 +125,8 @@ TEST_F(ScenarioTest, TabMovesBetweenFields)
 	automation::PressKey(automation::KEY_TAB);
 	Idle();
 	EXPECT_EQ(fWindow->CurrentFocus(), button);
-	automation::PressKey(automation::KEY_SPACE);	// a focused button takes Space
-	automation::PressKey(automation::KEY_TAB);		// wraps round
+	automation::PressKey(automation::KEY_SPACE);  // a focused button takes Space
+	automation::PressKey(automation::KEY_TAB);	  // wraps round
 	Idle();
 	EXPECT_EQ(fWindow->CurrentFocus(), first->TextView());
 	automation::PressKey(automation::KEY_TAB, B_SHIFT_KEY);
@@ -177,9 +177,9 @@ TEST_F(ScenarioTest, CutCopyAndPasteGoThroughTheClipboard)
 	text->Select(0, 4);
 	fWindow->Unlock();
 	Show();
-	automation::PressKey('c', B_COMMAND_KEY);		// Alt+C
-	automation::PressKey(automation::KEY_RIGHT);	// caret after "copy"
-	automation::PressKey('v', B_CONTROL_KEY);		// Ctrl works as well
+	automation::PressKey('c', B_COMMAND_KEY);	  // Alt+C
+	automation::PressKey(automation::KEY_RIGHT);  // caret after "copy"
+	automation::PressKey('v', B_CONTROL_KEY);	  // Ctrl works as well
 	Idle();
 	EXPECT_EQ(TextOf(fWindow, text), "copycopy me");
 
@@ -262,7 +262,7 @@ void PutOnClipboard(const std::string& text)
 	clipboard.Unlock();
 }
 
-}	// namespace
+}  // namespace
 
 // A paste keeps what typing keeps: refused characters stay out, the limit
 // cuts it, and either beeps once; the caret ends after what went in.
@@ -336,10 +336,11 @@ TEST_F(ScenarioTest, TheFieldThatLosesTheFocusLosesItsCaret)
 		{"Tab", [] { automation::PressKey(automation::KEY_TAB); }, true},
 		{"a click", [&] { automation::Click(second, BPoint(150, 10)); }, true},
 		{"another window shown over it", [&] {
-			other = new BWindow(BRect(300, 300, 399, 359), "Other", B_TITLED_WINDOW, 0);
-			other->Show();
-			ASSERT_TRUE(automation::WaitUntil([&] { return automation::ActiveWindow() == other; }));
-		}, false},
+			 other = new BWindow(BRect(300, 300, 399, 359), "Other", B_TITLED_WINDOW, 0);
+			 other->Show();
+			 ASSERT_TRUE(automation::WaitUntil([&] { return automation::ActiveWindow() == other; }));
+		 },
+			false},
 	};
 	for (const Move& move : moves) {
 		SCOPED_TRACE(move.how);
@@ -375,7 +376,7 @@ TEST_F(ScenarioTest, AScrollBarWithEverythingInSightLooksDisabled)
 	struct Case {
 		const char* what;
 		int lines;
-		float proportion;	// set after the text, as a list does for its rows
+		float proportion;  // set after the text, as a list does for its rows
 		bool trough;
 	} cases[] = {
 		{"one line", 1, -1, false},
@@ -432,7 +433,7 @@ private:
 	BRect fDrawn;
 };
 
-}	// namespace
+}  // namespace
 
 // A key redraws the lines it changed and the caret's, not the whole view:
 // a line break or a longer run changes what follows, and that is redrawn too.
@@ -454,7 +455,7 @@ TEST_F(ScenarioTest, AKeyRedrawsOnlyTheLinesItChanges)
 		const char* what;
 		std::function<void()> key;
 		int32 firstLine;
-		int32 lastLine;	// -1: to the bottom
+		int32 lastLine;	 // -1: to the bottom
 	} cases[] = {
 		{"a letter", [] { automation::TypeText("s"); }, 2, 2},
 		{"backspace", [] { automation::PressKey(automation::KEY_BACKSPACE); }, 2, 2},

@@ -77,7 +77,8 @@ TEST(BuyerSettingsFile, LineBreaksInsideAValueStayOnItsLine)
 	} cases[] = {
 		{"a name ended by Enter", "Ann Buyer\n", "a@b.cd\n", "Ann\nTown\n",
 			"Name: Ann Buyer \nEmailCount: 1\nEmail: a@b.cd\nAddrCount: 2\nAddr: Ann\n"
-			"Addr: Town\n", "Ann Buyer ", "a@b.cd\n", "Ann\nTown\n"},
+			"Addr: Town\n",
+			"Ann Buyer ", "a@b.cd\n", "Ann\nTown\n"},
 		{"a name pasted over two lines", "Ann\r\nBuyer", "", "Town\n",
 			"Name: Ann  Buyer\nAddrCount: 1\nAddr: Town\n", "Ann  Buyer", "", "Town\n"},
 		{"a carriage return inside an address line", "A", "a@b.cd\rx\n", "",
@@ -117,7 +118,8 @@ TEST(BuyerSettingsFile, AWriteCutShortKeepsTheDetailsThatWereThere)
 		// As on a full disk: the file may not grow past 4096 bytes.
 		automation::FileSizeLimit limit(4096);
 		EXPECT_NE(WriteBuyerSettingsFile(FormatBuyerSettings(std::string(8000, 'b'), "", ""),
-			&path), B_OK);
+					  &path),
+			B_OK);
 	}
 	std::string problem;
 	std::optional<BuyerDetails> details = ReadBuyerSettingsFile(&problem);
@@ -172,8 +174,7 @@ TEST_F(BuyerSettingsFolder, TheFileIsTheBuyersAloneFromItsCreation)
 		std::string problem;
 		if (byWrite) {
 			ASSERT_EQ(WriteBuyerSettingsFile("Name: Ann\n", &path), B_OK);
-		}
-		else
+		} else
 			ASSERT_TRUE(ReadBuyerSettingsFile(&problem).has_value());
 		EXPECT_EQ(Mode(), 0600u);
 	}
@@ -184,17 +185,15 @@ TEST_F(BuyerSettingsFolder, WhatIsNoSettingsFileIsRefusedByName)
 	struct Case {
 		const char* what;
 		std::function<void(const std::string& path)> make;
-		const char* problem;	// after the file's name; "" when nothing is said
+		const char* problem;  // after the file's name; "" when nothing is said
 		bool writable;
 	} cases[] = {
 		{"a fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); },
 			"is not a regular file", false},
 		{"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
 			"is a folder, not a file", false},
-		{"a link to nowhere", [](const std::string& p) {
-			std::filesystem::create_symlink(p + " target", p); }, "", true},
-		{"a file over the limit", [](const std::string& p) {
-			std::ofstream(p) << std::string(64 * 1024 + 1, 'x'); }, "is too large", true},
+		{"a link to nowhere", [](const std::string& p) { std::filesystem::create_symlink(p + " target", p); }, "", true},
+		{"a file over the limit", [](const std::string& p) { std::ofstream(p) << std::string(64 * 1024 + 1, 'x'); }, "is too large", true},
 		{"an empty file", [](const std::string& p) { std::ofstream{p}; }, "", true},
 	};
 	for (const Case& c : cases) {
@@ -206,8 +205,7 @@ TEST_F(BuyerSettingsFolder, WhatIsNoSettingsFileIsRefusedByName)
 		std::optional<BuyerDetails> details = ReadBuyerSettingsFile(&problem);
 		if (*c.problem != '\0') {
 			EXPECT_FALSE(details.has_value());
-			EXPECT_EQ(problem, "The buyer's details could not be read: '" + fPath + "' "
-				+ c.problem + ".");
+			EXPECT_EQ(problem, "The buyer's details could not be read: '" + fPath + "' " + c.problem + ".");
 		} else
 			EXPECT_EQ(problem, "");
 
@@ -226,4 +224,4 @@ TEST_F(BuyerSettingsFolder, WhatIsNoSettingsFileIsRefusedByName)
 	}
 }
 
-}	// namespace
+}  // namespace

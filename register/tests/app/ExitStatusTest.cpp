@@ -31,7 +31,8 @@ TEST(ExitStatusTest, AStartWithoutResourcesEndsWithStatusOne)
 		off_t offset = 0;
 		uint64 size = 0;
 		ASSERT_EQ(storage_private::find_elf_section(program._Fd(),
-			storage_private::kResourceSectionName, &offset, &size), B_OK);
+					  storage_private::kResourceSectionName, &offset, &size),
+			B_OK);
 		std::fstream file(copy, std::ios::in | std::ios::out | std::ios::binary);
 		file.seekp(offset + off_t(size) - off_t(storage_private::kResourceFooterSize));
 		file.write("XXXXXXXX", 8);
@@ -45,4 +46,4 @@ TEST(ExitStatusTest, AStartWithoutResourcesEndsWithStatusOne)
 	std::filesystem::remove_all(folder);
 }
 
-}	// namespace
+}  // namespace

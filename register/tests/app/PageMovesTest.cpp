@@ -41,4 +41,4 @@ TEST(KeywordMemoryTest, FirstKeywordOfAPassIsKept)
 	EXPECT_EQ(memory.KeywordFor("Maze Maker"), "second");
 }
 
-}	// namespace
+}  // namespace

@@ -59,8 +59,8 @@ TEST(SettingsFilesProcess, OddFilesNeitherHoldNorStopTheStart)
 	struct Odd {
 		const char* what;
 		std::function<void(const std::string& path)> make;
-		bool named; // the start names the file on standard error
-		bool replaceable; // a file can take its place at quit
+		bool named;		   // the start names the file on standard error
+		bool replaceable;  // a file can take its place at quit
 	} odds[] = {
 		{"a fifo", [](const std::string& p) { mkfifo(p.c_str(), 0600); }, true, false},
 		{"a folder", [](const std::string& p) { fs::create_directory(p); }, true, false},
@@ -138,4 +138,4 @@ TEST(SettingsFilesProcess, AQuitSignalKeepsTheBuyersDetails)
 	}
 }
 
-} // namespace
+}  // namespace

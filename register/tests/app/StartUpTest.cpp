@@ -34,4 +34,4 @@ TEST(StartUp, WithoutTheResourcesSaysSoAndEnds)
 	EXPECT_TRUE(automation::ListWindows().empty()) << "no order window";
 }
 
-}	// namespace
+}  // namespace

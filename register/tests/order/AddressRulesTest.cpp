@@ -61,4 +61,4 @@ TEST(PostalLines, FirstLineIsTheSender)
 	EXPECT_EQ(FirstLine("\nlater@x.yz"), "");
 }
 
-}	// namespace
+}  // namespace

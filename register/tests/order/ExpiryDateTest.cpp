@@ -25,4 +25,4 @@ TEST(ExpiryDate, StepsStayInTheAllowedRange)
 	EXPECT_EQ(date.Year(), 126);
 }
 
-}	// namespace
+}  // namespace

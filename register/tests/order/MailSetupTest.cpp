@@ -22,7 +22,7 @@ TEST(MailSetupRules, WhatTheFieldsMayHold)
 	struct Case {
 		const char* what;
 		MailSetup setup;
-		const char* problemStart;	// "" when the fields are taken
+		const char* problemStart;  // "" when the fields are taken
 	};
 	auto with = [](MailSetup setup, std::string MailSetup::*field, const char* value) {
 		setup.*field = value;
@@ -44,10 +44,8 @@ TEST(MailSetupRules, WhatTheFieldsMayHold)
 			"\"ann@\" is not an E-Mail address"},
 		{"a server with a blank", Typed("mail example.com"), "\"mail example.com\" is not"},
 		{"a server written as a URL", Typed("smtp://mail.example.com"), "\"smtp://"},
-		{"a CA file that is not there", with(Typed("mail.example.com"), &MailSetup::caFile,
-			"/nonexistent/ca.pem"), "The CA file \"/nonexistent/ca.pem\" cannot be read"},
-		{"a CA file by a relative path", with(Typed("mail.example.com"), &MailSetup::caFile,
-			"ca.pem"), "The CA file"},
+		{"a CA file that is not there", with(Typed("mail.example.com"), &MailSetup::caFile, "/nonexistent/ca.pem"), "The CA file \"/nonexistent/ca.pem\" cannot be read"},
+		{"a CA file by a relative path", with(Typed("mail.example.com"), &MailSetup::caFile, "ca.pem"), "The CA file"},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -89,4 +87,4 @@ TEST(MailSetupRules, TheSenderIsTheFirstAccountAndThePasswordStaysAsTyped)
 	EXPECT_EQ(MailSecurityIndex("rot13"), 0);
 }
 
-}	// namespace
+}  // namespace

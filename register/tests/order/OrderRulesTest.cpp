@@ -57,4 +57,4 @@ TEST(OrderRules, SelectionTotalSumsEveryEntry)
 	EXPECT_EQ(SelectionTotal(entries), 10 + 40);
 }
 
-}	// namespace
+}  // namespace

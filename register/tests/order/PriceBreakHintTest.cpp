@@ -12,4 +12,4 @@ TEST(PriceBreakHint, NamesTheFirstQuantityOfEveryBreak)
 		"(Click arrows to see price breaks at quantity and 5.)");
 }
 
-}	// namespace
+}  // namespace

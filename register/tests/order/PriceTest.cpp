@@ -47,7 +47,13 @@ TEST(PriceBreaks, UnitPriceFollowsTheBreaks)
 		int32 quantity;
 		int32 unitPrice;
 	} cases[] = {
-		{0, 20}, {1, 20}, {9, 20}, {10, 15}, {49, 15}, {50, 10}, {9999, 10},
+		{0, 20},
+		{1, 20},
+		{9, 20},
+		{10, 15},
+		{49, 15},
+		{50, 10},
+		{9999, 10},
 		{10000, 10},
 	};
 	for (const Case& c : cases) {
@@ -91,4 +97,4 @@ TEST(ProductCost, AddsLicencesSiteWorldAndBonus)
 	}
 }
 
-}	// namespace
+}  // namespace

@@ -15,9 +15,7 @@ TEST(ProductRecords, OnlyWholeRecordsMakeEntries)
 
 TEST(ProductRecords, FieldsAndFlagsAreRead)
 {
-	std::unique_ptr<ProductEntry> entry = MakeEntry(RecordSpec().Name("Maze Maker")
-		.By("Ann Author").Code("MZMK").Price(15).Site(300).Flag(kResponseFlag)
-		.Flag(kPostalFlag, 2).Flag(kKeywordFlag).Comment("Thanks!").Keyword("serial"));
+	std::unique_ptr<ProductEntry> entry = MakeEntry(RecordSpec().Name("Maze Maker").By("Ann Author").Code("MZMK").Price(15).Site(300).Flag(kResponseFlag).Flag(kPostalFlag, 2).Flag(kKeywordFlag).Comment("Thanks!").Keyword("serial"));
 	EXPECT_EQ(entry->name, "Maze Maker");
 	EXPECT_EQ(entry->author, "Ann Author");
 	EXPECT_EQ(entry->productCode, "MZMK");
@@ -71,4 +69,4 @@ TEST(ProductRecords, UnterminatedTextsStopAtTheirField)
 	EXPECT_EQ(entry.userPrice, 0);
 }
 
-}	// namespace
+}  // namespace

@@ -8,16 +8,56 @@
 
 // Describes one 'pent' record field by field, as the resource stores it.
 struct RecordSpec {
-	RecordSpec& Name(const std::string& value) { name = value; return *this; }
-	RecordSpec& By(const std::string& value) { author = value; return *this; }
-	RecordSpec& Code(const std::string& value) { code = value; return *this; }
-	RecordSpec& Price(int32 value) { userPrice = value; return *this; }
-	RecordSpec& Site(int32 value) { sitePrice = value; return *this; }
-	RecordSpec& World(int32 value) { worldPrice = value; return *this; }
-	RecordSpec& Flag(int index, uint8 value = 1) { flags[index] = value; return *this; }
-	RecordSpec& Comment(const std::string& value) { comment = value; return *this; }
-	RecordSpec& Keyword(const std::string& value) { keyword = value; return *this; }
-	RecordSpec& Breaks(const std::string& value) { extension = value; return *this; }
+	RecordSpec& Name(const std::string& value)
+	{
+		name = value;
+		return *this;
+	}
+	RecordSpec& By(const std::string& value)
+	{
+		author = value;
+		return *this;
+	}
+	RecordSpec& Code(const std::string& value)
+	{
+		code = value;
+		return *this;
+	}
+	RecordSpec& Price(int32 value)
+	{
+		userPrice = value;
+		return *this;
+	}
+	RecordSpec& Site(int32 value)
+	{
+		sitePrice = value;
+		return *this;
+	}
+	RecordSpec& World(int32 value)
+	{
+		worldPrice = value;
+		return *this;
+	}
+	RecordSpec& Flag(int index, uint8 value = 1)
+	{
+		flags[index] = value;
+		return *this;
+	}
+	RecordSpec& Comment(const std::string& value)
+	{
+		comment = value;
+		return *this;
+	}
+	RecordSpec& Keyword(const std::string& value)
+	{
+		keyword = value;
+		return *this;
+	}
+	RecordSpec& Breaks(const std::string& value)
+	{
+		extension = value;
+		return *this;
+	}
 
 	std::string name = "Product";
 	std::string author = "Author";
@@ -32,7 +72,13 @@ struct RecordSpec {
 };
 
 // The five flags in record order.
-enum RecordFlag { kResponseFlag, kEMailFlag, kPostalFlag, kCodeFlag, kKeywordFlag };
+enum RecordFlag {
+	kResponseFlag,
+	kEMailFlag,
+	kPostalFlag,
+	kCodeFlag,
+	kKeywordFlag
+};
 
 inline void PutText(std::vector<uint8>& record, size_t offset, size_t width,
 	const std::string& text)

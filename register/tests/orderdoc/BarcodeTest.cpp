@@ -24,7 +24,7 @@ namespace {
 TEST(EncodeBarcodeText, SequenceFieldCountsTheTexts)
 {
 	struct Case {
-		size_t length;		// of the encoded text, separators included
+		size_t length;	// of the encoded text, separators included
 		size_t texts;
 		const char* first;	// sequence field of the first text
 	} cases[] = {
@@ -132,7 +132,7 @@ TEST(Code39, FortyFourSymbolsOfFiveBarsAndThreeWideElements)
 		EXPECT_EQ(symbol >> 18, 0u) << (char)c;
 	}
 	EXPECT_EQ(symbols, 44);
-	EXPECT_EQ(Code39Table()['*'], 0x26332u);	// bar, wide space, bar, space, wide bar, ...
+	EXPECT_EQ(Code39Table()['*'], 0x26332u);  // bar, wide space, bar, space, wide bar, ...
 }
 
 class Canvas : public BView {
@@ -219,7 +219,7 @@ protected:
 					return text + "?";
 				symbol = (symbol << 2) | (bar ? 2 : 0) | (run == 3 ? 1 : 0);
 			}
-			x++;	// the gap between symbols
+			x++;  // the gap between symbols
 			char found = '?';
 			for (int32 c = 0; c < kCode39TableSize; c++) {
 				if (Code39Table()[c] == symbol)
@@ -244,7 +244,7 @@ TEST_F(DrawBarcodeTest, BarsReadBackAsTheText)
 {
 	Show("*Zw-1. $/+%*", false);
 	EXPECT_EQ(Decode(Row(10)), "*ZW-1. $/+%*");
-	EXPECT_EQ(Decode(Row(28)), "*ZW-1. $/+%*");	// bars are 18 high, both ends drawn
+	EXPECT_EQ(Decode(Row(28)), "*ZW-1. $/+%*");	 // bars are 18 high, both ends drawn
 	EXPECT_FALSE(AnyInk(BRect(0, 29, 299, 59)));
 	EXPECT_FALSE(AnyInk(BRect(0, 0, 299, 9)));
 	EXPECT_FALSE(AnyInk(BRect(0, 10, 9, 28)));
@@ -351,4 +351,4 @@ TEST_F(DrawBarcodeTest, PrintedRowsReadBackToo)
 	EXPECT_EQ(ReadWithScanner(png + ".png"), expected);
 }
 
-}	// namespace
+}  // namespace

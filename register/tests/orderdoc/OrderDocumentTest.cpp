@@ -60,7 +60,7 @@ TEST(FitLines, BreaksOnlyWhatIsWiderThanThePaper)
 		{{"one two three four"}, 9, {"one two", "three", "four"}},
 		{{"Orders: orders@zelk.example.com."}, 12, {"Orders:", "orders@zelk.", "example.com."}},
 		{{"abcdefghij"}, 4, {"abcd", "efgh", "ij"}},
-		{{"caf\xc3\xa9s"}, 4, {"caf\xc3\xa9", "s"}},	// a character is not split
+		{{"caf\xc3\xa9s"}, 4, {"caf\xc3\xa9", "s"}},  // a character is not split
 		{{"  indented words"}, 9, {"  indente", "d words"}},
 		{{"x"}, 0, {"x"}},
 	};
@@ -103,8 +103,7 @@ std::string Unscramble(const std::string& text, const CardScrambleKey& key)
 
 TEST(ScrambleCardData, ShapeAndRoundTrip)
 {
-	const CardScrambleKey keys[] = {CardScrambleKey(), ParseCardScrambleKey(
-		"Base: B\nMultiplier: 1\nPeriod: 3\n")};
+	const CardScrambleKey keys[] = {CardScrambleKey(), ParseCardScrambleKey("Base: B\nMultiplier: 1\nPeriod: 3\n")};
 	const char* samples[] = {"0326", "41111111111111110326", "9", "0123456789987654321001"};
 	for (const CardScrambleKey& key : keys) {
 		for (const char* digits : samples) {
@@ -146,9 +145,9 @@ TEST(CardScrambleKey, SettingsTextAndItsLimits)
 		{"", 'A', 2, 7},
 		{"Base: C\nMultiplier: 1\nPeriod: 5\n", 'C', 1, 5},
 		{"Period: 3", 'A', 2, 3},
-		{"Base: a\n", 'A', 2, 7},				// small letters would not survive a barcode
-		{"Multiplier: 0\n", 'A', 2, 7},		// every digit alike
-		{"Multiplier: 3\n", 'A', 2, 7},		// past 'Z'
+		{"Base: a\n", 'A', 2, 7},		 // small letters would not survive a barcode
+		{"Multiplier: 0\n", 'A', 2, 7},	 // every digit alike
+		{"Multiplier: 3\n", 'A', 2, 7},	 // past 'Z'
 		{"Period: -1\n", 'A', 2, 7},
 		{"Base:\nMultiplier: x\n", 'A', 2, 7},
 		{"Multiplier: 2147483647\nPeriod: 2147483647\n", 'A', 2, 7},
@@ -182,12 +181,9 @@ class ComposeOrderTest : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		fProducts.push_back(MakeEntry(RecordSpec().Name("Tile Painter").By("").Code("TLPT")
-			.Breaks("1-9/20,10-49/15").Comment("Thanks!")));
-		fProducts.push_back(MakeEntry(RecordSpec().Name("Maze Maker").By("Ann Author")
-			.Code("ABCD").Price(15).Site(150).World(600).Flag(kKeywordFlag)));
-		fProducts.push_back(MakeEntry(RecordSpec().Name("Unchosen").By("Nobody").Code("NONE")
-			.Price(5).Comment("never shown")));
+		fProducts.push_back(MakeEntry(RecordSpec().Name("Tile Painter").By("").Code("TLPT").Breaks("1-9/20,10-49/15").Comment("Thanks!")));
+		fProducts.push_back(MakeEntry(RecordSpec().Name("Maze Maker").By("Ann Author").Code("ABCD").Price(15).Site(150).World(600).Flag(kKeywordFlag)));
+		fProducts.push_back(MakeEntry(RecordSpec().Name("Unchosen").By("Nobody").Code("NONE").Price(5).Comment("never shown")));
 		fOrder.products = &fProducts;
 		fOrder.ownerName = "Ada Lovelace";
 		fOrder.eMailText = "ada@example.com\n\nada@example.org";
@@ -254,10 +250,14 @@ TEST_F(ComposeOrderTest, EveryLineOfBothFormsForACheck)
 	fOrder.totalAmount = 1066;
 	Compose();
 	OrderLines labelled = {
-		"Pay by check.", "",
-		"Contact us.", "",
-		"Comments are passed on.", "",
-		"Author is Ann Author.", "",
+		"Pay by check.",
+		"",
+		"Contact us.",
+		"",
+		"Comments are passed on.",
+		"",
+		"Author is Ann Author.",
+		"",
 		"Payment-method: Check/Money Order",
 		"Register-to: Ada Lovelace",
 		"Email: ada@example.com",
@@ -404,4 +404,4 @@ TEST(PrependSendInstructions, WrappedTextAndAnEmptyLineInFront)
 	EXPECT_EQ(lines, expected);
 }
 
-}	// namespace
+}  // namespace

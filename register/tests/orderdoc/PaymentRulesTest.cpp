@@ -83,11 +83,11 @@ TEST(OrderTotal, CashIsConvertedAndRoundedUpToNotes)
 		int32 dollars;
 		int32 amount;
 	} cases[] = {
-		{2, 15, 15},	// 15.99 truncates to 15
-		{0, 16, 24},	// 24.99 truncates to 24, a multiple of 2
-		{0, 15, 24},	// 23.49 truncates to 23; 24 is the next multiple of 2 or 5
+		{2, 15, 15},  // 15.99 truncates to 15
+		{0, 16, 24},  // 24.99 truncates to 24, a multiple of 2
+		{0, 15, 24},  // 23.49 truncates to 23; 24 is the next multiple of 2 or 5
 		{0, 0, 0},
-		{1, 1, 2000},	// 1890.99: up to the next thousand
+		{1, 1, 2000},  // 1890.99: up to the next thousand
 	};
 	for (const Case& c : cases) {
 		EXPECT_EQ(CashAmount(c.dollars, table[c.currency]), c.amount)
@@ -116,7 +116,7 @@ TEST(OrderTotal, OnlyCashLeavesUSDollarsAndTheReceiptCostsOne)
 	inputs.receipt = true;
 	EXPECT_EQ(OrderTotal(inputs, &currency), 16);
 	inputs.method = PAY_CASH;
-	EXPECT_EQ(OrderTotal(inputs, &currency), 24);	// 16 dollars: 24.99
+	EXPECT_EQ(OrderTotal(inputs, &currency), 24);  // 16 dollars: 24.99
 }
 
 TEST(PaymentMethods, TableOfTheNineMethods)
@@ -162,9 +162,9 @@ TEST(CardChecks, LuhnRule)
 		{"79927398713", true},
 		{"79927398710", false},
 		{"0", true},
-		{"18", true},	// 1 doubled is 2, plus 8
+		{"18", true},  // 1 doubled is 2, plus 8
 		{"81", false},
-		{"59", true},	// 5 doubled is 10, less 9 is 1, plus 9
+		{"59", true},  // 5 doubled is 10, less 9 is 1, plus 9
 		{"", true},
 	};
 	for (const Case& c : cases)
@@ -180,11 +180,11 @@ TEST(CardChecks, NumberPerMethod)
 	} cases[] = {
 		{PAY_VISA, "4111 1111 1111 1111", true},
 		{PAY_VISA, "4012-8888-8888-1881", true},
-		{PAY_VISA, "4222222222222", true},			// 13 digits
-		{PAY_VISA, "4111 1111 1111 1112", false},	// fails Luhn
-		{PAY_VISA, "5555 5555 5555 4444", false},	// a MasterCard number
-		{PAY_VISA, "41111111111111111", false},		// 17 digits
-		{PAY_VISA, "1234 5678 9012 3456", false},	// the placeholder
+		{PAY_VISA, "4222222222222", true},		   // 13 digits
+		{PAY_VISA, "4111 1111 1111 1112", false},  // fails Luhn
+		{PAY_VISA, "5555 5555 5555 4444", false},  // a MasterCard number
+		{PAY_VISA, "41111111111111111", false},	   // 17 digits
+		{PAY_VISA, "1234 5678 9012 3456", false},  // the placeholder
 		{PAY_MASTERCARD, "5555555555554444", true},
 		{PAY_MASTERCARD, "5105 1051 0510 5100", true},
 		{PAY_MASTERCARD, "5105 1051 0510 5101", false},
@@ -192,7 +192,7 @@ TEST(CardChecks, NumberPerMethod)
 		{PAY_AMEX, "378282246310005", true},
 		{PAY_AMEX, "3714 496353 98431", true},
 		{PAY_AMEX, "378282246310006", false},
-		{PAY_AMEX, "3782822463100050", false},		// 16 digits
+		{PAY_AMEX, "3782822463100050", false},	// 16 digits
 		{PAY_DISCOVER, "6011111111111117", true},
 		{PAY_DISCOVER, "6011 0009 9013 9424", true},
 		{PAY_DISCOVER, "6011111111111118", false},
@@ -200,9 +200,9 @@ TEST(CardChecks, NumberPerMethod)
 		{PAY_DISCOVER, "601111111111117", false},	// 15 digits
 		{PAY_DINERS, "30569309025904", true},
 		{PAY_DINERS, "38520000023237", true},
-		{PAY_DINERS, "36000000000001", true},		// no Luhn for this card
+		{PAY_DINERS, "36000000000001", true},  // no Luhn for this card
 		{PAY_DINERS, "37000000000001", false},
-		{PAY_DINERS, "3600000000000", false},		// 13 digits
+		{PAY_DINERS, "3600000000000", false},  // 13 digits
 		{PAY_CHECK, "", true},
 		{PAY_FIRST_VIRTUAL, "anything", true},
 	};
@@ -224,8 +224,8 @@ TEST(CardChecks, NameAndDigits)
 TEST(CardChecks, ExpiryAgainstAGivenDay)
 {
 	struct tm march {};
-	march.tm_year = 97;	// 1997
-	march.tm_mon = 2;	// March
+	march.tm_year = 97;	 // 1997
+	march.tm_mon = 2;	 // March
 	march.tm_mday = 15;
 	struct Case {
 		int32 month;
@@ -303,4 +303,4 @@ TEST(BillingGuess, StreetAndZipFromThePostalAddress)
 	}
 }
 
-}	// namespace
+}  // namespace

@@ -94,7 +94,7 @@ bool ReadPgm(const std::string& path, GreyPage* page)
 
 struct Run {
 	int start;
-	int end;	// past the last dark pixel
+	int end;  // past the last dark pixel
 	bool operator==(const Run& other) const { return start == other.start && end == other.end; }
 };
 
@@ -184,8 +184,9 @@ PrintedPages ReadWords(const std::string& pdf)
 {
 	PrintedPages pages;
 	const std::regex pageTag("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">");
-	const std::regex wordTag("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-							 "yMax=\"([0-9.]+)\">([^<]*)</word>");
+	const std::regex wordTag(
+		"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+		"yMax=\"([0-9.]+)\">([^<]*)</word>");
 	int page = 0;
 	for (const std::string& line : CommandLines("pdftotext -bbox '" + pdf + "' -")) {
 		std::smatch found;
@@ -340,7 +341,8 @@ TEST(PrintedOrder, EverySymbolOfEveryBarcodeKeepsItsFiveBars)
 	std::vector<std::string> scanned;
 	for (const std::string& path : pages) {
 		for (const std::string& text : CommandLines("zbarimg --quiet --raw -Sdisable "
-				 "-Scode39.enable '" + path + "'"))
+													"-Scode39.enable '"
+				 + path + "'"))
 			scanned.push_back("*" + text + "*");
 	}
 	std::sort(scanned.begin(), scanned.end());
@@ -349,4 +351,4 @@ TEST(PrintedOrder, EverySymbolOfEveryBarcodeKeepsItsFiveBars)
 	ASSERT_EQ(system(("rm -f '" + base + "'.pdf '" + base + "'-*.pgm").c_str()), 0);
 }
 
-}	// namespace
+}  // namespace

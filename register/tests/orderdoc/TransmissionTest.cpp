@@ -98,7 +98,7 @@ TEST_F(OrderFileTest, AFolderThatTakesNoNewFileHasItsWritableTargetRewrittenInPl
 {
 	struct Case {
 		OrderLines lines;
-		rlim_t sizeLimit;	// of any file written
+		rlim_t sizeLimit;  // of any file written
 		bool saved;
 		const char* contents;
 	} cases[] = {
@@ -197,15 +197,14 @@ TEST_F(OrderFileTest, WhatKilledSavesLeftGoesWithTheNextSave)
 	std::ofstream(fFolder / "order.txt") << "the older order\n";
 	ASSERT_EQ(Write("order.txt", {"mine"}), B_OK);
 	EXPECT_EQ(Contents("order.txt"), "mine\n");
-	EXPECT_EQ(Names(), (std::vector<std::string>{".order.txt.notes", ".other.txt.tmp-Ab12Yz",
-		"order.txt"}));
+	EXPECT_EQ(Names(), (std::vector<std::string>{".order.txt.notes", ".other.txt.tmp-Ab12Yz", "order.txt"}));
 }
 
 TEST_F(OrderFileTest, ASaveKilledAtAnyPointLeavesTheOldOrderOrTheNew)
 {
 	// Long enough that a kill often comes while it is written.
-	const OrderLines orders[] = { OrderLines(20000, std::string(60, 'a')),
-		OrderLines(20000, std::string(60, 'b')) };
+	const OrderLines orders[] = {OrderLines(20000, std::string(60, 'a')),
+		OrderLines(20000, std::string(60, 'b'))};
 	std::string whole[2];
 	for (int i = 0; i < 2; i++) {
 		for (const std::string& line : orders[i])
@@ -241,10 +240,12 @@ TEST(OrderMail, AnUnsentOrderIsToldByTheCause)
 	} cases[] = {
 		{B_MAIL_NO_DAEMON, "", "the mail server did not answer in time"},
 		{B_MAIL_DROPPED, "", "the mail server closed the connection before the whole order was sent"},
-		{B_MAIL_DROPPED_AFTER_DATA, "", "the mail server closed the connection after the order "
+		{B_MAIL_DROPPED_AFTER_DATA, "",
+			"the mail server closed the connection after the order "
 			"was sent, without saying whether it took it"},
 		{B_MAIL_TLS_FAILED, "", "no secure connection to the mail server could be made"},
-		{B_MAIL_WRONG_PASSWORD, "535 no", "the mail server did not accept the login of your "
+		{B_MAIL_WRONG_PASSWORD, "535 no",
+			"the mail server did not accept the login of your "
 			"mail settings"},
 		{B_MAIL_ACCESS_ERROR, "451 try again later",
 			"the mail server refused the message, saying \"451 try again later\""},
@@ -252,8 +253,10 @@ TEST(OrderMail, AnUnsentOrderIsToldByTheCause)
 	};
 	for (const Case& c : cases) {
 		EXPECT_EQ(OrderNotSentMessage(c.status, true, c.reply), std::string("The order could not "
-			"be sent, because ") + c.reason + ". It stays in the mail queue and will be sent "
-			"again the next time Register starts. Click Try Again to send it now.");
+																			"be sent, because ")
+				+ c.reason +
+				". It stays in the mail queue and will be sent "
+				"again the next time Register starts. Click Try Again to send it now.");
 	}
 }
 
@@ -271,4 +274,4 @@ TEST(OrderMail, FieldsAndBody)
 	EXPECT_EQ(mail.content, "Payment-method: Card\nTotal: USD 15.00\n");
 }
 
-}	// namespace
+}  // namespace

@@ -126,4 +126,4 @@ TEST_F(RegisterResources, BarcodeTableIsNamedAndSized)
 	EXPECT_TRUE(found);
 }
 
-}	// namespace
+}  // namespace

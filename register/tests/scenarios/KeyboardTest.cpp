@@ -75,14 +75,14 @@ TEST_F(KeyboardScenario, FieldsKeepTheirRulesWhateverIsTypedOrPasted)
 	struct Case {
 		const char* what;
 		int page;
-		int32 method;	// for the payment page
+		int32 method;  // for the payment page
 		const char* field;
 		std::function<void()> input;
 		std::string holds;
 		int pageAfter;
 		Part inOrder;
 		bool beeps;
-		const char* answer = nullptr;	// the button of the alert the page then shows
+		const char* answer = nullptr;  // the button of the alert the page then shows
 	} cases[] = {
 		{"Enter in the name presses Continue", kOwnerPage, -1, "registername",
 			[] { automation::TypeText("Ann Buyer"); automation::PressKey(automation::KEY_ENTER); },
@@ -212,7 +212,7 @@ TEST_F(KeyboardScenario, TheSettingsFileKeepsOneValueALine)
 	EXPECT_EQ(FieldText(fWindow, "emailaddress"), "ann@example.com\n");
 }
 
-}	// namespace
+}  // namespace
 
 namespace {
 
@@ -250,4 +250,4 @@ TEST_F(KeyboardScenario, TheExpiryIsSetWithTheArrows)
 		<< "a later year allows an earlier month";
 }
 
-}	// namespace
+}  // namespace

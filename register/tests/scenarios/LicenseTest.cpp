@@ -170,4 +170,4 @@ TEST_F(LicenseScenario, TabStaysOnTheVisibleFieldsOfThePage)
 	EXPECT_EQ(to - from, 15) << "a field Tab reaches has its text selected";
 }
 
-}	// namespace
+}  // namespace

@@ -11,14 +11,16 @@
 
 namespace {
 
-const char* kTwoOrFewerLines = "You have entered two or fewer lines for your postal address. "
+const char* kTwoOrFewerLines =
+	"You have entered two or fewer lines for your postal address. "
 	"Please make sure the address is completed such that mail would reach you if it "
 	"originated from anywhere within the United States. Click OK if the address is correct, "
 	"or Stop if you would like to change it.";
 
 std::string DoesNotLookRight(const std::string& address)
 {
-	return "The address '" + address + "' doesn't look right to me. If you think it's okay, "
+	return "The address '" + address +
+		"' doesn't look right to me. If you think it's okay, "
 		"click Continue. If it needs editing, click Stop and fix it before proceeding.";
 }
 
@@ -108,14 +110,13 @@ protected:
 TEST_F(PageCheckScenario, E_MailAddressesAreChecked)
 {
 	RunChecks(kEMailPage, "emailaddress", {
-		{ExampleAddresses(), LoadString(25), "OK", kEMailPage},
-		{"your.name@example.com\nann@example.org", LoadString(25), "OK", kEMailPage},
-		// Only the whole first example is the example.
-		{"your.name@example.co.uk", "", nullptr, kReceiptPage},
-		{"ann@example.com\nann at example.com", DoesNotLookRight("ann at example.com"),
-			"Continue", kReceiptPage},
-		{"", "", nullptr, kReceiptPage},
-	});
+											  {ExampleAddresses(), LoadString(25), "OK", kEMailPage},
+											  {"your.name@example.com\nann@example.org", LoadString(25), "OK", kEMailPage},
+											  // Only the whole first example is the example.
+											  {"your.name@example.co.uk", "", nullptr, kReceiptPage},
+											  {"ann@example.com\nann at example.com", DoesNotLookRight("ann at example.com"), "Continue", kReceiptPage},
+											  {"", "", nullptr, kReceiptPage},
+										  });
 
 	GoTo(kEMailPage);
 	SetField("emailaddress", "ann@example.com\nann@example");
@@ -136,21 +137,23 @@ TEST_F(PageCheckScenario, AnE_MailAddressRequiredByAProductCannotBeLeftOut)
 	Click(license, "plus");
 	CloseLicense(license, "ok", "Tile Painter");
 	RunChecks(kEMailPage, "emailaddress", {
-		{"\n", "One of the products you have selected requires an E-Mail address. Please "
-			"enter your E-Mail address as described on this page.", "OK", kEMailPage},
-		{"ann@example.com", "", nullptr, kReceiptPage},
-	});
+											  {"\n",
+												  "One of the products you have selected requires an E-Mail address. Please "
+												  "enter your E-Mail address as described on this page.",
+												  "OK", kEMailPage},
+											  {"ann@example.com", "", nullptr, kReceiptPage},
+										  });
 }
 
 TEST_F(PageCheckScenario, PostalAddressesAreChecked)
 {
 	RunChecks(kPostalPage, "postaladdress", {
-		{LoadString(12), LoadString(26), "OK", kPostalPage},
-		{"\n\n\n", kTwoOrFewerLines, "Stop", kPostalPage},
-		{"Ann Buyer\n\n12 Elm Lane\n", kTwoOrFewerLines, "OK", kPaymentPage},
-		{"Ann Buyer\n12 Elm Lane\nSpringfield 12345", "", nullptr, kPaymentPage},
-		{"", "", nullptr, kPaymentPage},
-	});
+												{LoadString(12), LoadString(26), "OK", kPostalPage},
+												{"\n\n\n", kTwoOrFewerLines, "Stop", kPostalPage},
+												{"Ann Buyer\n\n12 Elm Lane\n", kTwoOrFewerLines, "OK", kPaymentPage},
+												{"Ann Buyer\n12 Elm Lane\nSpringfield 12345", "", nullptr, kPaymentPage},
+												{"", "", nullptr, kPaymentPage},
+											});
 
 	GoTo(kPostalPage);
 	SetField("postaladdress", "Ann Buyer\n");
@@ -164,11 +167,12 @@ TEST_F(PageCheckScenario, AReceiptNeedsAPostalAddress)
 	GoTo(kReceiptPage);
 	Click(fWindow, "receiptcheck");
 	RunChecks(kPostalPage, "postaladdress", {
-		{"", "You must provide a postal address. Depending on the requirements of the "
-			"products you have selected, you may be able to go back and provide an E-Mail "
-			"address instead. Or, you have requested that a receipt be sent to you on the "
-			"last page.", "OK", kPostalPage},
-	});
+												{"", "You must provide a postal address. Depending on the requirements of the "
+													 "products you have selected, you may be able to go back and provide an E-Mail "
+													 "address instead. Or, you have requested that a receipt be sent to you on the "
+													 "last page.",
+													"OK", kPostalPage},
+											});
 }
 
-}	// namespace
+}  // namespace

@@ -105,47 +105,51 @@ TEST_F(QuitScenario, WithEachWindowOpen)
 	struct Case {
 		const char* what;
 		std::function<void()> open;
-		std::function<void()> meanwhile;	// while the window is closing
+		std::function<void()> meanwhile;  // while the window is closing
 	} cases[] = {
 		{"licence windows", [&] {
-			GoTo(kSelectionPage);
-			ASSERT_NE(OpenLicense(0, "Maze Maker"), nullptr);
-			ASSERT_NE(OpenLicense(2, "Sound Sampler"), nullptr);
-		}, nullptr},
+			 GoTo(kSelectionPage);
+			 ASSERT_NE(OpenLicense(0, "Maze Maker"), nullptr);
+			 ASSERT_NE(OpenLicense(2, "Sound Sampler"), nullptr);
+		 },
+			nullptr},
 		{"preview", [&] {
-			GoTo(kPreviewPage);
-			Click(fWindow, "preview");
-			ASSERT_TRUE(automation::WaitForWindow("Zelk Shareware Preview"));
-		}, nullptr},
+			 GoTo(kPreviewPage);
+			 Click(fWindow, "preview");
+			 ASSERT_TRUE(automation::WaitForWindow("Zelk Shareware Preview"));
+		 },
+			nullptr},
 		{"billing window", [&] {
-			ChooseCard();
-			Click(fWindow, "billingus");
-			ASSERT_TRUE(automation::WaitForWindow("Billing"));
-		}, nullptr},
+			 ChooseCard();
+			 Click(fWindow, "billingus");
+			 ASSERT_TRUE(automation::WaitForWindow("Billing"));
+		 },
+			nullptr},
 		{"save panel", [&] {
-			Transmit("save");
-			ASSERT_TRUE(automation::WaitForWindow("Save"));
-		}, nullptr},
+			 Transmit("save");
+			 ASSERT_TRUE(automation::WaitForWindow("Save"));
+		 },
+			nullptr},
 		{"page setup", [&] {
-			Transmit("print");
-			ASSERT_TRUE(automation::WaitForWindow("Page Setup"));
-		}, nullptr},
+			 Transmit("print");
+			 ASSERT_TRUE(automation::WaitForWindow("Page Setup"));
+		 },
+			nullptr},
 		{"printing", [&] {
-			setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
-			Transmit("print");
-		}, nullptr},
+			 setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+			 Transmit("print");
+		 },
+			nullptr},
 		{"about box", [&] {
 			be_app_messenger.SendMessage(MSG_ABOUT);
 			ASSERT_TRUE(automation::WaitUntil([] {
 				return !automation::AlertTexts().empty()
 					&& automation::AlertTexts().back().rfind("Register\n", 0) == 0;
-			}));
-		}, [&] { EXPECT_TRUE(automation::PressAlertButton("OK")); }},
+			})); }, [&] { EXPECT_TRUE(automation::PressAlertButton("OK")); }},
 		{"an alert of the order window", [&] {
 			GoTo(kSelectionPage);
 			ClickIntoAlert(fWindow, "forward");
-			ASSERT_TRUE(automation::WaitForWindow(""));
-		}, [&] { EXPECT_TRUE(automation::PressAlertButton("OK")); }},
+			ASSERT_TRUE(automation::WaitForWindow("")); }, [&] { EXPECT_TRUE(automation::PressAlertButton("OK")); }},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.what);
@@ -159,4 +163,4 @@ TEST_F(QuitScenario, WithEachWindowOpen)
 	remove(pdf.c_str());
 }
 
-}	// namespace
+}  // namespace

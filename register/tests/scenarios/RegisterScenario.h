@@ -67,7 +67,7 @@ protected:
 		});
 		ASSERT_TRUE(automation::WaitForWindow(kTitle));
 		fWindow = dynamic_cast<ZelkWindow*>(
-				automation::WindowOf(automation::FindWindow(kTitle)));
+			automation::WindowOf(automation::FindWindow(kTitle)));
 		ASSERT_NE(fWindow, nullptr);
 		ASSERT_TRUE(automation::WaitForIdle(fWindow));
 	}
@@ -168,7 +168,8 @@ protected:
 		BMenu* contents = bar != nullptr ? bar->SubmenuAt(0) : nullptr;
 		for (int32 i = 0; contents != nullptr && i < kPageCount; i++) {
 			BMenuItem* item = contents->ItemAt(i);
-			state += item->IsMarked() ? 'M' : item->IsEnabled() ? 'e' : '-';
+			state += item->IsMarked() ? 'M' : item->IsEnabled() ? 'e'
+																: '-';
 		}
 		fWindow->Unlock();
 		return state;

@@ -29,7 +29,8 @@
 
 namespace {
 
-const char* kNotByMail = "The method of payment you have selected cannot be transmitted via "
+const char* kNotByMail =
+	"The method of payment you have selected cannot be transmitted via "
 	"E-Mail.";
 
 // The start of the instructions that Save and Copy put before the order.
@@ -94,8 +95,8 @@ protected:
 	{
 		RegisterScenario::SetUp();
 		std::ofstream(SettingsPath()) << "Name: Ann Buyer\nEmailCount: 1\n"
-			"Email: ann@example.com\nAddrCount: 3\nAddr: Ann Buyer\nAddr: 12 Elm Lane\n"
-			"Addr: Springfield 12345\n";
+										 "Email: ann@example.com\nAddrCount: 3\nAddr: Ann Buyer\nAddr: 12 Elm Lane\n"
+										 "Addr: Springfield 12345\n";
 		StartApp();
 		Continue();
 		BWindow* license = OpenLicense(0, "Maze Maker");
@@ -145,14 +146,18 @@ TEST_F(TransmissionScenario, CardOrderIsCopiedToTheClipboard)
 	automation::WaitForIdle(fWindow);
 	automation::TypeText("4111 1111 1111 1112");
 	ClickIntoAlert(fWindow, "forward");
-	Answer("That looks like an invalid credit card number. Please click Stop and check the "
-		"number again. If you're sure it is alright, click Continue.", "Stop");
+	Answer(
+		"That looks like an invalid credit card number. Please click Stop and check the "
+		"number again. If you're sure it is alright, click Continue.",
+		"Stop");
 	EXPECT_EQ(CurrentPage(), kPaymentPage);
 	EXPECT_TRUE(IsFocus(fWindow, "cardnumber"));
 	automation::TypeText("4111 1111 1111 1111");
 	ClickIntoAlert(fWindow, "forward");
-	Answer("Your credit card looks like it will expire soon. You may want to choose a "
-		"different card. Click OK to go to the next page, or Stop to change your entry.", "OK");
+	Answer(
+		"Your credit card looks like it will expire soon. You may want to choose a "
+		"different card. Click OK to go to the next page, or Stop to change your entry.",
+		"OK");
 	EXPECT_EQ(CurrentPage(), kPreviewPage);
 	Continue();
 	ClickIntoAlert(fWindow, "copy");
@@ -206,7 +211,7 @@ TEST_F(TransmissionScenario, TheCardNumberTakesNoMoreDigitsThanTheOrderCarries)
 	Click(fWindow, "cardnumber");
 	fWindow->PostMessage('sela', View("cardnumber"));
 	automation::WaitForIdle(fWindow);
-	const std::string full = "1234-5678 9012 3456 7890 12";	// 22 digits
+	const std::string full = "1234-5678 9012 3456 7890 12";	 // 22 digits
 	automation::TypeText(full.c_str());
 	Settle(fWindow);
 	int32 beeps = automation::BeepCount();
@@ -324,7 +329,8 @@ TEST_F(TransmissionScenario, PrintedBarcodesReadBackAsTheTaggedOrder)
 		EXPECT_TRUE(automation::WaitUntil([&] {
 			struct stat info;
 			return stat(pdf.c_str(), &info) == 0 && info.st_size > 0;
-		}, 20000000));
+		},
+			20000000));
 	}
 
 	fWindow->Lock();
@@ -418,7 +424,8 @@ protected:
 		settings << "outbox: " << fOutbox << "\n";
 		if (server != nullptr) {
 			settings << "smtp_server: 127.0.0.1\nsmtp_port: " << server->Port()
-				<< "\nsmtp_security: none\n" << extra;
+					 << "\nsmtp_security: none\n"
+					 << extra;
 		}
 	}
 
@@ -518,18 +525,22 @@ TEST_F(MailScenario, ASenderThatCannotBeUsedIsToldAndNothingIsQueued)
 	GoToTransmission();
 	SetSender("ann@home@example.com");
 	Connect();
-	Answer("\"ann@home@example.com\" is not an E-Mail address the mail system can send from. "
+	Answer(
+		"\"ann@home@example.com\" is not an E-Mail address the mail system can send from. "
 		"Please go back and enter your address on the first line of the E-Mail Address "
-		"page, or pick another method of transmission.", "OK");
+		"page, or pick another method of transmission.",
+		"OK");
 	EXPECT_TRUE(Mails().empty());
 
 	// A server without SMTPUTF8 cannot take an address beyond ASCII: it
 	// waits in the queue, and the buyer is told why.
 	SetSender("j\xC3\xB6rg@example.de");
 	Connect();
-	Answer("The order could not be sent, because the mail server does not take addresses "
+	Answer(
+		"The order could not be sent, because the mail server does not take addresses "
 		"with letters beyond plain ASCII. It stays in the mail queue and will be sent again "
-		"the next time Register starts. Click Try Again to send it now.", "OK");
+		"the next time Register starts. Click Try Again to send it now.",
+		"OK");
 	server.Finish();
 	EXPECT_EQ(MailFrom(server), "(none)");
 	EXPECT_EQ(Mails().size(), 1u);
@@ -563,8 +574,10 @@ protected:
 	{
 		std::string path = fBin + "/xdg-email";
 		std::ofstream(path) << "#!/bin/sh\necho $# >> '" << Log() << "'\n"
-			"for a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << Log() << "'; done\n"
-			"exit " << exitStatus << "\n";
+																	 "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '"
+							<< Log() << "'; done\n"
+										"exit "
+							<< exitStatus << "\n";
 		chmod(path.c_str(), 0755);
 	}
 
@@ -574,7 +587,8 @@ protected:
 	std::string fOldPath;
 };
 
-const char* kNoMailServer = "No mail server is set in the mail settings. Click Use Mail "
+const char* kNoMailServer =
+	"No mail server is set in the mail settings. Click Use Mail "
 	"Program to hand the order to your mail program, ready to be sent from there, or Mail "
 	"Settings to set up a mail server. Click Cancel to go back and pick another method of "
 	"transmission.";
@@ -611,7 +625,8 @@ TEST_F(MailProgramScenario, WithoutAServerConnectHandsTheOrderToTheMailProgram)
 		"The order is in your mail program: please send it from there.");
 	std::string log = ReadFile(Log());
 	ASSERT_EQ(log.rfind("1\n", 0), 0u) << log;
-	const std::string start = "mailto:orders@zelk.example.com?subject=Software%20Registration"
+	const std::string start =
+		"mailto:orders@zelk.example.com?subject=Software%20Registration"
 		"&body=";
 	std::string uri = log.substr(2, log.size() - 3);
 	ASSERT_EQ(uri.rfind(start, 0), 0u) << uri;
@@ -623,10 +638,12 @@ TEST_F(MailProgramScenario, WithoutAServerConnectHandsTheOrderToTheMailProgram)
 	InstallMailProgram(3);	// xdg-email finds no mail program
 	ClickIntoAlert(fWindow, "connect");
 	ASSERT_TRUE(automation::PressAlertButton("Use Mail Program"));
-	Answer("The order could not be handed to your mail program, because no mail program "
+	Answer(
+		"The order could not be handed to your mail program, because no mail program "
 		"could be started (the desktop's xdg-email found none). Nothing has been sent. "
 		"Please set up a mail server in Mail Settings, or pick another method of "
-		"transmission, such as Copy or Save.", "OK");
+		"transmission, such as Copy or Save.",
+		"OK");
 	EXPECT_EQ(Label(fWindow, "mailstatus"), "The order could not be handed to a mail program.");
 	EXPECT_TRUE(Mails().empty());
 
@@ -775,8 +792,7 @@ TEST_F(MailSettingsScenario, ABuyerSetsUpAServerTestsItSavesAndMailsThroughIt)
 		return FieldPixels(settings, "password");
 	};
 	std::vector<uint32> qwerty = showing("qwerty");
-	EXPECT_GT(std::count_if(qwerty.begin(), qwerty.end(), [](uint32 p) {
-		return (p & 0xFF) < 0x80; }), 6) << "six bullets";
+	EXPECT_GT(std::count_if(qwerty.begin(), qwerty.end(), [](uint32 p) { return (p & 0xFF) < 0x80; }), 6) << "six bullets";
 	EXPECT_EQ(showing("s3cret"), qwerty);
 	// Nor does it leave its field: Copy and Cut take nothing.
 	ASSERT_TRUE(be_clipboard->Lock());
@@ -786,7 +802,7 @@ TEST_F(MailSettingsScenario, ABuyerSetsUpAServerTestsItSavesAndMailsThroughIt)
 	be_clipboard->Unlock();
 	settings->Lock();
 	BTextView* hidden = dynamic_cast<BTextControl*>(automation::FindView(settings, "password"))
-		->TextView();
+							->TextView();
 	hidden->SelectAll();
 	hidden->Copy(be_clipboard);
 	hidden->Cut(be_clipboard);
@@ -802,7 +818,8 @@ TEST_F(MailSettingsScenario, ABuyerSetsUpAServerTestsItSavesAndMailsThroughIt)
 	// No TLS to another machine: refused, nothing written.
 	ClickIntoAlert(settings, "save");
 	ASSERT_TRUE(automation::PressAlertButton("OK"));
-	EXPECT_EQ(automation::AlertTexts().back(), "Without STARTTLS or TLS, mail may only go to "
+	EXPECT_EQ(automation::AlertTexts().back(),
+		"Without STARTTLS or TLS, mail may only go to "
 		"a server on this machine (localhost): anyone on the way could read it. Please "
 		"choose STARTTLS or TLS.");
 	Settle(settings);
@@ -823,25 +840,29 @@ TEST_F(MailSettingsScenario, ABuyerSetsUpAServerTestsItSavesAndMailsThroughIt)
 	Click(settings, "test");
 	ASSERT_TRUE(automation::WaitUntil([&] {
 		return FieldText(settings, "answer").find("All went well") != std::string::npos;
-	}, 20000000)) << FieldText(settings, "answer");
+	},
+		20000000))
+		<< FieldText(settings, "answer");
 	std::string answer = FieldText(settings, "answer");
 	EXPECT_NE(answer.find("250-STARTTLS\n"), std::string::npos) << answer;
 	EXPECT_NE(answer.find("235 welcome\n"), std::string::npos) << answer;
 	EXPECT_EQ(answer.find("s3cret"), std::string::npos);
 
 	Click(settings, "save");
-	EXPECT_EQ(FieldText(settings, "answer"), "Saved in \"" + MailSettingsPath() + "\". No "
-		"desktop keyring answered, so the password is in that file, which only you may read.");
+	EXPECT_EQ(FieldText(settings, "answer"), "Saved in \"" + MailSettingsPath() +
+			"\". No "
+			"desktop keyring answered, so the password is in that file, which only you may read.");
 	struct stat info {};
 	ASSERT_EQ(stat(MailSettingsPath().c_str(), &info), 0);
 	EXPECT_EQ(info.st_mode & 0777, 0600u);
 	std::string file = ReadFile(MailSettingsPath());
 	for (const std::string& line : {"outbox: " + fOutbox, std::string("smtp_server: localhost"),
-			"smtp_port: " + std::to_string(server.Port()), std::string("smtp_security: starttls"),
-			std::string("smtp_user: ann"), std::string("smtp_password: s3cret"),
-			"smtp_ca_file: " + server.CertificateFile(), std::string("real_name: Ann Buyer"),
-			std::string("reply_to: ann@example.com")})
-		EXPECT_NE(file.find(line + "\n"), std::string::npos) << line << "\n" << file;
+			 "smtp_port: " + std::to_string(server.Port()), std::string("smtp_security: starttls"),
+			 std::string("smtp_user: ann"), std::string("smtp_password: s3cret"),
+			 "smtp_ca_file: " + server.CertificateFile(), std::string("real_name: Ann Buyer"),
+			 std::string("reply_to: ann@example.com")})
+		EXPECT_NE(file.find(line + "\n"), std::string::npos) << line << "\n"
+															 << file;
 	automation::CloseWindow(automation::FindWindow(MailSettingsWindow::kTitle));
 	EXPECT_TRUE(automation::WaitForWindowGone(MailSettingsWindow::kTitle));
 
@@ -866,9 +887,10 @@ TEST_F(MailScenario, RefusedMailStaysQueuedUntilTriedAgain)
 	AimAt(refusing.get());
 	Connect();
 	ASSERT_TRUE(automation::WaitUntil([] { return !automation::AlertTexts().empty()
-		&& automation::AlertTexts().back().rfind("The order could not be sent", 0) == 0; },
+											   && automation::AlertTexts().back().rfind("The order could not be sent", 0) == 0; },
 		20000000));
-	EXPECT_EQ(automation::AlertTexts().back(), "The order could not be sent, because the "
+	EXPECT_EQ(automation::AlertTexts().back(),
+		"The order could not be sent, because the "
 		"mail server refused one of the addresses. It stays in the mail queue and will be "
 		"sent again the next time Register starts. Click Try Again to send it now.");
 	refusing->Finish();
@@ -931,4 +953,4 @@ TEST_F(MailScenario, ConnectNeedsAnE_MailAddress)
 	EXPECT_TRUE(IsEnabled(fWindow, "connect"));
 }
 
-}	// namespace
+}  // namespace

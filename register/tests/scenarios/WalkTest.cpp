@@ -11,9 +11,11 @@
 
 namespace {
 
-const char* kSelectFirst = "Please select the product you wish to register by clicking on "
+const char* kSelectFirst =
+	"Please select the product you wish to register by clicking on "
 	"it, then selecting a license from the ensuing license window.";
-const char* kExampleName = "You have left the example name in the text area. Please type the "
+const char* kExampleName =
+	"You have left the example name in the text area. Please type the "
 	"name of the person who is registering.";
 
 std::string ReadFile(const std::string& path)
@@ -79,7 +81,8 @@ TEST_F(RegisterScenario, BuyerWalksEveryPageAndIsRememberedNextTime)
 	EXPECT_EQ(ContentsState(), "ee-eeeeeeM");
 
 	QuitApp();
-	EXPECT_EQ(ReadFile(SettingsPath()), "Name: Ann Buyer\nEmailCount: 1\n"
+	EXPECT_EQ(ReadFile(SettingsPath()),
+		"Name: Ann Buyer\nEmailCount: 1\n"
 		"Email: ann@example.com\nAddrCount: 3\nAddr: Ann Buyer\nAddr: 12 Elm Lane\n"
 		"Addr: Springfield 12345\n");
 
@@ -197,7 +200,8 @@ TEST_F(RegisterScenario, ChecksCanBePassedOverWithShiftControl)
 
 TEST_F(RegisterScenario, TransmissionOffersToGoToTheFailingPage)
 {
-	const char* invalid = "One of the pages has invalid information in it. Click Go There to "
+	const char* invalid =
+		"One of the pages has invalid information in it. Click Go There to "
 		"go to that page and see what's wrong, or click Cancel to stay on this page.";
 	StartApp();
 	automation::KeyDown(automation::KEY_LEFT_SHIFT);
@@ -231,8 +235,10 @@ TEST_F(RegisterScenario, KeywordProductsStopAtTheKeywordsPage)
 	Continue();
 	ASSERT_EQ(CurrentPage(), kKeywordsPage);
 	ClickIntoAlert(fWindow, "forward");
-	Answer("You must enter a keyword for the product you have selected, it is required for "
-		"registration.", "OK");
+	Answer(
+		"You must enter a keyword for the product you have selected, it is required for "
+		"registration.",
+		"OK");
 	EXPECT_EQ(CurrentPage(), kKeywordsPage);
 	EXPECT_TRUE(IsFocus(fWindow, "keyword"));
 	automation::TypeText("LEVELS-42");
@@ -267,9 +273,11 @@ TEST_F(RegisterScenario, ReplyWithoutE_MailForcesReceiptAndPostalAddress)
 	ASSERT_EQ(CurrentPage(), kPostalPage);
 	automation::PressKey(automation::KEY_BACKSPACE);
 	ClickIntoAlert(fWindow, "forward");
-	Answer("You must provide a postal address. Depending on the requirements of the products "
+	Answer(
+		"You must provide a postal address. Depending on the requirements of the products "
 		"you have selected, you may be able to go back and provide an E-Mail address instead. "
-		"Or, you have requested that a receipt be sent to you on the last page.", "OK");
+		"Or, you have requested that a receipt be sent to you on the last page.",
+		"OK");
 	EXPECT_EQ(CurrentPage(), kPostalPage);
 }
 
@@ -319,4 +327,4 @@ TEST_F(RegisterScenario, FirstMailAccountFillsTheFieldsWithoutSettings)
 	remove(mailSettings.c_str());
 }
 
-}	// namespace
+}  // namespace

@@ -14,8 +14,7 @@ class Tree : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		fRoot = fs::temp_directory_path() / ("layercheck-" + std::to_string(getpid()) + "-"
-			+ ::testing::UnitTest::GetInstance()->current_test_info()->name());
+		fRoot = fs::temp_directory_path() / ("layercheck-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 		fs::remove_all(fRoot);
 	}
 	void TearDown() override { fs::remove_all(fRoot); }
@@ -66,7 +65,7 @@ TEST_F(Tree, AProgramHeaderAtAPlatformHeadersPathHidesIt)
 	IncludeGraph game = IncludeGraph::Read(fRoot / "game", {"tests"});
 	EXPECT_EQ(game.HeadersHiding(platform), std::vector<std::string>{"app/Message.h"});
 	EXPECT_TRUE(platform.HeadersHiding(IncludeGraph::Read(fRoot / "game" / "app", {}))
-		.empty());
+					.empty());
 }
 
-}	// namespace
+}  // namespace

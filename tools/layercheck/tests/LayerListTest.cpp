@@ -15,8 +15,7 @@ class LayerTree : public ::testing::Test {
 protected:
 	void SetUp() override
 	{
-		fRoot = fs::temp_directory_path() / ("layerlist-" + std::to_string(getpid()) + "-"
-			+ ::testing::UnitTest::GetInstance()->current_test_info()->name());
+		fRoot = fs::temp_directory_path() / ("layerlist-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 		fs::remove_all(fRoot);
 		fs::create_directories(fRoot);
 	}
@@ -85,4 +84,4 @@ TEST_F(LayerTree, AnIncludeOfALaterFolderIsAFaultWithItsFiles)
 	}
 }
 
-}	// namespace
+}  // namespace

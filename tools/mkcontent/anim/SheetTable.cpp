@@ -8,9 +8,18 @@ namespace {
 // Where each ghost type's eleven sheets start, and the order of the roles in them.
 constexpr int kGhostSheetBase[4] = {63, 2, 27, 50};
 enum GhostRole {
-	kRoleDown, kRoleFrightenedDown, kRoleInHouse, kRoleLeft, kRoleFrightenedLeft,
-	kRoleRight, kRoleFrightenedRight, kRoleStartled, kRoleFlashing, kRoleUp,
-	kRoleFrightenedUp, kGhostRoleCount
+	kRoleDown,
+	kRoleFrightenedDown,
+	kRoleInHouse,
+	kRoleLeft,
+	kRoleFrightenedLeft,
+	kRoleRight,
+	kRoleFrightenedRight,
+	kRoleStartled,
+	kRoleFlashing,
+	kRoleUp,
+	kRoleFrightenedUp,
+	kGhostRoleCount
 };
 
 // Fruit type -> (ending sheet, on-show sheet).
@@ -19,10 +28,10 @@ constexpr int kFruitShowSheet[4] = {26, 39, 1, 62};
 
 // The Nom's sheets.
 constexpr int kNomDown = 40, kNomDownAlternate = 41, kNomDying = 42, kNomLeft = 43,
-	kNomLeftAlternate = 44, kNomRight = 45, kNomRightAlternate = 46, kNomStanding = 47,
-	kNomUp = 48, kNomUpAlternate = 49;
+			  kNomLeftAlternate = 44, kNomRight = 45, kNomRightAlternate = 46, kNomStanding = 47,
+			  kNomUp = 48, kNomUpAlternate = 49;
 
-constexpr int kEyesSheet[4] = {14, 15, 13, 16};	// by facing: left, right, down, up
+constexpr int kEyesSheet[4] = {14, 15, 13, 16};	 // by facing: left, right, down, up
 constexpr int kFruitPointsSheet = 17;
 constexpr int kGhostPointsSheet = 21;
 
@@ -98,7 +107,7 @@ void AddGhost(std::vector<SheetSpec>& table, int type)
 	roles[kRoleRight] = GhostMoving(id, kFacingRight);
 	roles[kRoleUp] = GhostMoving(id, kFacingUp);
 	for (int role : {kRoleFrightenedDown, kRoleFrightenedLeft, kRoleFrightenedRight,
-			kRoleFrightenedUp})
+			 kRoleFrightenedUp})
 		roles[role] = GhostTwoFrames(id, GhostFrame::kFrightened, 8);
 	roles[kRoleInHouse] = GhostInHouse(id);
 	roles[kRoleStartled] = GhostTwoFrames(id, GhostFrame::kStartled, 12);
@@ -177,7 +186,7 @@ void AddNom(std::vector<SheetSpec>& table)
 		dying.steps.push_back({int16_t(NomFrame::kDying + i), -1});
 }
 
-}	// namespace
+}  // namespace
 
 std::vector<SheetSpec> BuildSheetTable()
 {

@@ -8,15 +8,15 @@
 // numbered 128 + i. The number of a sheet is its role in the game.
 struct SheetStep {
 	int16_t main;
-	int16_t impose;	// -1: nothing over the main frame
+	int16_t impose;	 // -1: nothing over the main frame
 };
 
 struct SheetSpec {
 	char mainKind[5];
-	char imposeKind[5];	// empty: no impose layer
+	char imposeKind[5];	 // empty: no impose layer
 	int32_t mainIdentifier;
 	int32_t imposeIdentifier;
-	int16_t rate;	// steps per second
+	int16_t rate;  // steps per second
 	std::vector<SheetStep> steps;
 };
 

@@ -51,4 +51,4 @@ bool MakeSheets(const ContentPaths& paths)
 
 ContentMakerRegistration registration("sheets", MakeSheets);
 
-}	// namespace
+}  // namespace

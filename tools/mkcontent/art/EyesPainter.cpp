@@ -30,9 +30,9 @@ void EyeShape(cairo_t* cr, double cx, double cy, double rx, double ry)
 
 struct Look {
 	double vx = 0, vy = 0;	// where the pupils point (unit length or 0)
-	double open = 1;	// 1 open, 0.5 half shut, 0 shut
+	double open = 1;		// 1 open, 0.5 half shut, 0 shut
 	bool outlined = false;	// eyes alone need an edge against the black
-	double stretch = 1;	// eyes rushing home draw out behind them
+	double stretch = 1;		// eyes rushing home draw out behind them
 };
 
 void PaintPair(cairo_t* cr, double s, const Look& look)
@@ -77,7 +77,7 @@ void PaintPair(cairo_t* cr, double s, const Look& look)
 	}
 }
 
-}	// namespace
+}  // namespace
 
 void PaintEyes(cairo_t* cr, double s, int frame)
 {
@@ -92,7 +92,10 @@ void PaintEyes(cairo_t* cr, double s, int frame)
 			case EyeFrame::kHalfShut / 4: look.open = 0.5; break;
 			case EyeFrame::kShut / 4: look.open = 0; break;
 			case EyeFrame::kFleeing / 4: look.outlined = true; break;
-			case EyeFrame::kFleeingBlur / 4: look.outlined = true; look.stretch = 1.3; break;
+			case EyeFrame::kFleeingBlur / 4:
+				look.outlined = true;
+				look.stretch = 1.3;
+				break;
 		}
 	}
 	PaintPair(cr, s, look);

@@ -9,14 +9,13 @@ namespace {
 // Less cover than this is an edge too faint to draw.
 constexpr uint32_t kPaintedAlpha = 64;
 
-}	// namespace
+}  // namespace
 
 FrameCanvas::FrameCanvas(int width, int height)
-	:
-	fWidth(width),
-	fHeight(height),
-	fSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-	fContext(cairo_create(fSurface))
+	: fWidth(width),
+	  fHeight(height),
+	  fSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
+	  fContext(cairo_create(fSurface))
 {
 }
 

@@ -7,7 +7,7 @@
 // Where each frame of each set lies on a master sheet of the given width,
 // found by walking the sheet exactly as the game's frame cutter does.
 struct FramePlace {
-	int set;	// index into kFrameSets
+	int set;  // index into kFrameSets
 	int frame;
 	int32_t x, y, width, height;
 };

@@ -168,7 +168,7 @@ void Sparkle(cairo_t* cr, double x, double y, double r)
 	cairo_fill(cr);
 }
 
-}	// namespace
+}  // namespace
 
 void PaintFruit(cairo_t* cr, double s, int type, int frame)
 {

@@ -35,8 +35,8 @@ void Use(cairo_t* cr, Rgb c)
 struct Pose {
 	double dx = 0;	// head shift
 	double dy = 0;
-	double hem = 0;	// skirt length change
-	double phase = 0;	// skirt wave
+	double hem = 0;	   // skirt length change
+	double phase = 0;  // skirt wave
 };
 
 // The body outline: dome, straight sides, a skirt of three waves.
@@ -124,13 +124,19 @@ Pose LeaningPose(int facing, int wave)
 	switch (facing) {
 		case kFacingLeft: pose.dx = -0.03; break;
 		case kFacingRight: pose.dx = 0.03; break;
-		case kFacingDown: pose.dy = 0.02; pose.hem = 0.02; break;
-		case kFacingUp: pose.dy = -0.03; pose.hem = -0.01; break;
+		case kFacingDown:
+			pose.dy = 0.02;
+			pose.hem = 0.02;
+			break;
+		case kFacingUp:
+			pose.dy = -0.03;
+			pose.hem = -0.01;
+			break;
 	}
 	return pose;
 }
 
-}	// namespace
+}  // namespace
 
 void PaintGhost(cairo_t* cr, double s, int type, int frame)
 {

@@ -7,7 +7,10 @@ namespace {
 
 bool MakeGraphics(const ContentPaths& paths)
 {
-	const struct { int cell; const char* name; } sheets[] = {
+	const struct {
+		int cell;
+		const char* name;
+	} sheets[] = {
 		{28, "Nom Graphics"}, {36, "Nom Graphics Big"}};
 	for (const auto& entry : sheets) {
 		MasterSheet sheet;
@@ -22,4 +25,4 @@ bool MakeGraphics(const ContentPaths& paths)
 
 ContentMakerRegistration registration("graphics", MakeGraphics);
 
-}	// namespace
+}  // namespace

@@ -26,10 +26,16 @@ static_assert(NomFrame::kDying + NomFrame::kDyingSteps == NomFrame::kCount);
 void PaintFrame(cairo_t* cr, int cell, int identifier, int frame)
 {
 	switch (identifier) {
-		case 1000: case 1100: case 1200: case 1300:
+		case 1000:
+		case 1100:
+		case 1200:
+		case 1300:
 			PaintGhost(cr, cell, (identifier - 1000) / 100, frame);
 			break;
-		case 10000: case 11000: case 12000: case 13000:
+		case 10000:
+		case 11000:
+		case 12000:
+		case 13000:
 			PaintFruit(cr, cell, (identifier - 10000) / 1000, frame);
 			break;
 		case 128: PaintPoints(cr, cell, frame); break;
@@ -40,7 +46,7 @@ void PaintFrame(cairo_t* cr, int cell, int identifier, int frame)
 	}
 }
 
-}	// namespace
+}  // namespace
 
 bool PaintMasterSheet(int cell, MasterSheet* sheet)
 {

@@ -10,7 +10,7 @@
 struct MasterSheet {
 	int32_t width = 0;
 	int32_t height = 0;
-	std::vector<uint8_t> pixels;	// width bytes a row (width is a multiple of 4)
+	std::vector<uint8_t> pixels;  // width bytes a row (width is a multiple of 4)
 };
 
 // False, with a message on standard error, if a frame would not fit.

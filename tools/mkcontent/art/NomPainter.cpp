@@ -132,7 +132,7 @@ void PaintStanding(cairo_t* cr, double s, int look)
 // Caught: the mouth opens ever wider until nothing is left, then a last puff.
 void PaintDying(cairo_t* cr, double s, int step)
 {
-	const int fold = 15;	// steps until only a sliver is left
+	const int fold = 15;  // steps until only a sliver is left
 	if (step < fold) {
 		double t = double(step) / (fold - 1);
 		PaintBody(cr, s, -M_PI / 2, 0.25 + t * (M_PI - 0.35));
@@ -152,7 +152,7 @@ void PaintDying(cairo_t* cr, double s, int step)
 	cairo_stroke(cr);
 }
 
-}	// namespace
+}  // namespace
 
 void PaintNom(cairo_t* cr, double s, int frame)
 {

@@ -42,9 +42,12 @@ constexpr WallStyle kStyles[kWallStyles + 1] = {
 // turn in a quarter circle so that corridors have round bends.
 void WallPath(cairo_t* cr, double s, int joins)
 {
-	double c = s / 2, over = 1;	// run slightly past the edge so bands meet seamlessly
+	double c = s / 2, over = 1;	 // run slightly past the edge so bands meet seamlessly
 	cairo_new_path(cr);
-	const struct { int join; double x, y; } ends[4] = {
+	const struct {
+		int join;
+		double x, y;
+	} ends[4] = {
 		{kJoinLeft, -over, c}, {kJoinRight, s + over, c},
 		{kJoinDown, c, s + over}, {kJoinUp, c, -over}};
 	int count = 0;
@@ -84,7 +87,10 @@ void WallPath(cairo_t* cr, double s, int joins)
 // A post's stone stud: a rounded square, lit from the top left.
 void PaintStud(cairo_t* cr, double s)
 {
-	const struct { double inset, shift; Rgb color; } layers[] = {
+	const struct {
+		double inset, shift;
+		Rgb color;
+	} layers[] = {
 		{0.2, 0, {102, 102, 102}}, {0.25, -0.02, {204, 204, 204}}, {0.3, 0.01, {153, 153, 153}}};
 	for (const auto& layer : layers) {
 		double x = layer.inset * s + layer.shift * s, w = s - 2 * layer.inset * s;
@@ -171,7 +177,10 @@ void Star(cairo_t* cr, double s, double r, Rgb color)
 // Richer dots are gems, bigger and rarer the more they are worth.
 void PaintRichDot(cairo_t* cr, double s, int rank)
 {
-	const struct { double size; Rgb color, light; } gems[4] = {
+	const struct {
+		double size;
+		Rgb color, light;
+	} gems[4] = {
 		{0.15, {0, 204, 255}, {204, 255, 255}}, {0.18, {0, 204, 51}, {204, 255, 204}},
 		{0.21, {255, 102, 0}, {255, 204, 153}}, {0.24, {204, 0, 255}, {255, 204, 255}}};
 	Gem(cr, s, gems[rank].size, gems[rank].color, gems[rank].light);
@@ -197,7 +206,7 @@ void PaintPill(cairo_t* cr, double s, uint8_t code)
 	}
 }
 
-}	// namespace
+}  // namespace
 
 void PaintTile(cairo_t* cr, double s, int frame)
 {

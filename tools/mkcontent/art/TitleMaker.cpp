@@ -17,7 +17,7 @@ constexpr uint8_t kNearBlack = 216;
 
 struct Banner {
 	const char* text;
-	double top[3], bottom[3];	// gradient of the letters
+	double top[3], bottom[3];  // gradient of the letters
 	double plate[3], edge[3];
 };
 
@@ -87,4 +87,4 @@ bool MakeTitles(const ContentPaths& paths)
 
 ContentMakerRegistration registration("titles", MakeTitles);
 
-}	// namespace
+}  // namespace

@@ -86,7 +86,7 @@ bool WriteIcon(const std::string& folder, const char* name, int size, IconPainte
 	return written;
 }
 
-}	// namespace
+}  // namespace
 
 bool WriteIcons(const std::string& folder)
 {

@@ -33,7 +33,7 @@ bool MakeLevels(const ContentPaths& paths)
 	std::vector<std::filesystem::path> sources;
 	std::error_code error;
 	for (const auto& entry : std::filesystem::directory_iterator(paths.sourceDir + "/levels",
-			error)) {
+			 error)) {
 		if (entry.path().extension() == ".maze")
 			sources.push_back(entry.path());
 	}
@@ -54,4 +54,4 @@ bool MakeLevels(const ContentPaths& paths)
 
 ContentMakerRegistration registration("levels", MakeLevels);
 
-}	// namespace
+}  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 struct NoteEvent {
 	int row = 0;
-	int length = 0;		// rows; 0 lets the sample ring out
+	int length = 0;	 // rows; 0 lets the sample ring out
 	int16_t key = kNoKey;
 	int instrument = 0;
 };
@@ -185,8 +185,7 @@ private:
 };
 
 // Moves a track later; what falls past the part's end is left out.
-void
-Delay(std::vector<NoteEvent>& events, int rows, int partRows)
+void Delay(std::vector<NoteEvent>& events, int rows, int partRows)
 {
 	if (rows == 0)
 		return;
@@ -202,8 +201,7 @@ Delay(std::vector<NoteEvent>& events, int rows, int partRows)
 }
 
 // A held note of an instrument with vibrato wavers after its first rows.
-void
-Waver(const InstrumentPlan& plan, const NoteEvent& event, Module& module, int pattern,
+void Waver(const InstrumentPlan& plan, const NoteEvent& event, Module& module, int pattern,
 	int channel)
 {
 	if (plan.vibratoSpeed == 0)
@@ -213,8 +211,7 @@ Waver(const InstrumentPlan& plan, const NoteEvent& event, Module& module, int pa
 		module.Cell(pattern, row, channel).vibrato = vibrato;
 }
 
-bool
-ComposePattern(const SongScript& song, const SongPart& part, Module& module)
+bool ComposePattern(const SongScript& song, const SongPart& part, Module& module)
 {
 	const int pattern = module.patterns.size();
 	module.patterns.push_back({part.rows,
@@ -247,10 +244,9 @@ ComposePattern(const SongScript& song, const SongPart& part, Module& module)
 	return true;
 }
 
-}	// namespace
+}  // namespace
 
-bool
-ComposeModule(const SongScript& song, Module& module)
+bool ComposeModule(const SongScript& song, Module& module)
 {
 	const uint32_t baseRate = song.format == "mod" ? 8363 : 16726;
 	module = Module();

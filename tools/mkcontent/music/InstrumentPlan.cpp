@@ -56,8 +56,7 @@ Loudness(const InstrumentPlan& plan, double t)
 
 // At 8363 Hz a cycle of 32 samples sounds C4: a higher root octave halves
 // the cycle, a doubled base rate doubles it.
-int
-CycleLength(const InstrumentPlan& plan, uint32_t baseRate)
+int CycleLength(const InstrumentPlan& plan, uint32_t baseRate)
 {
 	return static_cast<int>(baseRate / 8363) * 32 * (1 << 4) / (1 << plan.rootOctave);
 }
@@ -83,7 +82,7 @@ PitchedSample(const InstrumentPlan& plan, uint32_t baseRate, int tempo)
 	const double envelopeFrames = (plan.attack + plan.decay) * baseRate;
 	int cycles = std::max(1, static_cast<int>(std::ceil(envelopeFrames / length)));
 	if (plan.sustain > 0.0)
-		cycles++;	// the loop, at the sustained level
+		cycles++;  // the loop, at the sustained level
 	std::vector<double> wave(cycles * length);
 	for (size_t i = 0; i < wave.size(); i++) {
 		double t = std::min(static_cast<double>(i), envelopeFrames) / baseRate;
@@ -106,9 +105,8 @@ PitchedSample(const InstrumentPlan& plan, uint32_t baseRate, int tempo)
 class NoiseShaper {
 public:
 	NoiseShaper(uint32_t seed, double highpass, double rate)
-		:
-		fNoise(seed),
-		fCoefficient(1.0 - std::exp(-2.0 * kPi * highpass / rate))
+		: fNoise(seed),
+		  fCoefficient(1.0 - std::exp(-2.0 * kPi * highpass / rate))
 	{
 	}
 
@@ -130,15 +128,15 @@ private:
 struct DrumRecipe {
 	const char* kind;
 	double seconds;
-	double low;				// Hz the tone settles on
-	double sweep;			// Hz above it at the stroke
+	double low;	   // Hz the tone settles on
+	double sweep;  // Hz above it at the stroke
 	double sweepTime;
 	double toneDecay;
 	double toneLevel;
-	double highpass;		// Hz, for the noise
+	double highpass;  // Hz, for the noise
 	double noiseDecay;
 	double noiseLevel;
-	bool clapped;			// the noise comes in three quick bursts first
+	bool clapped;  // the noise comes in three quick bursts first
 };
 
 const DrumRecipe kDrumRecipes[] = {
@@ -206,7 +204,7 @@ DrumSample(const InstrumentPlan& plan, uint32_t baseRate)
 	return sample;
 }
 
-}	// namespace
+}  // namespace
 
 int16_t
 InstrumentKey(const InstrumentPlan& plan, int note)

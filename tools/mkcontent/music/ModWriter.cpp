@@ -9,14 +9,46 @@ namespace {
 
 // Periods of finetune 0 from C-1 to B-3; the reference C (key 0) is C-2.
 const uint16_t kPeriods[36] = {
-	856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453,
-	428, 404, 381, 360, 339, 320, 302, 285, 269, 254, 240, 226,
-	214, 202, 190, 180, 170, 160, 151, 143, 135, 127, 120, 113,
+	856,
+	808,
+	762,
+	720,
+	678,
+	640,
+	604,
+	570,
+	538,
+	508,
+	480,
+	453,
+	428,
+	404,
+	381,
+	360,
+	339,
+	320,
+	302,
+	285,
+	269,
+	254,
+	240,
+	226,
+	214,
+	202,
+	190,
+	180,
+	170,
+	160,
+	151,
+	143,
+	135,
+	127,
+	120,
+	113,
 };
 const int kLowestKey = -12;
 
-bool
-CheckLimits(const Module& module, const std::string& path)
+bool CheckLimits(const Module& module, const std::string& path)
 {
 	if (module.channels.size() != 4)
 		return ModuleWriteFailure(path, "a MOD has exactly 4 channels");
@@ -34,16 +66,14 @@ CheckLimits(const Module& module, const std::string& path)
 	}
 	for (const ModuleSample& sample : module.samples) {
 		if (sample.rate != 8363 || sample.frames.size() > 131070 || sample.frames.size() % 2)
-			return ModuleWriteFailure(path, "sample '" + sample.name
-				+ "' must be an even length up to 131070 frames at 8363 Hz");
+			return ModuleWriteFailure(path, "sample '" + sample.name + "' must be an even length up to 131070 frames at 8363 Hz");
 		if (sample.loopStart % 2 || sample.loopLength % 2)
 			return ModuleWriteFailure(path, "sample '" + sample.name + "' needs an even loop");
 	}
 	return true;
 }
 
-void
-PutSampleHeader(ByteSink& sink, const ModuleSample* sample)
+void PutSampleHeader(ByteSink& sink, const ModuleSample* sample)
 {
 	sink.FixedText(sample != nullptr ? sample->name : "", 22);
 	if (sample == nullptr) {
@@ -52,7 +82,7 @@ PutSampleHeader(ByteSink& sink, const ModuleSample* sample)
 		return;
 	}
 	sink.Big16(sample->frames.size() / 2);
-	sink.Byte(0);	// finetune
+	sink.Byte(0);  // finetune
 	sink.Byte(sample->volume);
 	sink.Big16(sample->loopStart / 2);
 	sink.Big16(sample->loopLength != 0 ? sample->loopLength / 2 : 1);
@@ -65,15 +95,13 @@ struct RowCommand {
 	uint8_t param = 0;
 };
 
-bool
-EffectBusy(const ModuleCell& cell)
+bool EffectBusy(const ModuleCell& cell)
 {
 	return cell.key == kKeyOff || cell.volume >= 0 || cell.vibrato != 0;
 }
 
 // Commands for the 4 channels of each of the first rows of the opening pattern.
-bool
-PlaceTiming(const Module& module, std::vector<RowCommand>& commands, const std::string& path)
+bool PlaceTiming(const Module& module, std::vector<RowCommand>& commands, const std::string& path)
 {
 	std::vector<RowCommand> pending;
 	if (module.speed != 6)
@@ -92,8 +120,7 @@ PlaceTiming(const Module& module, std::vector<RowCommand>& commands, const std::
 		|| ModuleWriteFailure(path, "no free effect for the song's speed and tempo in its first rows");
 }
 
-bool
-PutCell(ByteSink& sink, const ModuleCell& cell, RowCommand command, const std::string& path,
+bool PutCell(ByteSink& sink, const ModuleCell& cell, RowCommand command, const std::string& path,
 	const std::string& where)
 {
 	uint16_t period = 0;
@@ -106,7 +133,7 @@ PutCell(ByteSink& sink, const ModuleCell& cell, RowCommand command, const std::s
 	uint8_t effect = 0;
 	uint8_t param = 0;
 	if (cell.key == kKeyOff) {
-		effect = 0xC;	// volume 0: the note stops
+		effect = 0xC;  // volume 0: the note stops
 	} else if (cell.volume >= 0) {
 		effect = 0xC;
 		param = cell.volume;
@@ -124,10 +151,9 @@ PutCell(ByteSink& sink, const ModuleCell& cell, RowCommand command, const std::s
 	return true;
 }
 
-}	// namespace
+}  // namespace
 
-bool
-WriteModFile(const Module& module, const std::string& path)
+bool WriteModFile(const Module& module, const std::string& path)
 {
 	if (!CheckLimits(module, path))
 		return false;
@@ -149,7 +175,8 @@ WriteModFile(const Module& module, const std::string& path)
 			for (int channel = 0; channel < 4; channel++) {
 				const size_t slot = row * 4 + channel;
 				RowCommand command = p == module.order[0] && slot < timing.size()
-					? timing[slot] : RowCommand();
+					? timing[slot]
+					: RowCommand();
 				const std::string where = "pattern " + std::to_string(p) + " row "
 					+ std::to_string(row) + " channel " + module.channels[channel].name;
 				if (!PutCell(sink, module.Cell(p, row, channel), command, path, where))

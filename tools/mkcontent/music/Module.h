@@ -13,19 +13,19 @@ const int16_t kKeyOff = -1001;
 
 struct ModuleSample {
 	std::string name;
-	std::vector<int16_t> frames;	// mono; MOD keeps the high byte
+	std::vector<int16_t> frames;  // mono; MOD keeps the high byte
 	uint32_t loopStart = 0;
-	uint32_t loopLength = 0;		// 0: plays once
-	uint8_t volume = 64;			// 0 to 64
-	uint32_t rate = 8363;			// Hz at the reference C
-	uint16_t releaseTicks = 0;		// fade after a key-off where the format has envelopes
+	uint32_t loopLength = 0;	// 0: plays once
+	uint8_t volume = 64;		// 0 to 64
+	uint32_t rate = 8363;		// Hz at the reference C
+	uint16_t releaseTicks = 0;	// fade after a key-off where the format has envelopes
 };
 
 struct ModuleCell {
 	int16_t key = kNoKey;
-	uint8_t instrument = 0;			// 1-based; 0 = none
-	int8_t volume = -1;				// 0 to 64; -1 = the sample's own
-	uint8_t vibrato = 0;			// speed << 4 | depth on a held note's rows; 0 = none
+	uint8_t instrument = 0;	 // 1-based; 0 = none
+	int8_t volume = -1;		 // 0 to 64; -1 = the sample's own
+	uint8_t vibrato = 0;	 // speed << 4 | depth on a held note's rows; 0 = none
 };
 
 struct ModulePattern {
@@ -35,13 +35,13 @@ struct ModulePattern {
 
 struct ModuleChannel {
 	std::string name;
-	double pan = 0.0;				// -1 left to 1 right
+	double pan = 0.0;  // -1 left to 1 right
 };
 
 struct Module {
 	std::string title;
-	int speed = 6;					// ticks a row
-	int tempo = 125;				// beats a minute, four rows a beat at speed 6
+	int speed = 6;	  // ticks a row
+	int tempo = 125;  // beats a minute, four rows a beat at speed 6
 	std::vector<ModuleChannel> channels;
 	std::vector<ModuleSample> samples;
 	std::vector<ModulePattern> patterns;

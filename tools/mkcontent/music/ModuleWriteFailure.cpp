@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-bool
-ModuleWriteFailure(const std::string& path, const std::string& message)
+bool ModuleWriteFailure(const std::string& path, const std::string& message)
 {
 	std::fprintf(stderr, "%s: %s\n", path.c_str(), message.c_str());
 	return false;

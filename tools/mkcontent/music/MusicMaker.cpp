@@ -17,8 +17,7 @@ namespace {
 
 const char kMusicType[] = "audio/x-Nomly_Deluxe-music";
 
-bool
-WriteModule(const Module& module, const std::string& format, const std::string& path)
+bool WriteModule(const Module& module, const std::string& format, const std::string& path)
 {
 	if (format == "mod")
 		return WriteModFile(module, path);
@@ -27,8 +26,7 @@ WriteModule(const Module& module, const std::string& format, const std::string& 
 	return WriteXmFile(module, path);
 }
 
-bool
-MakeMusics(const ContentPaths& paths)
+bool MakeMusics(const ContentPaths& paths)
 {
 	const fs::path sourceFolder = fs::path(paths.sourceDir) / "music";
 	const std::vector<fs::path> sources = SourceFiles(sourceFolder, ".song");
@@ -55,4 +53,4 @@ MakeMusics(const ContentPaths& paths)
 
 ContentMakerRegistration gMusics("musics", &MakeMusics);
 
-}	// namespace
+}  // namespace

@@ -13,8 +13,7 @@ const uint8_t kNoteCut = 254;
 const uint8_t kVibrato = 'H' - 'A' + 1;
 const int kReferenceOctave = 4;
 
-bool
-CheckLimits(const Module& module, const std::string& path)
+bool CheckLimits(const Module& module, const std::string& path)
 {
 	if (module.channels.empty() || module.channels.size() > 16)
 		return ModuleWriteFailure(path, "an S3M here has 1 to 16 channels");
@@ -38,11 +37,10 @@ NoteByte(int16_t key)
 	return static_cast<uint8_t>((note / 12) << 4 | note % 12);
 }
 
-bool
-PutPattern(ByteSink& sink, const Module& module, int pattern, const std::string& path)
+bool PutPattern(ByteSink& sink, const Module& module, int pattern, const std::string& path)
 {
 	const size_t start = sink.Size();
-	sink.Little16(0);	// packed length, patched below
+	sink.Little16(0);  // packed length, patched below
 	for (int row = 0; row < 64; row++) {
 		for (size_t channel = 0; channel < module.channels.size(); channel++) {
 			const ModuleCell& cell = module.Cell(pattern, row, channel);
@@ -76,10 +74,9 @@ PutPattern(ByteSink& sink, const Module& module, int pattern, const std::string&
 	return true;
 }
 
-void
-PutInstrument(ByteSink& sink, const ModuleSample& sample, size_t dataAt)
+void PutInstrument(ByteSink& sink, const ModuleSample& sample, size_t dataAt)
 {
-	sink.Byte(1);	// a sampled instrument
+	sink.Byte(1);  // a sampled instrument
 	sink.FixedText("", 12);
 	const uint32_t paragraph = dataAt / 16;
 	sink.Byte(paragraph >> 16);
@@ -89,18 +86,17 @@ PutInstrument(ByteSink& sink, const ModuleSample& sample, size_t dataAt)
 	sink.Little32(sample.loopStart + sample.loopLength);
 	sink.Byte(sample.volume);
 	sink.Byte(0);
-	sink.Byte(0);	// not packed
-	sink.Byte((sample.loopLength != 0 ? 1 : 0) | 4);	// 16-bit
+	sink.Byte(0);									  // not packed
+	sink.Byte((sample.loopLength != 0 ? 1 : 0) | 4);  // 16-bit
 	sink.Little32(sample.rate);
 	sink.Zeros(12);
 	sink.FixedText(sample.name, 28);
 	sink.FixedText("SCRS", 4);
 }
 
-}	// namespace
+}  // namespace
 
-bool
-WriteS3mFile(const Module& module, const std::string& path)
+bool WriteS3mFile(const Module& module, const std::string& path)
 {
 	if (!CheckLimits(module, path))
 		return false;
@@ -113,16 +109,16 @@ WriteS3mFile(const Module& module, const std::string& path)
 	sink.Little16(orders);
 	sink.Little16(module.samples.size());
 	sink.Little16(module.patterns.size());
-	sink.Little16(0);			// flags
-	sink.Little16(0x1320);		// made-with version
-	sink.Little16(2);			// samples are unsigned
+	sink.Little16(0);		// flags
+	sink.Little16(0x1320);	// made-with version
+	sink.Little16(2);		// samples are unsigned
 	sink.FixedText("SCRM", 4);
-	sink.Byte(64);				// global volume
+	sink.Byte(64);	// global volume
 	sink.Byte(module.speed);
 	sink.Byte(module.tempo);
-	sink.Byte(0x80 | 48);		// stereo, master volume
-	sink.Byte(16);				// click removal
-	sink.Byte(252);				// read the pan table
+	sink.Byte(0x80 | 48);  // stereo, master volume
+	sink.Byte(16);		   // click removal
+	sink.Byte(252);		   // read the pan table
 	sink.Zeros(10);
 	for (size_t channel = 0; channel < 32; channel++) {
 		// Odd channels on the right half of the mixer, even on the left.
@@ -144,7 +140,7 @@ WriteS3mFile(const Module& module, const std::string& path)
 		sink.PadTo(16);
 		instrumentAt.push_back(sink.Size());
 		sink.PatchLittle16(instrumentPointers + 2 * i, sink.Size() / 16);
-		sink.Zeros(80);	// filled once the sample data has its place
+		sink.Zeros(80);	 // filled once the sample data has its place
 	}
 	for (size_t p = 0; p < module.patterns.size(); p++) {
 		sink.PadTo(16);

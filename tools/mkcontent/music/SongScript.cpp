@@ -13,13 +13,20 @@ struct ChordQuality {
 };
 
 const ChordQuality kQualities[] = {
-	{"", {0, 4, 7}}, {"m", {0, 3, 7}}, {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
-	{"maj7", {0, 4, 7, 11}}, {"dim", {0, 3, 6}}, {"sus4", {0, 5, 7}}, {"sus2", {0, 2, 7}},
-	{"6", {0, 4, 7, 9}}, {"m6", {0, 3, 7, 9}}, {"add9", {0, 4, 7, 14}},
+	{"", {0, 4, 7}},
+	{"m", {0, 3, 7}},
+	{"7", {0, 4, 7, 10}},
+	{"m7", {0, 3, 7, 10}},
+	{"maj7", {0, 4, 7, 11}},
+	{"dim", {0, 3, 6}},
+	{"sus4", {0, 5, 7}},
+	{"sus2", {0, 2, 7}},
+	{"6", {0, 4, 7, 9}},
+	{"m6", {0, 3, 7, 9}},
+	{"add9", {0, 4, 7, 14}},
 };
 
-bool
-ParseChord(const std::string& word, SongChord& chord)
+bool ParseChord(const std::string& word, SongChord& chord)
 {
 	static const int kLetterClasses[7] = {9, 11, 0, 2, 4, 5, 7};
 	size_t colon = word.find(':');
@@ -218,8 +225,7 @@ private:
 			rows += chord.rows;
 		}
 		if (rows != part.rows)
-			return fReader.Fail(line, "the chords fill " + std::to_string(rows)
-				+ " rows of a " + std::to_string(part.rows) + "-row part");
+			return fReader.Fail(line, "the chords fill " + std::to_string(rows) + " rows of a " + std::to_string(part.rows) + "-row part");
 		return true;
 	}
 
@@ -321,10 +327,9 @@ private:
 	SongScript& fSong;
 };
 
-}	// namespace
+}  // namespace
 
-bool
-ReadSongScript(const std::string& path, SongScript& song)
+bool ReadSongScript(const std::string& path, SongScript& song)
 {
 	ScriptReader reader;
 	if (!reader.Open(path))

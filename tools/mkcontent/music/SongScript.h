@@ -25,19 +25,23 @@
 // A length once given carries on to the next tokens; '|' marks a bar line,
 // which in a notes track must fall on a whole bar (16 rows unless set).
 struct SongTrack {
-	enum Kind { Notes, Follow, Drums };
+	enum Kind {
+		Notes,
+		Follow,
+		Drums
+	};
 	Kind kind = Notes;
-	int instrument = -1;	// index into the song's instruments
+	int instrument = -1;  // index into the song's instruments
 	int octave = 4;
 	int volume = -1;
-	int delay = 0;			// rows the whole track comes late, as an echo
+	int delay = 0;	// rows the whole track comes late, as an echo
 	std::vector<std::string> tokens;
 	int line = 0;
 };
 
 struct SongChord {
-	int root = 0;				// pitch class, C = 0
-	std::vector<int> tones;		// semitones above the root, the root first
+	int root = 0;			 // pitch class, C = 0
+	std::vector<int> tones;	 // semitones above the root, the root first
 	int rows = 16;
 };
 
@@ -55,11 +59,11 @@ struct SongScript {
 	std::string format;
 	int tempo = 125;
 	int speed = 6;
-	int bar = 16;				// rows a bar
+	int bar = 16;  // rows a bar
 	std::vector<ModuleChannel> channels;
 	std::vector<InstrumentPlan> instruments;
 	std::vector<SongPart> parts;
-	std::vector<int> order;		// part indices
+	std::vector<int> order;	 // part indices
 };
 
 bool ReadSongScript(const std::string& path, SongScript& song);

@@ -12,8 +12,7 @@ namespace {
 const int kReferenceNote = 49;	// C-4
 const uint8_t kKeyOffNote = 97;
 
-bool
-CheckLimits(const Module& module, const std::string& path)
+bool CheckLimits(const Module& module, const std::string& path)
 {
 	if (module.channels.empty() || module.channels.size() > 32)
 		return ModuleWriteFailure(path, "an XM has 1 to 32 channels");
@@ -28,8 +27,7 @@ CheckLimits(const Module& module, const std::string& path)
 	return true;
 }
 
-bool
-PutCell(ByteSink& sink, const ModuleCell& cell, bool firstRow, double pan,
+bool PutCell(ByteSink& sink, const ModuleCell& cell, bool firstRow, double pan,
 	const std::string& path)
 {
 	uint8_t note = 0;
@@ -56,11 +54,10 @@ PutCell(ByteSink& sink, const ModuleCell& cell, bool firstRow, double pan,
 	return true;
 }
 
-bool
-PutPattern(ByteSink& sink, const Module& module, int pattern, const std::string& path)
+bool PutPattern(ByteSink& sink, const Module& module, int pattern, const std::string& path)
 {
-	sink.Little32(9);	// header length
-	sink.Byte(0);		// packing type
+	sink.Little32(9);  // header length
+	sink.Byte(0);	   // packing type
 	sink.Little16(module.patterns[pattern].rows);
 	const size_t sizeAt = sink.Size();
 	sink.Little16(0);
@@ -79,8 +76,7 @@ PutPattern(ByteSink& sink, const Module& module, int pattern, const std::string&
 }
 
 // The sample's rate as the note and finetune offsets from 8363 Hz at C-4.
-void
-Tuning(uint32_t rate, int8_t& relativeNote, int8_t& finetune)
+void Tuning(uint32_t rate, int8_t& relativeNote, int8_t& finetune)
 {
 	double semitones = 12.0 * std::log2(rate / 8363.0);
 	int whole = static_cast<int>(std::floor(semitones));
@@ -97,35 +93,34 @@ Tuning(uint32_t rate, int8_t& relativeNote, int8_t& finetune)
 	finetune = fine;
 }
 
-void
-PutInstrument(ByteSink& sink, const ModuleSample& sample)
+void PutInstrument(ByteSink& sink, const ModuleSample& sample)
 {
 	const size_t start = sink.Size();
 	sink.Little32(263);
 	sink.FixedText(sample.name, 22);
 	sink.Byte(0);
-	sink.Little16(1);	// one sample
+	sink.Little16(1);  // one sample
 	sink.Little32(40);
-	sink.Zeros(96);		// every note plays sample 0
+	sink.Zeros(96);	 // every note plays sample 0
 	// Volume envelope: full while the key is held, down to 0 after a key-off.
 	sink.Little16(0);
 	sink.Little16(64);
 	sink.Little16(sample.releaseTicks > 0 ? sample.releaseTicks : 1);
 	sink.Little16(0);
 	sink.Zeros(48 - 8);
-	sink.Zeros(48);		// no panning envelope
-	sink.Byte(2);		// volume points
+	sink.Zeros(48);	 // no panning envelope
+	sink.Byte(2);	 // volume points
 	sink.Byte(0);
-	sink.Byte(0);		// sustain at point 0
-	sink.Byte(0);
-	sink.Byte(0);
+	sink.Byte(0);  // sustain at point 0
 	sink.Byte(0);
 	sink.Byte(0);
 	sink.Byte(0);
-	sink.Byte(1 | 2);	// envelope on, with sustain
 	sink.Byte(0);
-	sink.Zeros(4);		// no auto-vibrato
-	sink.Little16(0);	// no fadeout beyond the envelope
+	sink.Byte(0);
+	sink.Byte(1 | 2);  // envelope on, with sustain
+	sink.Byte(0);
+	sink.Zeros(4);	   // no auto-vibrato
+	sink.Little16(0);  // no fadeout beyond the envelope
 	sink.Zeros(263 - (sink.Size() - start));
 
 	int8_t relativeNote = 0;
@@ -136,8 +131,8 @@ PutInstrument(ByteSink& sink, const ModuleSample& sample)
 	sink.Little32(sample.loopLength * 2);
 	sink.Byte(sample.volume);
 	sink.Byte(static_cast<uint8_t>(finetune));
-	sink.Byte((sample.loopLength != 0 ? 1 : 0) | 0x10);	// 16-bit
-	sink.Byte(128);		// centre; the channels pan
+	sink.Byte((sample.loopLength != 0 ? 1 : 0) | 0x10);	 // 16-bit
+	sink.Byte(128);										 // centre; the channels pan
 	sink.Byte(static_cast<uint8_t>(relativeNote));
 	sink.Byte(0);
 	sink.FixedText(sample.name, 22);
@@ -149,10 +144,9 @@ PutInstrument(ByteSink& sink, const ModuleSample& sample)
 	}
 }
 
-}	// namespace
+}  // namespace
 
-bool
-WriteXmFile(const Module& module, const std::string& path)
+bool WriteXmFile(const Module& module, const std::string& path)
 {
 	if (!CheckLimits(module, path))
 		return false;
@@ -164,11 +158,11 @@ WriteXmFile(const Module& module, const std::string& path)
 	sink.Little16(0x0104);
 	sink.Little32(276);
 	sink.Little16(module.order.size());
-	sink.Little16(0);	// restart position
+	sink.Little16(0);  // restart position
 	sink.Little16(module.channels.size());
 	sink.Little16(module.patterns.size());
 	sink.Little16(module.samples.size());
-	sink.Little16(1);	// linear frequencies
+	sink.Little16(1);  // linear frequencies
 	sink.Little16(module.speed);
 	sink.Little16(module.tempo);
 	for (size_t i = 0; i < 256; i++)

@@ -16,7 +16,7 @@ namespace {
 
 struct Picture {
 	int32_t width = 0, height = 0;
-	std::vector<uint8_t> pixels;	// width bytes a row
+	std::vector<uint8_t> pixels;  // width bytes a row
 };
 
 uint32_t BigEndian32(const uint8_t* p)
@@ -245,7 +245,9 @@ bool PreviewScenes(const std::string& dataFolder, const Picture& sheet, const st
 	for (int column = 1; column <= 4; column++)
 		maze[3 * 20 + column] = 0;	// eaten on the way
 	art.DrawMaze(surface, gap, gap, maze.data());
-	const struct { int set, frame, impose, column, row; } sprites[] = {
+	const struct {
+		int set, frame, impose, column, row;
+	} sprites[] = {
 		{4, FruitFrame::kShowing + 2, -1, 7, 8},
 		{8, PointFrame::kGhost + 1, -1, 13, 11},
 		{9, EyeFrame::kFleeing + kFacingUp, -1, 12, 4},
@@ -268,7 +270,7 @@ bool PreviewScenes(const std::string& dataFolder, const Picture& sheet, const st
 	return Save(surface, path);
 }
 
-}	// namespace
+}  // namespace
 
 bool WritePreviews(const std::string& dataFolder, const std::string& pictureFolder)
 {

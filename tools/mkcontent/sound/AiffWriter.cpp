@@ -5,8 +5,7 @@
 namespace {
 
 // The 80-bit extended float AIFF stores its rate in, for a whole number.
-void
-PutExtended(ByteSink& sink, uint32_t value)
+void PutExtended(ByteSink& sink, uint32_t value)
 {
 	if (value == 0) {
 		sink.Zeros(10);
@@ -21,10 +20,9 @@ PutExtended(ByteSink& sink, uint32_t value)
 	sink.Big32(mantissa & 0xffffffffu);
 }
 
-}	// namespace
+}  // namespace
 
-bool
-WriteAiff(const std::string& path, const std::vector<int16_t>& samples, uint32_t rate)
+bool WriteAiff(const std::string& path, const std::vector<int16_t>& samples, uint32_t rate)
 {
 	const uint32_t dataBytes = samples.size() * 2;
 	ByteSink sink;

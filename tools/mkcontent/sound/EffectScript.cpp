@@ -9,7 +9,7 @@
 
 namespace {
 
-const double kLongestEffect = 10.0;	// seconds
+const double kLongestEffect = 10.0;	 // seconds
 
 std::optional<double>
 ParsePitch(const std::string& word)
@@ -121,7 +121,8 @@ private:
 			const std::string& word = words[i];
 			size_t colon = word.find(':');
 			std::optional<double> beats = colon == std::string::npos
-				? 1.0 : ParseNumber(word.substr(colon + 1));
+				? 1.0
+				: ParseNumber(word.substr(colon + 1));
 			std::string name = word.substr(0, colon);
 			std::optional<double> pitch = name == "r" ? 0.0 : ParsePitch(name);
 			if (!beats || !pitch || *beats <= 0.0)
@@ -152,10 +153,9 @@ private:
 	std::map<std::string, ToneShape> fVoices;
 };
 
-}	// namespace
+}  // namespace
 
-bool
-ReadEffectScript(const std::string& path, EffectScript& script)
+bool ReadEffectScript(const std::string& path, EffectScript& script)
 {
 	ScriptReader reader;
 	if (!reader.Open(path))

@@ -5,8 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-bool
-ScriptReader::Open(const std::string& path)
+bool ScriptReader::Open(const std::string& path)
 {
 	fPath = path;
 	fLines.clear();
@@ -26,15 +25,13 @@ ScriptReader::Open(const std::string& path)
 	return true;
 }
 
-bool
-ScriptReader::Fail(const ScriptLine& line, const std::string& message) const
+bool ScriptReader::Fail(const ScriptLine& line, const std::string& message) const
 {
 	std::fprintf(stderr, "%s:%d: %s\n", fPath.c_str(), line.number, message.c_str());
 	return false;
 }
 
-bool
-ScriptReader::Fail(const std::string& message) const
+bool ScriptReader::Fail(const std::string& message) const
 {
 	std::fprintf(stderr, "%s: %s\n", fPath.c_str(), message.c_str());
 	return false;
@@ -42,9 +39,8 @@ ScriptReader::Fail(const std::string& message) const
 
 ScriptOptions::ScriptOptions(const ScriptReader& reader, const ScriptLine& line,
 	std::vector<std::string>& words)
-	:
-	fReader(reader),
-	fLine(line)
+	: fReader(reader),
+	  fLine(line)
 {
 	std::vector<std::string> rest;
 	for (const std::string& word : words) {
@@ -70,8 +66,7 @@ ScriptOptions::Number(const std::string& key, double fallback)
 	fUsed[key] = true;
 	std::optional<double> value = ParseNumber(found->second);
 	if (!value) {
-		fOk = fReader.Fail(fLine, "option '" + key + "' needs a number, not '"
-			+ found->second + "'");
+		fOk = fReader.Fail(fLine, "option '" + key + "' needs a number, not '" + found->second + "'");
 		return fallback;
 	}
 	return *value;
@@ -87,15 +82,13 @@ ScriptOptions::Text(const std::string& key, const std::string& fallback)
 	return found->second;
 }
 
-bool
-ScriptOptions::Fail(const std::string& message)
+bool ScriptOptions::Fail(const std::string& message)
 {
 	fOk = fReader.Fail(fLine, message);
 	return false;
 }
 
-bool
-ScriptOptions::Finish()
+bool ScriptOptions::Finish()
 {
 	for (const auto& [key, value] : fValues) {
 		if (!fUsed[key])

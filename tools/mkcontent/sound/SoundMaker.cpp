@@ -17,8 +17,7 @@ namespace {
 const size_t kEffectCount = 12;
 
 // The game counts the folder's entries, so nothing stale may stay in it.
-bool
-EmptyFolder(const fs::path& folder)
+bool EmptyFolder(const fs::path& folder)
 {
 	std::error_code error;
 	fs::remove_all(folder, error);
@@ -29,8 +28,7 @@ EmptyFolder(const fs::path& folder)
 	return !error;
 }
 
-bool
-MakeSounds(const ContentPaths& paths)
+bool MakeSounds(const ContentPaths& paths)
 {
 	const fs::path sourceFolder = fs::path(paths.sourceDir) / "sounds";
 	const std::vector<fs::path> sources = SourceFiles(sourceFolder, ".sfx");
@@ -55,4 +53,4 @@ MakeSounds(const ContentPaths& paths)
 
 ContentMakerRegistration gSounds("sounds", &MakeSounds);
 
-}	// namespace
+}  // namespace

@@ -111,12 +111,17 @@ FilterCoefficient(double cutoff, double rate)
 	return 1.0 - std::exp(-kTwoPi * cutoff / rate);
 }
 
-bool
-ReadWave(const std::string& name, Wave& wave)
+bool ReadWave(const std::string& name, Wave& wave)
 {
-	static const struct { const char* name; Wave wave; } kWaves[] = {
-		{"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"square", Wave::Square},
-		{"saw", Wave::Saw}, {"noise", Wave::Noise},
+	static const struct {
+		const char* name;
+		Wave wave;
+	} kWaves[] = {
+		{"sine", Wave::Sine},
+		{"triangle", Wave::Triangle},
+		{"square", Wave::Square},
+		{"saw", Wave::Saw},
+		{"noise", Wave::Noise},
 	};
 	for (const auto& entry : kWaves) {
 		if (name == entry.name) {
@@ -127,10 +132,9 @@ ReadWave(const std::string& name, Wave& wave)
 	return false;
 }
 
-}	// namespace
+}  // namespace
 
-void
-ReadToneShape(ScriptOptions& options, ToneShape& shape)
+void ReadToneShape(ScriptOptions& options, ToneShape& shape)
 {
 	if (options.Has("wave")) {
 		std::string name = options.Text("wave", "");
@@ -151,8 +155,7 @@ ReadToneShape(ScriptOptions& options, ToneShape& shape)
 		shape.linearGlide = options.Text("glide", "exp") == "linear";
 }
 
-void
-RenderTone(const Tone& tone, double rate, std::vector<double>& mix)
+void RenderTone(const Tone& tone, double rate, std::vector<double>& mix)
 {
 	const size_t first = static_cast<size_t>(std::lround(tone.at * rate));
 	const size_t count = static_cast<size_t>(
@@ -162,9 +165,11 @@ RenderTone(const Tone& tone, double rate, std::vector<double>& mix)
 
 	Oscillator oscillator(tone.shape, tone.seed);
 	const double lowpass = tone.shape.lowpass > 0.0
-		? FilterCoefficient(tone.shape.lowpass, rate) : 1.0;
+		? FilterCoefficient(tone.shape.lowpass, rate)
+		: 1.0;
 	const double highpass = tone.shape.highpass > 0.0
-		? FilterCoefficient(tone.shape.highpass, rate) : 0.0;
+		? FilterCoefficient(tone.shape.highpass, rate)
+		: 0.0;
 	double low = 0.0;
 	double floor = 0.0;
 	for (size_t i = 0; i < count; i++) {

@@ -7,16 +7,22 @@
 
 class ScriptOptions;
 
-enum class Wave { Sine, Triangle, Square, Saw, Noise };
+enum class Wave {
+	Sine,
+	Triangle,
+	Square,
+	Saw,
+	Noise
+};
 
 // How a tone sounds: waveform, loudness envelope, wobble and filtering.
 // Times are seconds, levels fractions of full scale.
 struct ToneShape {
 	Wave wave = Wave::Sine;
-	double duty = 0.5;			// square waves: the high part of a cycle
+	double duty = 0.5;	// square waves: the high part of a cycle
 	double amp = 0.5;
 	double attack = 0.004;
-	double decay = 0.0;			// time to fall from the peak to sustain
+	double decay = 0.0;	 // time to fall from the peak to sustain
 	double sustain = 1.0;
 	double release = 0.02;		// fade after the tone's duration
 	double vibratoRate = 0.0;	// Hz

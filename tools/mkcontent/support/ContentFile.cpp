@@ -11,7 +11,7 @@ namespace {
 
 const char kDataType[] = "application/x-Nomly_Deluxe-data";
 
-}	// namespace
+}  // namespace
 
 void AppendInt16(Bytes& out, int32_t value)
 {

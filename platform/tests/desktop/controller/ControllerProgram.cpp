@@ -107,7 +107,7 @@ public:
 	}
 };
 
-}	// namespace
+}  // namespace
 
 int main()
 {

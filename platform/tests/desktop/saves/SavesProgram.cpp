@@ -113,7 +113,7 @@ private:
 	std::string fFolder;
 };
 
-}	// namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

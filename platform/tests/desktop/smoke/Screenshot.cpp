@@ -29,7 +29,7 @@ namespace {
 struct ScreenPixels {
 	int width = 0;
 	int height = 0;
-	std::vector<uint32_t> pixels;	// 0x00RRGGBB
+	std::vector<uint32_t> pixels;  // 0x00RRGGBB
 };
 
 bool ReadScreen(ScreenPixels* screen)
@@ -133,7 +133,7 @@ int Extent(const ScreenPixels& screen)
 	return 0;
 }
 
-}	// namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -141,10 +141,12 @@ int main(int argc, char** argv)
 	const bool count = argc == 6 && std::strcmp(argv[1], "--count-light") == 0;
 	const bool extent = argc == 2 && std::strcmp(argv[1], "--extent") == 0;
 	if (argc != 4 && !compare && !count && !extent) {
-		std::fprintf(stderr, "usage: %s <file.png> <x> <y>\n"
+		std::fprintf(stderr,
+			"usage: %s <file.png> <x> <y>\n"
 			"       %s --compare <expected.png> <x> <y> <scale>\n"
 			"       %s --count-light <x> <y> <width> <height>\n"
-			"       %s --extent\n", argv[0], argv[0], argv[0], argv[0]);
+			"       %s --extent\n",
+			argv[0], argv[0], argv[0], argv[0]);
 		return 2;
 	}
 	ScreenPixels screen;

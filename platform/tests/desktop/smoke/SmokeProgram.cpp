@@ -220,7 +220,7 @@ public:
 	}
 };
 
-}	// namespace
+}  // namespace
 
 int main()
 {
