@@ -1,4 +1,5 @@
 // nomly-deluxe --make-levels, run as the player runs it.
+#include "tests/maze/PlayableMaze.h"
 #include "ContentFiles.h"
 
 #include <gtest/gtest.h>
@@ -10,24 +11,6 @@ using namespace content_test;
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const kGoodRows[15] = {
-	"|####################|",
-	"|#*...#........#...*#|",
-	"|#.##.#.##..##.#.##.#|",
-	"|#..................#|",
-	"|#.##.#        #.##.#|",
-	"|#....## #### ##....#|",
-	"|####.## #  D ##.####|",
-	"|    .   #  D   .    |",
-	"|####.## #### ##.####|",
-	"|#....#        #....#|",
-	"|#.##.#.######.#.##.#|",
-	"|#*.#............#.*#|",
-	"|##.#.##.#..#.##.#.##|",
-	"|#..................#|",
-	"|####################|",
-};
 
 // A file of one maze, rows from line 3, one cell changed.
 std::string MazeFile(const char* kind = "Cust", int column = -1, int row = -1, char cell = ' ')

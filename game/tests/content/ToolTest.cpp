@@ -1,3 +1,4 @@
+#include "tests/maze/PlayableMaze.h"
 #include "ContentFiles.h"
 
 #include <gtest/gtest.h>
@@ -38,25 +39,6 @@ protected:
 	}
 
 	fs::path fRoot;
-};
-
-// A playable maze: the Nom's start, the ghost house with its door, a tunnel.
-const char* const kGoodRows[15] = {
-	"|####################|",
-	"|#*...#........#...*#|",
-	"|#.##.#.##..##.#.##.#|",
-	"|#..................#|",
-	"|#.##.#        #.##.#|",
-	"|#....## #### ##....#|",
-	"|####.## #  D ##.####|",
-	"|    .   #  D   .    |",
-	"|####.## #### ##.####|",
-	"|#....#        #....#|",
-	"|#.##.#.######.#.##.#|",
-	"|#*.#............#.*#|",
-	"|##.#.##.#..#.##.#.##|",
-	"|#..................#|",
-	"|####################|",
 };
 
 // The file with one cell changed; rows start on line 3.

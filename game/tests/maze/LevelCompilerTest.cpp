@@ -1,3 +1,4 @@
+#include "tests/maze/PlayableMaze.h"
 #include "maze/LevelCompiler.h"
 #include "maze/CellCodes.h"
 
@@ -9,25 +10,6 @@
 using namespace maze;
 
 namespace {
-
-// A playable maze: the Nom's start, the ghost house with its door, a tunnel.
-const char* const kGoodRows[kMazeRows] = {
-	"|####################|",
-	"|#*...#........#...*#|",
-	"|#.##.#.##..##.#.##.#|",
-	"|#..................#|",
-	"|#.##.#        #.##.#|",
-	"|#....## #### ##....#|",
-	"|####.## #  D ##.####|",
-	"|    .   #  D   .    |",
-	"|####.## #### ##.####|",
-	"|#....#        #....#|",
-	"|#.##.#.######.#.##.#|",
-	"|#*.#............#.*#|",
-	"|##.#.##.#..#.##.#.##|",
-	"|#..................#|",
-	"|####################|",
-};
 
 struct CellChange {
 	int column, row;
