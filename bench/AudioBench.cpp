@@ -32,7 +32,9 @@ constexpr double kBufferSeconds = 1024.0 / 44100.0;
 // Times the benchmark's loop itself, so the share needs no unit.
 class ShareClock {
 public:
-	ShareClock() : fStart(std::chrono::steady_clock::now()) {}
+	ShareClock()
+		: fStart(std::chrono::steady_clock::now())
+	{}
 
 	void Report(benchmark::State& state) const
 	{

@@ -48,7 +48,9 @@ BENCHMARK(BM_MutexCondvarHandoff);
 
 class Counter : public BLooper {
 public:
-	Counter() : BLooper("bench counter") {}
+	Counter()
+		: BLooper("bench counter")
+	{}
 	void MessageReceived(BMessage* message) override
 	{
 		if (message->what != 'tick') {
@@ -87,7 +89,9 @@ BENCHMARK(BM_PostAndDispatch);
 // The same with a synchronous reply instead of the condition variable.
 class Echo : public BLooper {
 public:
-	Echo() : BLooper("bench echo") {}
+	Echo()
+		: BLooper("bench echo")
+	{}
 	void MessageReceived(BMessage* message) override { message->SendReply('echo'); }
 };
 

@@ -47,10 +47,11 @@ void NumberLines(maze::LevelSource* source)
 
 }  // namespace
 
-MazeDocument::MazeDocument() : fCurrent(0),
-							   fCells{},
-							   fInStroke(false),
-							   fChanged(false)
+MazeDocument::MazeDocument()
+	: fCurrent(0),
+	  fCells{},
+	  fInStroke(false),
+	  fChanged(false)
 {
 	New();
 }

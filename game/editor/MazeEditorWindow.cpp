@@ -92,21 +92,22 @@ BMessage LevelFileMessage(uint32 what, const std::string& name,
 
 }  // namespace
 
-MazeEditorWindow::MazeEditorWindow(BPoint topLeft, BMessenger owner) : BWindow(DialogFrame(topLeft,
-																				   2 * kMargin + maze::kMazeColumns * MazeGridView::kCellSide + kPaletteWidth
-																					   + kMargin,
-																				   400),
-	kWindowTitle, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
-																	   fOwner(owner),
-																	   fGrid(nullptr),
-																	   fPalette(nullptr),
-																	   fFaultList(nullptr),
-																	   fFileField(nullptr),
-																	   fNameField(nullptr),
-																	   fPlace(nullptr),
-																	   fStatus(nullptr),
-																	   fOpenMenu(nullptr),
-																	   fUndoItem(nullptr)
+MazeEditorWindow::MazeEditorWindow(BPoint topLeft, BMessenger owner)
+	: BWindow(DialogFrame(topLeft,
+				  2 * kMargin + maze::kMazeColumns * MazeGridView::kCellSide + kPaletteWidth
+					  + kMargin,
+				  400),
+		kWindowTitle, B_TITLED_WINDOW, B_NOT_RESIZABLE | B_NOT_ZOOMABLE),
+	  fOwner(owner),
+	  fGrid(nullptr),
+	  fPalette(nullptr),
+	  fFaultList(nullptr),
+	  fFileField(nullptr),
+	  fNameField(nullptr),
+	  fPlace(nullptr),
+	  fStatus(nullptr),
+	  fOpenMenu(nullptr),
+	  fUndoItem(nullptr)
 {
 	BuildMenus();
 	BuildControls(KeyMenuBar()->Frame().bottom + 1);
@@ -117,7 +118,17 @@ MazeEditorWindow::MazeEditorWindow(BPoint topLeft, BMessenger owner) : BWindow(D
 	fGrid->MakeFocus(true);
 }
 
-MazeEditorWindow::~MazeEditorWindow() = default;
+// A list does not own its items.
+MazeEditorWindow::~MazeEditorWindow()
+{
+	ClearFaults();
+}
+
+void MazeEditorWindow::ClearFaults()
+{
+	while (BListItem* item = fFaultList->RemoveItem(int32(0)))
+		delete item;
+}
 
 void MazeEditorWindow::BuildMenus()
 {
@@ -262,7 +273,7 @@ void MazeEditorWindow::ShowMaze()
 
 void MazeEditorWindow::ShowFaults()
 {
-	fFaultList->MakeEmpty();
+	ClearFaults();
 	for (const maze::MazeFault& fault : fDocument.Faults())
 		fFaultList->AddItem(new BStringItem(FaultText(fault).c_str()));
 	fUndoItem->SetEnabled(fDocument.CanUndo());

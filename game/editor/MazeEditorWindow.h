@@ -49,6 +49,7 @@ private:
 	// The document changed: the grid, the faults, the maze's name and place.
 	void ShowMaze();
 	void ShowFaults();
+	void ClearFaults();
 	void SetStatus(const std::string& text);
 
 	// False, asking the player first, when there are changes not saved; the

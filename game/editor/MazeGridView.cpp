@@ -21,16 +21,17 @@ const rgb_color kCursorColour = {255, 255, 255, 255};
 
 }  // namespace
 
-MazeGridView::MazeGridView(BPoint leftTop, MazeDocument* document, const MazeTiles* tiles) : BView(BRect(leftTop.x, leftTop.y, leftTop.x + maze::kMazeColumns * kCellSide - 1,
-																									   leftTop.y + maze::kMazeRows * kCellSide - 1),
-	"MazeGrid", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE),
-																							 fDocument(document),
-																							 fTiles(tiles),
-																							 fBrush('#'),
-																							 fStrokeCharacter('#'),
-																							 fPainting(false),
-																							 fCursorColumn(7),
-																							 fCursorRow(8)
+MazeGridView::MazeGridView(BPoint leftTop, MazeDocument* document, const MazeTiles* tiles)
+	: BView(BRect(leftTop.x, leftTop.y, leftTop.x + maze::kMazeColumns * kCellSide - 1,
+				leftTop.y + maze::kMazeRows * kCellSide - 1),
+		"MazeGrid", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW | B_NAVIGABLE),
+	  fDocument(document),
+	  fTiles(tiles),
+	  fBrush('#'),
+	  fStrokeCharacter('#'),
+	  fPainting(false),
+	  fCursorColumn(7),
+	  fCursorRow(8)
 {
 	const float side = float(tiles->CellSize());
 	fCanvas = std::make_unique<NomBitmap>(BRect(0, 0, maze::kMazeColumns * side - 1,

@@ -33,8 +33,9 @@ std::string HelpText()
 
 }  // namespace
 
-MazeHelpWindow::MazeHelpWindow(BPoint topLeft) : BWindow(DialogFrame(topLeft, kWidth, kHeight), "Maze Editor Help", B_TITLED_WINDOW,
-	B_NOT_ZOOMABLE)
+MazeHelpWindow::MazeHelpWindow(BPoint topLeft)
+	: BWindow(DialogFrame(topLeft, kWidth, kHeight), "Maze Editor Help", B_TITLED_WINDOW,
+		B_NOT_ZOOMABLE)
 {
 	BRect frame = Bounds();
 	frame.right -= B_V_SCROLL_BAR_WIDTH;

@@ -32,9 +32,10 @@ uint8 SampleCode(const maze::MazeLegendEntry& entry)
 
 }  // namespace
 
-MazePaletteView::MazePaletteView(BRect frame, const MazeTiles* tiles) : BView(frame, "MazePalette", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW),
-																		fTiles(tiles),
-																		fChosen('#')
+MazePaletteView::MazePaletteView(BRect frame, const MazeTiles* tiles)
+	: BView(frame, "MazePalette", B_FOLLOW_LEFT | B_FOLLOW_TOP, B_WILL_DRAW),
+	  fTiles(tiles),
+	  fChosen('#')
 {
 	const int16 side = int16(tiles->CellSize());
 	fSamples = std::make_unique<NomBitmap>(BRect(0, 0, side - 1,

@@ -7,7 +7,8 @@
 
 #include <interface/Bitmap.h>
 
-MazeTiles::MazeTiles() : fCellSize(gLayout.cellSize > 0 ? gLayout.cellSize : 28)
+MazeTiles::MazeTiles()
+	: fCellSize(gLayout.cellSize > 0 ? gLayout.cellSize : 28)
 {
 	const SpriteFrames* frames = FindFrameSet(FRAMES_MAZE_TILES);
 	if (frames == nullptr || frames->Width() != fCellSize || frames->Height() != fCellSize)

@@ -46,8 +46,9 @@ bool Reaches(const Reached& reached, int column, int row)
 
 class Checks {
 public:
-	Checks(const MazeCells& maze, std::vector<MazeFault>* faults) : fMaze(maze),
-																	fFaults(faults)
+	Checks(const MazeCells& maze, std::vector<MazeFault>* faults)
+		: fMaze(maze),
+		  fFaults(faults)
 	{}
 
 	// Codes the game does not know make every other rule meaningless.

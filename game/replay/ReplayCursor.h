@@ -8,7 +8,9 @@
 // Walks a recording a turn at a time, as the game thread played it.
 class ReplayCursor {
 public:
-	explicit ReplayCursor(const GameRecording& recording) : fRecording(recording) {}
+	explicit ReplayCursor(const GameRecording& recording)
+		: fRecording(recording)
+	{}
 
 	// The next turn's kind, the direction its frame starts with and its
 	// period; false after the last turn.

@@ -46,7 +46,11 @@ private:
 // Reads fields in turn; reading past the end fails once and for all.
 class Reader {
 public:
-	Reader(const uint8* data, size_t size) : fData(data), fLeft(size), fFailed(false) {}
+	Reader(const uint8* data, size_t size)
+		: fData(data),
+		  fLeft(size),
+		  fFailed(false)
+	{}
 
 	uint32 U8()
 	{

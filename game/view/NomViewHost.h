@@ -9,7 +9,9 @@ class NomView;
 // background world and status line of the view, the level list, the effects.
 class NomViewHost : public EngineHost {
 public:
-	explicit NomViewHost(NomView* view) : fView(view) {}
+	explicit NomViewHost(NomView* view)
+		: fView(view)
+	{}
 
 	bigtime_t Now() override;
 	int32 Random() override;

@@ -37,15 +37,22 @@ std::vector<BMessenger> window_messengers()
 
 }  // namespace
 
-app_info::app_info() : thread(-1), team(-1), port(-1), flags(0)
+app_info::app_info()
+	: thread(-1),
+	  team(-1),
+	  port(-1),
+	  flags(0)
 {
 	signature[0] = '\0';
 }
 
-BApplication::BApplication(const char* signature) : BApplication(signature, nullptr) {}
+BApplication::BApplication(const char* signature)
+	: BApplication(signature, nullptr)
+{}
 
 BApplication::BApplication(const char* signature, status_t* error)
-	: BLooper("application"), fSignature(signature != nullptr ? signature : "")
+	: BLooper("application"),
+	  fSignature(signature != nullptr ? signature : "")
 {
 	if (fSignature.size() >= size_t(B_MIME_TYPE_LENGTH)
 		|| strncasecmp(fSignature.c_str(), "application/", 12) != 0 || fSignature.size() == 12) {

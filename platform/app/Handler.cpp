@@ -19,7 +19,8 @@ std::unordered_set<const BHandler*>& sLive = *new std::unordered_set<const BHand
 }  // namespace
 
 BHandler::BHandler(const char* name)
-	: fName(name != nullptr ? name : ""), fToken(sNextToken++)
+	: fName(name != nullptr ? name : ""),
+	  fToken(sNextToken++)
 {
 	std::lock_guard<std::mutex> guard(sLiveLock);
 	sLive.insert(this);

@@ -12,14 +12,17 @@ using app_private::LooperCore;
 
 // BAutolock holds a looper through the unlock it is handed here, so the
 // support kit below needs nothing of this one.
-BAutolock::BAutolock(BLooper* looper) : fLooper(looper),
-										fUnlockLooper([](BLooper* held) { held->Unlock(); }),
-										fLocked(looper != nullptr && looper->Lock())
+BAutolock::BAutolock(BLooper* looper)
+	: fLooper(looper),
+	  fUnlockLooper([](BLooper* held) { held->Unlock(); }),
+	  fLocked(looper != nullptr && looper->Lock())
 {
 }
 
 BLooper::BLooper(const char* name, int32 priority, int32)
-	: BHandler(name), fCore(std::make_shared<LooperCore>(this)), fPriority(priority)
+	: BHandler(name),
+	  fCore(std::make_shared<LooperCore>(this)),
+	  fPriority(priority)
 {
 	app_private::register_looper(fCore);
 	_SetLooper(this);

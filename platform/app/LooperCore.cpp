@@ -13,7 +13,10 @@ std::map<int32, std::weak_ptr<LooperCore>>& sLoopers = *new std::map<int32, std:
 int32 sNextLooperToken = 1;
 }
 
-LooperCore::LooperCore(BLooper* owner) : looper(owner), lock("looper lock") {}
+LooperCore::LooperCore(BLooper* owner)
+	: looper(owner),
+	  lock("looper lock")
+{}
 
 status_t LooperCore::Post(BMessage* message)
 {

@@ -132,11 +132,18 @@ struct FlatReader {
 
 }  // namespace
 
-BMessage::BMessage() : what(0) {}
+BMessage::BMessage()
+	: what(0)
+{}
 
-BMessage::BMessage(uint32 command) : what(command) {}
+BMessage::BMessage(uint32 command)
+	: what(command)
+{}
 
-BMessage::BMessage(const BMessage& other) : what(other.what), fFields(other.fFields) {}
+BMessage::BMessage(const BMessage& other)
+	: what(other.what),
+	  fFields(other.fFields)
+{}
 
 BMessage::~BMessage()
 {

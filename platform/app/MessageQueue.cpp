@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
-BMessageQueue::BMessageQueue() : fLock("message queue") {}
+BMessageQueue::BMessageQueue()
+	: fLock("message queue")
+{}
 
 BMessageQueue::~BMessageQueue()
 {

@@ -16,7 +16,9 @@ using app_private::ReplySlot;
 BMessenger::BMessenger() = default;
 
 BMessenger::BMessenger(int32 looperToken, int32 handlerToken)
-	: fLooperToken(looperToken), fHandlerToken(handlerToken) {}
+	: fLooperToken(looperToken),
+	  fHandlerToken(handlerToken)
+{}
 
 BMessenger::BMessenger(const BHandler* handler, const BLooper* looper, status_t* result)
 {

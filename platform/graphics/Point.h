@@ -9,8 +9,14 @@ public:
 	float x;
 	float y;
 
-	constexpr BPoint() : x(0), y(0) {}
-	constexpr BPoint(float x, float y) : x(x), y(y) {}
+	constexpr BPoint()
+		: x(0),
+		  y(0)
+	{}
+	constexpr BPoint(float x, float y)
+		: x(x),
+		  y(y)
+	{}
 
 	void Set(float newX, float newY)
 	{

@@ -17,13 +17,30 @@ public:
 	float right;
 	float bottom;
 
-	constexpr BRect() : left(0), top(0), right(-1), bottom(-1) {}
-	constexpr BRect(float l, float t, float r, float b) : left(l), top(t), right(r), bottom(b) {}
+	constexpr BRect()
+		: left(0),
+		  top(0),
+		  right(-1),
+		  bottom(-1)
+	{}
+	constexpr BRect(float l, float t, float r, float b)
+		: left(l),
+		  top(t),
+		  right(r),
+		  bottom(b)
+	{}
 	constexpr BRect(BPoint leftTop, BPoint rightBottom)
-		: left(leftTop.x), top(leftTop.y), right(rightBottom.x), bottom(rightBottom.y) {}
+		: left(leftTop.x),
+		  top(leftTop.y),
+		  right(rightBottom.x),
+		  bottom(rightBottom.y)
+	{}
 	constexpr BRect(BPoint leftTop, BSize size)
-		: left(leftTop.x), top(leftTop.y), right(leftTop.x + size.width),
-		  bottom(leftTop.y + size.height) {}
+		: left(leftTop.x),
+		  top(leftTop.y),
+		  right(leftTop.x + size.width),
+		  bottom(leftTop.y + size.height)
+	{}
 
 	void Set(float l, float t, float r, float b)
 	{

@@ -7,8 +7,14 @@ public:
 	float width;
 	float height;
 
-	constexpr BSize() : width(-1), height(-1) {}
-	constexpr BSize(float width, float height) : width(width), height(height) {}
+	constexpr BSize()
+		: width(-1),
+		  height(-1)
+	{}
+	constexpr BSize(float width, float height)
+		: width(width),
+		  height(height)
+	{}
 
 	float Width() const { return width; }
 	float Height() const { return height; }

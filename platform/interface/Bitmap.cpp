@@ -19,7 +19,8 @@ int32 BBitmap::BytesPerRowFor(color_space space, int32 width)
 }
 
 BBitmap::BBitmap(BRect bounds, color_space space, bool, bool)
-	: fBounds(bounds.OffsetToCopy(0, 0)), fSpace(space)
+	: fBounds(bounds.OffsetToCopy(0, 0)),
+	  fSpace(space)
 {
 	const int32 width = bounds.IntegerWidth() + 1;
 	const int32 height = bounds.IntegerHeight() + 1;

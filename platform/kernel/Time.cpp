@@ -62,7 +62,10 @@ void set_system_time_source(SystemTimeSource* source)
 }
 
 ScaledTimeSource::ScaledTimeSource(double speed)
-	: fSpeed(speed > 0 ? speed : 1.0), fRealStart(host_time()), fStart(system_time()) {}
+	: fSpeed(speed > 0 ? speed : 1.0),
+	  fRealStart(host_time()),
+	  fStart(system_time())
+{}
 
 bigtime_t ScaledTimeSource::Now()
 {

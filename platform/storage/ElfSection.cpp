@@ -32,7 +32,10 @@ constexpr uint64 kMaxNamesSize = 16u << 20;
 
 class Reader {
 public:
-	Reader(const uint8* bytes, bool bigEndian) : fBytes(bytes), fBigEndian(bigEndian) {}
+	Reader(const uint8* bytes, bool bigEndian)
+		: fBytes(bytes),
+		  fBigEndian(bigEndian)
+	{}
 
 	uint64 Get(size_t at, size_t size) const
 	{

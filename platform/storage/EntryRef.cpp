@@ -3,15 +3,24 @@
 #include <cstdlib>
 #include <cstring>
 
-entry_ref::entry_ref() : device(-1), directory(0), name(nullptr) {}
+entry_ref::entry_ref()
+	: device(-1),
+	  directory(0),
+	  name(nullptr)
+{}
 
 entry_ref::entry_ref(dev_t dev, ino_t dir, const char* entryName)
-	: device(dev), directory(dir), name(entryName != nullptr ? strdup(entryName) : nullptr) {}
+	: device(dev),
+	  directory(dir),
+	  name(entryName != nullptr ? strdup(entryName) : nullptr)
+{}
 
 entry_ref::entry_ref(const entry_ref& other)
-	: device(other.device), directory(other.directory),
+	: device(other.device),
+	  directory(other.directory),
 	  name(other.name != nullptr ? strdup(other.name) : nullptr),
-	  directory_path(other.directory_path) {}
+	  directory_path(other.directory_path)
+{}
 
 entry_ref::~entry_ref()
 {

@@ -140,7 +140,8 @@ bool StillNamed(int fd, const std::string& path)
 
 }  // namespace
 
-TemporaryFile::TemporaryFile() : fFd(-1)
+TemporaryFile::TemporaryFile()
+	: fFd(-1)
 {}
 
 TemporaryFile::~TemporaryFile()

@@ -1,9 +1,13 @@
 #include <support/Autolock.h>
 
 BAutolock::BAutolock(BLocker* locker)
-	: fLocker(locker), fLocked(locker != nullptr && locker->Lock()) {}
+	: fLocker(locker),
+	  fLocked(locker != nullptr && locker->Lock())
+{}
 
-BAutolock::BAutolock(BLocker& locker) : BAutolock(&locker) {}
+BAutolock::BAutolock(BLocker& locker)
+	: BAutolock(&locker)
+{}
 
 BAutolock::~BAutolock()
 {

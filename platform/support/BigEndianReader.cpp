@@ -3,7 +3,9 @@
 #include <cstring>
 
 BigEndianReader::BigEndianReader(const void* data, size_t size)
-	: fData(static_cast<const uint8*>(data)), fSize(data != nullptr ? size : 0) {}
+	: fData(static_cast<const uint8*>(data)),
+	  fSize(data != nullptr ? size : 0)
+{}
 
 const uint8* BigEndianReader::_Take(size_t count)
 {

@@ -4,13 +4,21 @@
 
 #include <chrono>
 
-BLocker::BLocker() : BLocker("some BLocker") {}
+BLocker::BLocker()
+	: BLocker("some BLocker")
+{}
 
-BLocker::BLocker(const char* name) : fName(name != nullptr ? name : "") {}
+BLocker::BLocker(const char* name)
+	: fName(name != nullptr ? name : "")
+{}
 
-BLocker::BLocker(const char* name, bool) : BLocker(name) {}
+BLocker::BLocker(const char* name, bool)
+	: BLocker(name)
+{}
 
-BLocker::BLocker(bool) : BLocker() {}
+BLocker::BLocker(bool)
+	: BLocker()
+{}
 
 BLocker::~BLocker() = default;
 

@@ -14,7 +14,8 @@ namespace automation {
 
 class ScopedEnvironment {
 public:
-	ScopedEnvironment(const char* name, const std::string& value) : fName(name)
+	ScopedEnvironment(const char* name, const std::string& value)
+		: fName(name)
 	{
 		if (const char* before = getenv(name))
 			fBefore = before;

@@ -12,7 +12,9 @@ namespace automation {
 
 class ScopedRemoval {
 public:
-	explicit ScopedRemoval(std::string path) : fPath(std::move(path)) {}
+	explicit ScopedRemoval(std::string path)
+		: fPath(std::move(path))
+	{}
 	~ScopedRemoval()
 	{
 		std::error_code ignored;

@@ -42,9 +42,12 @@ public:
 		bool dropAfterData = false;	 // closes at its end, without an answer
 	};
 
-	TinySmtpServer() : TinySmtpServer(Options{}) {}
+	TinySmtpServer()
+		: TinySmtpServer(Options{})
+	{}
 
-	explicit TinySmtpServer(Options options) : fOptions(options)
+	explicit TinySmtpServer(Options options)
+		: fOptions(options)
 	{
 		fListener = socket(AF_INET, SOCK_STREAM, 0);
 		sockaddr_in address{};

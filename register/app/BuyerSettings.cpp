@@ -25,7 +25,9 @@ const size_t kMaxLineLength = 255;
 
 class LineReader {
 public:
-	explicit LineReader(const std::string& content) : fContent(content) {}
+	explicit LineReader(const std::string& content)
+		: fContent(content)
+	{}
 
 	bool Next(std::string& line)
 	{

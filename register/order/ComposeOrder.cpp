@@ -85,7 +85,9 @@ std::string Format(const char* format, ...)
 class OrderComposer {
 public:
 	OrderComposer(const OrderData& order, bool tagged, OrderLines* lines)
-		: fOrder(order), fTagged(tagged), fLines(lines),
+		: fOrder(order),
+		  fTagged(tagged),
+		  fLines(lines),
 		  fProducts(SelectedProducts(order.products))
 	{
 	}

@@ -14,7 +14,9 @@ namespace {
 // Reads the tokens of one line.
 class LineReader {
 public:
-	explicit LineReader(const std::string& line) : fLine(line) {}
+	explicit LineReader(const std::string& line)
+		: fLine(line)
+	{}
 
 	void SkipSpace()
 	{

@@ -25,7 +25,13 @@ namespace fs = std::filesystem;
 const char* const kShown = "Window \"Nomly Deluxe\" shown";
 const bigtime_t kStartLimit = 5000000;
 const bigtime_t kQuitLimit = 5000000;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// A sanitizer's shadow memory adds to every run's peak; a gigabyte taken in
+// would still pass this.
+const int64 kMemoryLimit = 512 * 1024 * 1024;
+#else
 const int64 kMemoryLimit = 100 * 1024 * 1024;
+#endif
 
 std::string Executable()
 {

@@ -83,7 +83,10 @@ enum Action {
 
 class Soak {
 public:
-	Soak(uint32_t seed, BMessenger game) : fRandom(seed), fGame(game) {}
+	Soak(uint32_t seed, BMessenger game)
+		: fRandom(seed),
+		  fGame(game)
+	{}
 
 	void Step()
 	{

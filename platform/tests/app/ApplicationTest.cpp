@@ -19,7 +19,10 @@ namespace {
 class FakeWindow : public BLooper {
 public:
 	FakeWindow(bool agree, std::atomic<int>* asked, std::atomic<int>* gone)
-		: BLooper("fake window"), fAgree(agree), fAsked(asked), fGone(gone)
+		: BLooper("fake window"),
+		  fAgree(agree),
+		  fAsked(asked),
+		  fGone(gone)
 	{
 		BApplication::_RegisterWindow(reinterpret_cast<BWindow*>(this), this);
 	}
@@ -43,7 +46,9 @@ private:
 
 class TestApp : public BApplication {
 public:
-	TestApp() : BApplication("application/x-vnd.platform-test") {}
+	TestApp()
+		: BApplication("application/x-vnd.platform-test")
+	{}
 	void ReadyToRun() override
 	{
 		events.push_back("ready");

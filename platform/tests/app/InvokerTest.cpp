@@ -17,7 +17,9 @@ namespace {
 
 class Collector : public BLooper {
 public:
-	Collector() : BLooper("collector") {}
+	Collector()
+		: BLooper("collector")
+	{}
 	void MessageReceived(BMessage* message) override
 	{
 		if (message->what == 'invk') {
@@ -75,7 +77,9 @@ TEST(InvokerTest, SendsItsModelOrAGivenMessageToItsTarget)
 
 class PulsingApp : public BApplication {
 public:
-	PulsingApp() : BApplication("application/x-vnd.platform-pulse-test") {}
+	PulsingApp()
+		: BApplication("application/x-vnd.platform-pulse-test")
+	{}
 	void ReadyToRun() override { SetPulseRate(1000000); }
 	void Pulse() override
 	{

@@ -46,7 +46,9 @@ struct Record {
 class RecordingLooper : public BLooper {
 public:
 	RecordingLooper(Record* record, const char* name = "recorder")
-		: BLooper(name), fRecord(record) {}
+		: BLooper(name),
+		  fRecord(record)
+	{}
 	~RecordingLooper() override { fRecord->destroyed++; }
 
 	void MessageReceived(BMessage* message) override
@@ -307,7 +309,9 @@ TEST(LooperTest, MessageQueueLetsACallerRemoveQueuedMessages)
 
 class CountingHandler : public BHandler {
 public:
-	CountingHandler() : BHandler("counter") {}
+	CountingHandler()
+		: BHandler("counter")
+	{}
 	void MessageReceived(BMessage* message) override
 	{
 		if (message->what == 'cntr')

@@ -19,7 +19,9 @@ namespace {
 // A keyring in memory that takes passwords or refuses them.
 class MemoryKeyring : public MailKeyring {
 public:
-	explicit MemoryKeyring(bool answers = true) : fAnswers(answers) {}
+	explicit MemoryKeyring(bool answers = true)
+		: fAnswers(answers)
+	{}
 
 	status_t Store(const std::string& server, const std::string& user,
 		const std::string& password) override

@@ -20,7 +20,9 @@ namespace {
 // Text on the second page, drawn by a child of the printed view.
 class ChildText : public BView {
 public:
-	ChildText() : BView(BRect(0, 800, 539, 899), "second", B_FOLLOW_NONE, B_WILL_DRAW) {}
+	ChildText()
+		: BView(BRect(0, 800, 539, 899), "second", B_FOLLOW_NONE, B_WILL_DRAW)
+	{}
 	void Draw(BRect) override
 	{
 		SetHighColor(0, 0, 0);
@@ -33,7 +35,8 @@ public:
 // second page, and outside the small window the view lives in.
 class SampleView : public BView {
 public:
-	SampleView() : BView(BRect(0, 0, 539, 1499), "sample", B_FOLLOW_NONE, B_WILL_DRAW)
+	SampleView()
+		: BView(BRect(0, 0, 539, 1499), "sample", B_FOLLOW_NONE, B_WILL_DRAW)
 	{
 		AddChild(new ChildText());
 	}
@@ -51,7 +54,9 @@ public:
 // deletes the view after the page is spooled, before the job is committed.
 class StampView : public BView {
 public:
-	StampView() : BView(BRect(0, 0, 539, 199), "stamps", B_FOLLOW_NONE, B_WILL_DRAW) {}
+	StampView()
+		: BView(BRect(0, 0, 539, 199), "stamps", B_FOLLOW_NONE, B_WILL_DRAW)
+	{}
 
 	void Draw(BRect) override
 	{

@@ -58,7 +58,9 @@ protected:
 
 class RecordingApp : public BApplication {
 public:
-	RecordingApp() : BApplication("application/x-vnd.services-test") {}
+	RecordingApp()
+		: BApplication("application/x-vnd.services-test")
+	{}
 	void RefsReceived(BMessage* message) override { received.push_back(*message); }
 	std::vector<BMessage> received;
 };

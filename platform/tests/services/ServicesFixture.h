@@ -19,7 +19,9 @@
 
 class RecorderWindow : public BWindow {
 public:
-	RecorderWindow() : BWindow(BRect(20, 20, 219, 119), "Recorder", B_TITLED_WINDOW, 0) {}
+	RecorderWindow()
+		: BWindow(BRect(20, 20, 219, 119), "Recorder", B_TITLED_WINDOW, 0)
+	{}
 
 	void MessageReceived(BMessage* message) override
 	{

@@ -13,7 +13,8 @@
 // back what was there.
 class ScopedEnv {
 public:
-	ScopedEnv(const char* name, const char* value) : fName(name)
+	ScopedEnv(const char* name, const char* value)
+		: fName(name)
 	{
 		const char* old = getenv(name);
 		fHad = old != nullptr;

@@ -12,7 +12,9 @@ namespace {
 // few seconds so that a test that cannot reach it ends.
 class HoldingView : public BView {
 public:
-	explicit HoldingView(BRect frame) : BView(frame, "holding", B_FOLLOW_NONE, B_WILL_DRAW) {}
+	explicit HoldingView(BRect frame)
+		: BView(frame, "holding", B_FOLLOW_NONE, B_WILL_DRAW)
+	{}
 
 	void MouseDown(BPoint where) override
 	{

@@ -139,7 +139,8 @@ class Canvas : public BView {
 public:
 	std::function<void(BView*)> paint;
 
-	explicit Canvas(BRect frame) : BView(frame, "canvas", B_FOLLOW_ALL, B_WILL_DRAW)
+	explicit Canvas(BRect frame)
+		: BView(frame, "canvas", B_FOLLOW_ALL, B_WILL_DRAW)
 	{
 		SetViewColor(255, 255, 255);
 	}

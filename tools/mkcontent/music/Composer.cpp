@@ -18,7 +18,10 @@ struct NoteEvent {
 class TrackPlayer {
 public:
 	TrackPlayer(const SongScript& song, const SongPart& part, const SongTrack& track)
-		: fSong(song), fPart(part), fTrack(track) {}
+		: fSong(song),
+		  fPart(part),
+		  fTrack(track)
+	{}
 
 	bool Play(std::vector<NoteEvent>& events)
 	{

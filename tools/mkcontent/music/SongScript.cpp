@@ -54,7 +54,10 @@ bool ParseChord(const std::string& word, SongChord& chord)
 
 class SongParser {
 public:
-	SongParser(const ScriptReader& reader, SongScript& song) : fReader(reader), fSong(song) {}
+	SongParser(const ScriptReader& reader, SongScript& song)
+		: fReader(reader),
+		  fSong(song)
+	{}
 
 	bool Line(const ScriptLine& line)
 	{

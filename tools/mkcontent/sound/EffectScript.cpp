@@ -22,7 +22,9 @@ ParsePitch(const std::string& word)
 class EffectParser {
 public:
 	EffectParser(const ScriptReader& reader, EffectScript& script)
-		: fReader(reader), fScript(script) {}
+		: fReader(reader),
+		  fScript(script)
+	{}
 
 	bool Line(const ScriptLine& line)
 	{

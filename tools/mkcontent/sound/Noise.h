@@ -7,7 +7,9 @@
 // samples on every machine, which keeps the data folders byte-identical.
 class Noise {
 public:
-	explicit Noise(uint32_t seed) : fState(seed != 0 ? seed : 0x9E3779B9u) {}
+	explicit Noise(uint32_t seed)
+		: fState(seed != 0 ? seed : 0x9E3779B9u)
+	{}
 
 	// A value in [-1, 1).
 	double Next()

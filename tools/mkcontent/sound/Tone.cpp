@@ -28,7 +28,10 @@ EdgeCorrection(double phase, double step)
 
 class Oscillator {
 public:
-	Oscillator(const ToneShape& shape, uint32_t seed) : fShape(shape), fNoise(seed) {}
+	Oscillator(const ToneShape& shape, uint32_t seed)
+		: fShape(shape),
+		  fNoise(seed)
+	{}
 
 	double Next(double frequency, double rate)
 	{
