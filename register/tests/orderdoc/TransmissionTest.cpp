@@ -82,16 +82,27 @@ status_t WriteAsBuyer(const std::function<status_t()>& save)
 {
 	if (geteuid() != 0)
 		return save();
+	// The child tells its result through a pipe: its exit status may be a
+	// sanitizer's, which checks the threads it inherited as it ends.
+	int result[2];
+	if (pipe(result) != 0)
+		return B_ERROR;
 	pid_t child = fork();
 	if (child == 0) {
+		close(result[0]);
 		const gid_t nobody = 65534;
-		if (setgid(nobody) != 0 || setuid(nobody) != 0)
-			_exit(100);
-		_exit(save() == B_OK ? 0 : 1);
+		const char saved = setgid(nobody) == 0 && setuid(nobody) == 0 && save() == B_OK;
+		if (write(result[1], &saved, 1) != 1)
+			_exit(1);
+		_exit(0);
 	}
-	int status = 0;
-	waitpid(child, &status, 0);
-	return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? B_OK : B_ERROR;
+	close(result[1]);
+	char saved = 0;
+	const bool told = child > 0 && read(result[0], &saved, 1) == 1;
+	close(result[0]);
+	if (child > 0)
+		waitpid(child, nullptr, 0);
+	return told && saved ? B_OK : B_ERROR;
 }
 
 TEST_F(OrderFileTest, AFolderThatTakesNoNewFileHasItsWritableTargetRewrittenInPlace)
