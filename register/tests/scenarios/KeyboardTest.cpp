@@ -25,18 +25,6 @@ protected:
 		StartApp();
 	}
 
-	void GoTo(int page)
-	{
-		automation::KeyDown(automation::KEY_LEFT_SHIFT);
-		automation::KeyDown(automation::KEY_LEFT_CONTROL);
-		BMessage contents(MSG_CONTENTS);
-		contents.AddInt32("index", page);
-		fWindow->PostMessage(&contents);
-		Settle(fWindow);
-		automation::ReleaseAllKeys();
-		ASSERT_EQ(CurrentPage(), page);
-	}
-
 	void Paste(const std::string& text)
 	{
 		BClipboard clipboard("system");

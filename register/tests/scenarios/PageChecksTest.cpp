@@ -48,18 +48,6 @@ protected:
 		StartApp();
 	}
 
-	// Goes to a page with the checks passed over, as Shift and Control allow.
-	void GoTo(int page)
-	{
-		automation::KeyDown(automation::KEY_LEFT_SHIFT);
-		automation::KeyDown(automation::KEY_LEFT_CONTROL);
-		BMessage contents(MSG_CONTENTS);
-		contents.AddInt32("index", page);
-		fWindow->PostMessage(&contents);
-		Settle(fWindow);
-		automation::ReleaseAllKeys();
-		ASSERT_EQ(CurrentPage(), page);
-	}
 
 	void SetField(const char* name, const std::string& text)
 	{

@@ -33,17 +33,6 @@ protected:
 		automation::KeyDown(automation::KEY_LEFT_CONTROL);
 	}
 
-	void GoTo(int page)
-	{
-		HoldBypass();
-		BMessage contents(MSG_CONTENTS);
-		contents.AddInt32("index", page);
-		fWindow->PostMessage(&contents);
-		Settle(fWindow);
-		automation::ReleaseAllKeys();
-		ASSERT_EQ(CurrentPage(), page);
-	}
-
 	void ChooseCard()
 	{
 		GoTo(kPaymentPage);

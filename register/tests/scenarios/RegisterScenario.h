@@ -2,7 +2,9 @@
 
 #include "app/ZelkApp.h"
 #include "app/ZelkWindow.h"
+#include "base/Messages.h"
 
+#include <app/Message.h>
 #include <app/Messenger.h>
 #include <interface/Control.h>
 #include <interface/Menu.h>
@@ -109,6 +111,19 @@ protected:
 	void ClickIntoAlert(BWindow* window, const char* name)
 	{
 		automation::Click(View(window, name), automation::Center(View(window, name)));
+	}
+
+	// Goes to a page with its checks passed over, as Shift and Control allow.
+	void GoTo(int page)
+	{
+		automation::KeyDown(automation::KEY_LEFT_SHIFT);
+		automation::KeyDown(automation::KEY_LEFT_CONTROL);
+		BMessage contents(MSG_CONTENTS);
+		contents.AddInt32("index", page);
+		fWindow->PostMessage(&contents);
+		Settle(fWindow);
+		automation::ReleaseAllKeys();
+		ASSERT_EQ(CurrentPage(), page);
 	}
 
 	int CurrentPage()
