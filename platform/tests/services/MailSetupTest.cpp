@@ -350,18 +350,7 @@ protected:
 		InstallMailProgram(0);
 	}
 
-	void InstallMailProgram(int exitStatus)
-	{
-		std::string script = "#!/bin/sh\necho $# >> '" + PathOf("log") +
-			"'\n"
-			"for a in \"$@\"; do printf '%s\\n' \"$a\" >> '"
-			+ PathOf("log") +
-			"'; done\n"
-			"exit "
-			+ std::to_string(exitStatus) + "\n";
-		WriteFile(PathOf("bin/xdg-email"), script);
-		chmod(PathOf("bin/xdg-email").c_str(), 0755);
-	}
+	void InstallMailProgram(int exitStatus) { InstallRecordingCommand("xdg-email", exitStatus); }
 };
 
 TEST_F(MailProgramTest, TheMessageGoesAsOneMailtoUriThatDecodesToItself)

@@ -159,12 +159,6 @@ protected:
 		job.CommitJob();
 	}
 
-	void InstallCommand(const char* name, const std::string& body)
-	{
-		WriteFile(PathOf(std::string("bin/") + name), "#!/bin/sh\n" + body);
-		chmod(PathOf(std::string("bin/") + name).c_str(), 0755);
-	}
-
 	std::string fOldPath;
 	BWindow* fWindow = nullptr;
 	SampleView* fView = nullptr;

@@ -6,7 +6,6 @@
 #include <storage/Entry.h>
 
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace {
 
@@ -29,18 +28,7 @@ protected:
 		ServicesTest::TearDown();
 	}
 
-	void InstallOpener(int exitStatus)
-	{
-		std::string script = "#!/bin/sh\necho $# >> '" + PathOf("log") +
-			"'\n"
-			"for a in \"$@\"; do printf '%s\\n' \"$a\" >> '"
-			+ PathOf("log") +
-			"'; done\n"
-			"exit "
-			+ std::to_string(exitStatus) + "\n";
-		WriteFile(PathOf("bin/xdg-open"), script);
-		chmod(PathOf("bin/xdg-open").c_str(), 0755);
-	}
+	void InstallOpener(int exitStatus) { InstallRecordingCommand("xdg-open", exitStatus); }
 
 	BMessage Refs(const std::vector<std::string>& names)
 	{

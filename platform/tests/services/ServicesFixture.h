@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 class RecorderWindow : public BWindow {
 public:
 	RecorderWindow()
@@ -72,6 +74,22 @@ protected:
 	static void WriteFile(const std::string& path, const std::string& text)
 	{
 		std::ofstream(path, std::ios::binary) << text;
+	}
+
+	// A shell script in the folder's bin/, which a test puts on the path in
+	// place of a desktop command.
+	void InstallCommand(const std::string& name, const std::string& body)
+	{
+		WriteFile(PathOf("bin/" + name), "#!/bin/sh\n" + body);
+		chmod(PathOf("bin/" + name).c_str(), 0755);
+	}
+
+	// A command that notes in the folder's "log" how many arguments it was
+	// given and each on a line, then ends with exitStatus.
+	void InstallRecordingCommand(const std::string& name, int exitStatus)
+	{
+		const std::string log = PathOf("log");
+		InstallCommand(name, "echo $# >> '" + log + "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + log + "'; done\nexit " + std::to_string(exitStatus) + "\n");
 	}
 
 	std::string fFolder;
