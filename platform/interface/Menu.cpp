@@ -571,7 +571,11 @@ void BMenu::_Render()
 		return;
 	const int width = fLayerFrame.IntegerWidth() + 1;
 	const int height = fLayerFrame.IntegerHeight() + 1;
-	cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+	// At its window's scale, as sharp as the window's own drawing.
+	const int32 scale = fLayerWindow->_Scale();
+	cairo_surface_t* surface
+		= cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * scale, height * scale);
+	cairo_surface_set_device_scale(surface, scale, scale);
 	cairo_t* cr = cairo_create(surface);
 	cairo_set_line_width(cr, kFrameWidth);
 	DrawBackgroundAndFrame(cr, width, height);
@@ -583,7 +587,7 @@ void BMenu::_Render()
 	const int32 window = fLayerWindow->_ServerId();
 	DisplayServer::Get().SetLayer(window, fLayerId, fLayerFrame,
 		reinterpret_cast<const uint32*>(cairo_image_surface_get_data(surface)),
-		cairo_image_surface_get_stride(surface));
+		cairo_image_surface_get_stride(surface), scale);
 	cairo_surface_destroy(surface);
 	// Items reach from between the arrows to the screen's edges, no further.
 	BRect visible = fLayerFrame.InsetByCopy(kFrameWidth, kFrameWidth);

@@ -7,6 +7,7 @@
 #include <support/TypeConstants.h>
 #include <interface/ScrollBar.h>
 #include <interface/Window.h>
+#include <server/DisplayServer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -537,6 +538,9 @@ void BTextView::Draw(BRect update)
 		BPoint at = PointAt(fSelStart, &height);
 		SetHighColor(fTextColor);
 		StrokeLine(BPoint(at.x, at.y), BPoint(at.x, at.y + height - 1));
+		// The input method offers its text beside the caret.
+		DisplayServer::Get().SetTextCaret(Window()->_ServerId(),
+			ConvertToWindow(BRect(at.x, at.y, at.x, at.y + height - 1)));
 	}
 	_DrawComposing();
 }

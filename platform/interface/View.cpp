@@ -59,6 +59,25 @@ void CopyRow(const uint8* __restrict from, uint32* __restrict to, int32 count,
 		to[x] = table[from[x]];
 }
 
+// One row of palette indices to a row of device pixels, each index as
+// scale pixels side by side (a picture is as sharp at any scale). Over
+// keeps the pixels under transparent indices.
+void PaintRow(const uint8* __restrict from, uint32* __restrict to, int32 count,
+	const uint32* __restrict table, int32 scale, bool over)
+{
+	if (scale == 1 && !over) {
+		CopyRow(from, to, count, table);
+		return;
+	}
+	for (int32 x = 0; x < count; x++) {
+		if (over && from[x] == B_TRANSPARENT_8_BIT)
+			continue;
+		const uint32 pixel = table[from[x]];
+		for (int32 k = 0; k < scale; k++)
+			to[x * scale + k] = pixel;
+	}
+}
+
 BRect Whole(BRect r)
 {
 	return BRect(std::floor(r.left), std::floor(r.top), std::ceil(r.right), std::ceil(r.bottom));
@@ -1240,6 +1259,7 @@ void BView::_BlitCmap8(const BBitmap* bitmap, BRect source, BRect destination,
 	cairo_surface_flush(surface);
 	uint32* pixels = fWindow->_Pixels();
 	const int32 stride = fWindow->_BytesPerRow() / 4;
+	const int32 scale = fWindow->_Scale();
 	const uint8* bits = static_cast<const uint8*>(bitmap->Bits());
 	const int32 bytesPerRow = bitmap->BytesPerRow();
 	const uint32* table = PaletteTable();
@@ -1253,18 +1273,16 @@ void BView::_BlitCmap8(const BBitmap* bitmap, BRect source, BRect destination,
 		const int32 count = int32(r.right) - left + 1;
 		for (int32 y = top; y <= int32(r.bottom); y++) {
 			const uint8* from = bits + size_t(sy + y - dy) * bytesPerRow + sx + (left - dx);
-			uint32* row = pixels + size_t(y) * stride + left;
-			if (over) {
-				for (int32 x = 0; x < count; x++) {
-					if (from[x] != B_TRANSPARENT_8_BIT)
-						row[x] = table[from[x]];
-				}
-			} else {
-				CopyRow(from, row, count, table);
-			}
+			uint32* row = pixels + size_t(y) * scale * stride + size_t(left) * scale;
+			// Under transparent indices each device row keeps its own pixels;
+			// otherwise the rows of a square are copies of the first.
+			for (int32 k = 0; k < (over ? scale : 1); k++)
+				PaintRow(from, row + size_t(k) * stride, count, table, scale, over);
+			for (int32 k = over ? scale : 1; k < scale; k++)
+				std::memcpy(row + size_t(k) * stride, row, size_t(count) * scale * 4);
 		}
-		cairo_surface_mark_dirty_rectangle(surface, left, top, count,
-			int32(r.bottom) - top + 1);
+		cairo_surface_mark_dirty_rectangle(surface, left * scale, top * scale, count * scale,
+			(int32(r.bottom) - top + 1) * scale);
 		fWindow->_Touch(r);
 	}
 }

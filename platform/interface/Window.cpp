@@ -103,12 +103,14 @@ BWindow::BWindow(BRect frame, const char* title, window_type type, uint32 flags,
 {
 	// The fonts are set up while the display connects.
 	FontLibrary::Prepare();
+	// The id first: views keep it as part of their place (see
+	// BView::_Placement), and the server chooses the scale to draw at.
+	fServerId = DisplayServer::Get().AddWindow(this, fFrame, fTitle.c_str(),
+		type == B_MODAL_WINDOW);
+	fScale = DisplayServer::Get().ScaleOf(fServerId);
 	_MakeBuffer(fFrame.IntegerWidth() + 1, fFrame.IntegerHeight() + 1);
 	fTop = new BView(WindowBounds(fFrame), "_top_", B_FOLLOW_ALL, 0);
 	fTop->SetViewColor(ui_background_color());
-	// The id first: views keep it as part of their place (see BView::_Placement).
-	fServerId = DisplayServer::Get().AddWindow(this, fFrame, fTitle.c_str(),
-		type == B_MODAL_WINDOW);
 	DisplayServer::Get().SetDecoration(fServerId, DecorationFor(type, flags));
 	fTop->_SetWindow(this);
 	BApplication::_RegisterWindow(this, this);
@@ -133,9 +135,14 @@ BWindow::~BWindow()
 	cairo_surface_destroy(fSurface);
 }
 
+// The back buffer holds the window at its scale, so that text and shapes
+// are drawn at the desktop's resolution; views draw in window coordinates
+// all the same (cairo's device scale).
 void BWindow::_MakeBuffer(int32 width, int32 height)
 {
-	cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+	cairo_surface_t* surface
+		= cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * fScale, height * fScale);
+	cairo_surface_set_device_scale(surface, fScale, fScale);
 	cairo_t* cr = cairo_create(surface);
 	cairo_set_source_rgb(cr, 1, 1, 1);
 	cairo_paint(cr);

@@ -135,8 +135,10 @@ public:
 	// Platform-internal.
 	int32 _ServerId() const { return fServerId; }
 	cairo_t* _Cairo() const { return fCairo; }
+	// The back buffer: each window pixel a square of _Scale() x _Scale().
 	uint32* _Pixels() const;
 	int32 _BytesPerRow() const;
+	int32 _Scale() const { return fScale; }
 	void _Invalidate(BRect rectInWindow);
 	void _Touch(BRect rectInWindow) const;
 	void _SetFocus(BView* view);
@@ -199,6 +201,7 @@ private:
 	mutable DisplayServerRegion fDirty;	 // drawn, not yet presented
 	cairo_surface_t* fSurface = nullptr;
 	cairo_t* fCairo = nullptr;
+	int32 fScale = 1;  // device pixels per window pixel, the server's choice
 	float fMinWidth = 0, fMaxWidth = 32768, fMinHeight = 0, fMaxHeight = 32768;
 
 	bigtime_t fPulseRate = 500000;

@@ -3,6 +3,7 @@
 #include <graphics/InputDefs.h>
 #include <kernel/OS.h>
 #include <server/DisplayServerKeymap.h>
+#include <server/DisplayServerResampler.h>
 #include <server/headless/HeadlessDisplay.h>
 #include <server/sdl/SdlDisplay.h>
 
@@ -129,8 +130,8 @@ int32 DisplayServer::AddWindow(DisplayServerEventSink* sink, BRect frame, const 
 		w.modal = modal;
 		w.width = std::max<int32>(1, frame.IntegerWidth() + 1);
 		w.height = std::max<int32>(1, frame.IntegerHeight() + 1);
-		w.front.assign(size_t(w.width) * w.height, 0xffffff);
-		w.scale = fBackend->ScaleFor(w.width, w.height);
+		w.scale = std::max<int32>(1, fBackend->ScaleFor(w.width, w.height));
+		w.front.assign(size_t(w.width) * w.height * w.scale * w.scale, 0xffffff);
 		fOrder.insert(fOrder.begin(), id);
 	}
 	fBackend->WindowAdded(id);
@@ -196,10 +197,11 @@ void DisplayServer::SetFrame(int32 id, BRect frame)
 		int32 width = std::max<int32>(1, frame.IntegerWidth() + 1);
 		int32 height = std::max<int32>(1, frame.IntegerHeight() + 1);
 		if (width != w->width || height != w->height) {
-			std::vector<uint32> resized(size_t(width) * height, 0xffffff);
-			for (int32 y = 0; y < std::min(height, w->height); y++) {
-				std::copy_n(&w->front[size_t(y) * w->width], std::min(width, w->width),
-					&resized[size_t(y) * width]);
+			const int32 s = w->scale;
+			std::vector<uint32> resized(size_t(width) * height * s * s, 0xffffff);
+			for (int32 y = 0; y < std::min(height, w->height) * s; y++) {
+				std::copy_n(&w->front[size_t(y) * w->width * s], std::min(width, w->width) * s,
+					&resized[size_t(y) * width * s]);
 			}
 			w->front.swap(resized);
 			w->width = width;
@@ -373,15 +375,13 @@ void DisplayServer::Present(int32 id, const uint32* pixels, int32 bytesPerRow,
 		if (w == nullptr)
 			return;
 		const DisplayServerRect whole{0, 0, w->width - 1, w->height - 1};
-		const int32 stride = bytesPerRow / 4;
+		const DisplayServerPixels from{const_cast<uint32*>(pixels), bytesPerRow, w->scale};
+		const DisplayServerPixels to = FrontOf(*w);
 		for (const DisplayServerRect& changed : dirty) {
 			const DisplayServerRect r = changed & whole;
 			if (!r.IsValid())
 				continue;
-			for (int32 y = r.top; y <= r.bottom; y++) {
-				std::memcpy(&w->front[size_t(y) * w->width + r.left],
-					pixels + size_t(y) * stride + r.left, size_t(r.Width()) * 4);
-			}
+			DisplayServerResampler::Copy(from, to, r);
 			w->unshown.Include(r);
 		}
 		w->presents++;
@@ -400,8 +400,15 @@ DisplayServerRect PixelsOf(const DisplayServerLayer& layer)
 
 }  // namespace
 
+DisplayServerPixels DisplayServer::FrontOf(const DisplayServerWindow& window)
+{
+	// Read only, but the resampler takes one kind of picture.
+	return {const_cast<uint32*>(window.front.data()), window.width * window.scale * 4,
+		window.scale};
+}
+
 void DisplayServer::SetLayer(int32 id, int32 layerId, BRect frame, const uint32* pixels,
-	int32 bytesPerRow)
+	int32 bytesPerRow, int32 scale)
 {
 	{
 		std::lock_guard<std::mutex> lock(fLock);
@@ -420,10 +427,12 @@ void DisplayServer::SetLayer(int32 id, int32 layerId, BRect frame, const uint32*
 		layer->frame = frame;
 		layer->width = std::max<int32>(0, frame.IntegerWidth() + 1);
 		layer->height = std::max<int32>(0, frame.IntegerHeight() + 1);
-		layer->pixels.resize(size_t(layer->width) * layer->height);
-		for (int32 y = 0; y < layer->height; y++) {
-			std::memcpy(&layer->pixels[size_t(y) * layer->width],
-				pixels + size_t(y) * (bytesPerRow / 4), size_t(layer->width) * 4);
+		const int32 s = scale == w->scale ? scale : 1;
+		layer->scale = s;
+		layer->pixels.resize(size_t(layer->width) * layer->height * s * s);
+		for (int32 y = 0; y < layer->height * s; y++) {
+			std::memcpy(&layer->pixels[size_t(y) * layer->width * s],
+				pixels + size_t(y) * (bytesPerRow / 4), size_t(layer->width) * s * 4);
 		}
 		w->unshown.Include(PixelsOf(*layer));
 	}
@@ -543,6 +552,18 @@ void DisplayServer::ComposingText(int32 id, const char* text)
 		DeliverKey(id, event, &changed);
 	}
 	NotifyChanged(changed);
+}
+
+void DisplayServer::SetTextCaret(int32 id, BRect caret)
+{
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		DisplayServerWindow* w = Find(id);
+		if (w == nullptr || w->textCaret == caret)
+			return;
+		w->textCaret = caret;
+	}
+	fBackend->TextCaretMoved(id);
 }
 
 void DisplayServer::DeliverKey(int32 id, const DisplayServerEvent& event,
@@ -785,6 +806,12 @@ bool DisplayServer::IsDriven() const
 	return fDriven;
 }
 
+void DisplayServer::SetWindowScale(int32 scale)
+{
+	if (auto* headless = dynamic_cast<HeadlessDisplay*>(fBackend.get()))
+		headless->SetWindowScale(scale);
+}
+
 void DisplayServer::SetScreen(int32 width, int32 height, color_space space)
 {
 	if (auto* headless = dynamic_cast<HeadlessDisplay*>(fBackend.get()))
@@ -815,7 +842,7 @@ void DisplayServer::ForEachWindow(const std::function<void(DisplayServerWindow&)
 }
 
 bool DisplayServer::Composite(int32 id, BRect area, std::vector<uint32>* pixels,
-	int32* width, int32* height) const
+	int32* width, int32* height, int32 scale) const
 {
 	std::lock_guard<std::mutex> lock(fLock);
 	const DisplayServerWindow* w = Find(id);
@@ -827,14 +854,17 @@ bool DisplayServer::Composite(int32 id, BRect area, std::vector<uint32>* pixels,
 	const DisplayServerRect r = region.Frame();
 	*width = std::max(0, r.Width());
 	*height = std::max(0, r.Height());
-	pixels->assign(size_t(*width) * *height, 0);
+	if (scale < 1 || (scale % w->scale != 0 && w->scale % scale != 0))
+		return false;
+	pixels->assign(size_t(*width) * *height * scale * scale, 0);
 	if (!r.IsValid())
 		return true;
 	DisplayServerCanvas canvas;
 	canvas.pixels = pixels->data();
-	canvas.bytesPerRow = *width * 4;
-	canvas.width = *width;
-	canvas.height = *height;
+	canvas.bytesPerRow = *width * scale * 4;
+	canvas.width = *width * scale;
+	canvas.height = *height * scale;
+	canvas.scale = scale;
 	canvas.left = r.left;
 	canvas.top = r.top;
 	ComposeRect(*w, r, canvas);
@@ -865,57 +895,18 @@ bool DisplayServer::ComposeChanges(int32 id, const DisplayServerCanvas& canvas, 
 	return true;
 }
 
-namespace {
-
-// One row of window pixels into the canvas, each pixel scale times.
-void ScaleRow(const uint32* __restrict from, uint32* __restrict to, int32 count, int32 scale)
-{
-	if (scale == 1) {
-		std::memcpy(to, from, size_t(count) * 4);
-		return;
-	}
-	for (int32 x = 0; x < count; x++) {
-		const uint32 pixel = from[x];
-		for (int32 k = 0; k < scale; k++)
-			to[x * scale + k] = pixel;
-	}
-}
-
-uint32* CanvasRow(const DisplayServerCanvas& canvas, int32 x, int32 y)
-{
-	return reinterpret_cast<uint32*>(reinterpret_cast<uint8*>(canvas.pixels)
-			   + size_t(y - canvas.top) * canvas.scale * canvas.bytesPerRow)
-		+ size_t(x - canvas.left) * canvas.scale;
-}
-
-}  // namespace
-
 void DisplayServer::ComposeRect(const DisplayServerWindow& window, const DisplayServerRect& rect,
 	const DisplayServerCanvas& canvas)
 {
 	if (!rect.IsValid())
 		return;
-	const int32 scale = std::max<int32>(1, canvas.scale);
-	for (int32 y = rect.top; y <= rect.bottom; y++) {
-		ScaleRow(&window.front[size_t(y) * window.width + rect.left],
-			CanvasRow(canvas, rect.left, y), rect.Width(), scale);
-	}
+	const DisplayServerPixels to{canvas.pixels, canvas.bytesPerRow,
+		std::max<int32>(1, canvas.scale), canvas.left, canvas.top};
+	DisplayServerResampler::Copy(FrontOf(window), to, rect);
 	for (const DisplayServerLayer& layer : window.layers) {
 		const DisplayServerRect frame = PixelsOf(layer);
-		const DisplayServerRect part = frame & rect;
-		if (!part.IsValid())
-			continue;
-		for (int32 y = part.top; y <= part.bottom; y++) {
-			ScaleRow(&layer.pixels[size_t(y - frame.top) * layer.width + part.left - frame.left],
-				CanvasRow(canvas, part.left, y), part.Width(), scale);
-		}
-	}
-	// The copies below a row, for scales above one.
-	for (int32 y = rect.top; y <= rect.bottom && scale > 1; y++) {
-		uint8* row = reinterpret_cast<uint8*>(CanvasRow(canvas, rect.left, y));
-		for (int32 k = 1; k < scale; k++) {
-			std::memcpy(row + size_t(k) * canvas.bytesPerRow, row,
-				size_t(rect.Width()) * scale * 4);
-		}
+		const DisplayServerPixels from{const_cast<uint32*>(layer.pixels.data()),
+			layer.width * layer.scale * 4, layer.scale, frame.left, frame.top};
+		DisplayServerResampler::Copy(from, to, frame & rect);
 	}
 }

@@ -6,6 +6,7 @@
 #include <server/DisplayServerEvent.h>
 #include <server/DisplayServerPlacement.h>
 #include <server/DisplayServerRegion.h>
+#include <server/DisplayServerResampler.h>
 
 #include <functional>
 #include <map>
@@ -22,7 +23,10 @@ struct DisplayServerLayer {
 	BRect frame;  // window coordinates, maybe outside the window
 	int32 width = 0;
 	int32 height = 0;
-	std::vector<uint32> pixels;	 // as given: the top byte means nothing
+	int32 scale = 1;  // device pixels per layer pixel, 1 or its window's scale
+	// As given: width x height squares of scale x scale pixels, the top
+	// byte meaning nothing.
+	std::vector<uint32> pixels;
 };
 
 // The server's record of one window: what it shows and where.
@@ -40,14 +44,20 @@ struct DisplayServerWindow {
 	int32 shownOver = 0;	 // modal or dialog: the window that was active when it showed
 	DisplayServerDecoration decoration;
 	bool fullScreen = false;  // shown on the whole screen (see DisplayServerPlacement)
-	int32 scale = 1;		  // the scale of its own desktop window
+	// The scale of its own desktop window, and the one it draws at: each
+	// window pixel is a square of scale x scale device pixels, as sharp as
+	// the drawing could make them. It never changes.
+	int32 scale = 1;
 	int32 width = 0;
 	int32 height = 0;
-	// Presented pixels, 0x??RRGGBB as the window drew them: the top byte
-	// means nothing, readers mask it.
+	// Presented pixels, 0x??RRGGBB as the window drew them, at its scale
+	// (width * scale a row): the top byte means nothing, readers mask it.
 	std::vector<uint32> front;
 	std::vector<DisplayServerLayer> layers;
 	DisplayServerRegion unshown;  // changed since the backend last composed
+	// The caret of its focused text view, window coordinates (invalid: none
+	// shown): where the input method puts the text it offers.
+	BRect textCaret;
 
 	DisplayServerEventSink* sink = nullptr;
 	BPoint mouse;  // last pointer position, window coordinates
@@ -55,8 +65,9 @@ struct DisplayServerWindow {
 };
 
 // Where a backend shows a window: 32-bit pixels (0x??RRGGBB), each window
-// pixel as scale x scale of them. Canvas pixel (0, 0) shows the window's
-// pixel (left, top).
+// pixel as scale x scale of them (a scale that the window's scale divides,
+// or one that divides it). Canvas pixel (0, 0) shows the window's pixel
+// (left, top).
 struct DisplayServerCanvas {
 	uint32* pixels = nullptr;
 	int32 bytesPerRow = 0;
@@ -102,12 +113,15 @@ public:
 	bool IsFullScreen(int32 id) const;
 	DisplayServerPlacement PlacementOf(int32 id) const;
 
-	// Copies the changed rectangles of a window's back buffer (0x??RRGGBB
-	// pixels, bytesPerRow apart) to what the window shows.
+	// Copies the changed rectangles (window coordinates) of a window's back
+	// buffer (0x??RRGGBB pixels at the window's scale, bytesPerRow apart) to
+	// what the window shows.
 	void Present(int32 id, const uint32* pixels, int32 bytesPerRow,
 		const DisplayServerRegion& dirty);
+	// A layer's pixels are drawn at scale: 1, or the window's scale (as its
+	// back buffer is, for sharp text).
 	void SetLayer(int32 id, int32 layerId, BRect frame, const uint32* pixels,
-		int32 bytesPerRow);
+		int32 bytesPerRow, int32 scale = 1);
 	void RemoveLayer(int32 id, int32 layerId);
 	// The screen in the window's coordinates: where its layers may go.
 	BRect ScreenInWindow(int32 id) const;
@@ -134,6 +148,9 @@ public:
 	// The input method's text being composed for window id (empty: it was
 	// committed or dropped), as keys go: to the window unless it is blocked.
 	void ComposingText(int32 id, const char* text);
+	// The focused text view of window id drew its caret there (window
+	// coordinates).
+	void SetTextCaret(int32 id, BRect caret);
 	// The pointer over a layer shown on its own (where: layer coordinates)
 	// is the pointer in the layer's window.
 	void LayerMouseEvent(int32 id, int32 layerId, DisplayServerEvent::Kind kind, BPoint where,
@@ -172,16 +189,22 @@ public:
 	void SetDriven(bool driven);
 	bool IsDriven() const;
 
-	// Headless only: the virtual screen's size and colour space.
+	// Headless only: the virtual screen's size and colour space, and the
+	// scale of the windows made from now on.
 	void SetScreen(int32 width, int32 height, color_space space);
+	void SetWindowScale(int32 scale);
 
 	// Runs f with the lock held on the record of window id (or on nothing
 	// when it is gone); f must not call the server.
 	bool WithWindow(int32 id, const std::function<void(DisplayServerWindow&)>& f);
 	void ForEachWindow(const std::function<void(DisplayServerWindow&)>& f);
-	// The window's pixels with its layers on top, 0x00RRGGBB.
+	// The window's pixels with its layers on top, 0x00RRGGBB, each window
+	// pixel as scale x scale of them: at 1 each is the mean of its device
+	// pixels, at the window's own scale they are its device pixels. False
+	// for a scale that neither divides the window's nor is divided by it.
+	// Width and height count window pixels.
 	bool Composite(int32 id, BRect area, std::vector<uint32>* pixels, int32* width,
-		int32* height) const;
+		int32* height, int32 scale = 1) const;
 	// For backends: composes into canvas the window's pixels with its layers
 	// on top, where they changed since the last call (everywhere when whole),
 	// and puts the window rectangles composed in composed. Only the changed
@@ -211,6 +234,7 @@ private:
 	const DisplayServerWindow* Find(int32 id) const;
 	static void ComposeRect(const DisplayServerWindow& window, const DisplayServerRect& rect,
 		const DisplayServerCanvas& canvas);
+	static DisplayServerPixels FrontOf(const DisplayServerWindow& window);
 	DisplayServerWindow* Find(int32 id);
 
 	std::unique_ptr<DisplayServerBackend> fBackend;

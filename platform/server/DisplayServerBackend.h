@@ -38,6 +38,8 @@ public:
 	// A layer of the window was set or removed.
 	virtual void LayerChanged(int32 /*id*/, int32 /*layerId*/) {}
 	virtual void LayerRemoved(int32 /*id*/, int32 /*layerId*/) {}
+	// The window's text caret moved (DisplayServerWindow::textCaret).
+	virtual void TextCaretMoved(int32 /*id*/) {}
 	// The screen in the coordinates of a window with this frame (its
 	// content area in screen coordinates, as the server knows it).
 	virtual BRect ScreenInWindow(int32 /*id*/, BRect frame) const

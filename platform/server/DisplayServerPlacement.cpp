@@ -53,6 +53,16 @@ BPoint DisplayServerPlacement::WindowPoint(float x, float y) const
 		float(std::floor((y - top) * height / pictureHeight)));
 }
 
+BRect DisplayServerPlacement::OutputRect(BRect rect) const
+{
+	const double across = width > 0 ? double(pictureWidth) / width : zoom;
+	const double down = height > 0 ? double(pictureHeight) / height : zoom;
+	return BRect(float(left + std::floor(rect.left * across)),
+		float(top + std::floor(rect.top * down)),
+		float(left + std::ceil((rect.right + 1) * across) - 1),
+		float(top + std::ceil((rect.bottom + 1) * down) - 1));
+}
+
 int32 LargestScaleThatFits(int32 width, int32 height, BRect screen)
 {
 	if (width < 1 || height < 1)

@@ -32,6 +32,9 @@ struct DisplayServerPlacement {
 	// The window point an output position falls on (outside the picture it
 	// lies beyond the window's edges).
 	BPoint WindowPoint(float x, float y) const;
+	// The output pixels that the window pixels of rect show on, edges
+	// inclusive as rect's are.
+	BRect OutputRect(BRect rect) const;
 };
 
 // The largest whole-number scale at which width x height fits on screen,

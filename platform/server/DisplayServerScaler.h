@@ -16,7 +16,8 @@ public:
 	static DisplayServerRect Reach(const DisplayServerRect& changed,
 		const DisplayServerPlacement& placement);
 	// Fills part (picture coordinates) of the picture at to, toBytesPerRow
-	// apart, from the window's width x height pixels at from.
+	// apart, from the window's width x height pixels at from (at the scale
+	// it draws at: the picture's size decides the zoom, not the window's).
 	static void Scale(const uint32* from, int32 width, int32 height, uint32* to,
 		int32 toBytesPerRow, const DisplayServerPlacement& placement,
 		const DisplayServerRect& part);

@@ -13,6 +13,7 @@
 #include <interface/Window.h>
 #include <kernel/OS.h>
 #include <server/DisplayServer.h>
+#include <server/DisplayServerResampler.h>
 #include <server/DisplayServerKeymap.h>
 
 #include <cairo.h>
@@ -122,17 +123,20 @@ bool Compose(int32 id, BRect area, std::vector<uint32>* pixels, int32* width, in
 	*width = area.IsValid() ? area.IntegerWidth() + 1 : 0;
 	*height = area.IsValid() ? area.IntegerHeight() + 1 : 0;
 	pixels->assign(size_t(*width) * *height, 0);
-	for (const DisplayServerLayer& layer : outside) {
+	// A layer drawn at a scale is read as the mean of each square.
+	const DisplayServerPixels to{pixels->data(), *width * 4, 1, int32(area.left), int32(area.top)};
+	for (DisplayServerLayer& layer : outside) {
 		const BRect part = layer.frame & area;
-		for (int32 y = int32(part.top); part.IsValid() && y <= int32(part.bottom); y++) {
-			for (int32 x = int32(part.left); x <= int32(part.right); x++) {
-				(*pixels)[size_t(y - area.top) * *width + size_t(x - area.left)]
-					= layer.pixels[size_t(y - layer.frame.top) * layer.width
-						  + size_t(x - layer.frame.left)]
-					& 0xffffff;
-			}
-		}
+		if (!part.IsValid())
+			continue;
+		const DisplayServerPixels from{layer.pixels.data(), layer.width * layer.scale * 4,
+			layer.scale,
+			int32(std::floor(layer.frame.left)), int32(std::floor(layer.frame.top))};
+		DisplayServerResampler::Copy(from, to,
+			{int32(part.left), int32(part.top), int32(part.right), int32(part.bottom)});
 	}
+	for (uint32& pixel : *pixels)
+		pixel &= 0xffffff;
 	std::vector<uint32> inside;
 	int32 insideWidth = 0, insideHeight = 0;
 	if (!Server().Composite(id, area, &inside, &insideWidth, &insideHeight))
@@ -392,6 +396,18 @@ bool ReadPixels(const BMessenger& window, BRect area, std::vector<uint32>* pixel
 	return id != 0 && Compose(id, area, pixels, width, height);
 }
 
+bool ReadDevicePixels(const BMessenger& window, BRect area, std::vector<uint32>* pixels,
+	int32* width, int32* height)
+{
+	const int32 id = ServerIdOf(window);
+	const int32 scale = id != 0 ? Server().ScaleOf(id) : 1;
+	if (id == 0 || !Server().Composite(id, area, pixels, width, height, scale))
+		return false;
+	*width *= scale;
+	*height *= scale;
+	return true;
+}
+
 DisplayServerPlacement OutputPlacement(const BMessenger& window)
 {
 	const int32 id = ServerIdOf(window);
@@ -549,6 +565,11 @@ int32 BeepCount()
 void SetScreen(int32 width, int32 height, color_space space)
 {
 	Server().SetScreen(width, height, space);
+}
+
+void SetWindowScale(int32 scale)
+{
+	Server().SetWindowScale(scale);
 }
 
 }  // namespace automation

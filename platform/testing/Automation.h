@@ -127,6 +127,10 @@ BView* FindView(const BMessenger& window, const char* name);
 // the window and its menus.
 bool ReadPixels(const BMessenger& window, BRect area, std::vector<uint32>* pixels,
 	int32* width, int32* height);
+// The window's own pixels in area (window coordinates, cut to the window)
+// at the scale it draws at, 0x00RRGGBB: width and height count device pixels.
+bool ReadDevicePixels(const BMessenger& window, BRect area, std::vector<uint32>* pixels,
+	int32* width, int32* height);
 rgb_color PixelAt(const BMessenger& window, BPoint where);
 rgb_color PixelAt(BView* view, BPoint where);
 // Counts the pixels of area (view coordinates) that are exactly color.
@@ -158,6 +162,9 @@ int32 BeepCount();
 
 // The headless screen.
 void SetScreen(int32 width, int32 height, color_space space);
+// The scale the headless windows made from now on draw at (1 by default):
+// what tests read back stays in window pixels.
+void SetWindowScale(int32 scale);
 
 }  // namespace automation
 

@@ -2,6 +2,7 @@
 
 #include <server/DisplayServer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,6 +50,18 @@ void HeadlessDisplay::SetScreen(int32 width, int32 height, color_space space)
 	fWidth = width;
 	fHeight = height;
 	fSpace = space;
+}
+
+int32 HeadlessDisplay::ScaleFor(int32, int32) const
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	return fScale;
+}
+
+void HeadlessDisplay::SetWindowScale(int32 scale)
+{
+	std::lock_guard<std::mutex> lock(fLock);
+	fScale = std::max<int32>(1, scale);
 }
 
 void HeadlessDisplay::WindowChanged(int32 id)

@@ -419,6 +419,7 @@ void SdlDisplay::ApplyPlacement(int32 id, Window& w, const DisplayServerPlacemen
 	if (entering || leaving) {
 		DropSurface(w);
 		RememberOrigin(id);
+		PlaceTextInput(id);
 	}
 }
 
@@ -442,8 +443,11 @@ void SdlDisplay::PresentWindow(int32 id, Window& w)
 	if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)
 		return;
 	fUpdateRects.clear();
-	const bool composed = w.placement.IsFiltered() ? ComposeFiltered(id, w, target, whole)
-												   : ComposeSharp(id, w, target, whole);
+	// A whole zoom that is no multiple of the scale the window draws at is
+	// filtered as well, from what it drew.
+	const bool sharp = !w.placement.IsFiltered() && w.placement.scale % w.scale == 0;
+	const bool composed = sharp ? ComposeSharp(id, w, target, whole)
+								: ComposeFiltered(id, w, target, whole);
 	if (SDL_MUSTLOCK(target))
 		SDL_UnlockSurface(target);
 	w.changed = w.whole = false;
@@ -463,7 +467,8 @@ void SdlDisplay::PresentWindow(int32 id, Window& w)
 		SDL_UpdateWindowSurfaceRects(w.window, fUpdateRects.data(), int(fUpdateRects.size()));
 }
 
-// A whole scale: every window pixel a square of device pixels.
+// A whole scale: every window pixel a square of device pixels, copied as
+// the window drew them at its own scale, or repeated up to the zoom.
 bool SdlDisplay::ComposeSharp(int32 id, Window& w, SDL_Surface* target, bool whole)
 {
 	const bool fullScreen = w.placement.fullScreen;
@@ -486,22 +491,25 @@ bool SdlDisplay::ComposeSharp(int32 id, Window& w, SDL_Surface* target, bool who
 	return true;
 }
 
-// Between whole scales: the window is composed at its own size into a
-// picture of its own, and the output pixels that the changed rectangles
-// reach are filtered from it.
+// Between whole scales: the window is composed at the scale it draws at
+// into a picture of its own, and the output pixels that the changed
+// rectangles reach are filtered from it.
 bool SdlDisplay::ComposeFiltered(int32 id, Window& w, SDL_Surface* target, bool whole)
 {
 	const DisplayServerPlacement& placement = w.placement;
-	const size_t size = size_t(w.width) * size_t(w.height);
+	const int32 width = w.width * w.scale;
+	const int32 height = w.height * w.scale;
+	const size_t size = size_t(width) * size_t(height);
 	if (w.picture.size() != size) {
 		w.picture.assign(size, 0);
 		whole = true;
 	}
 	DisplayServerCanvas canvas;
 	canvas.pixels = w.picture.data();
-	canvas.bytesPerRow = w.width * 4;
-	canvas.width = w.width;
-	canvas.height = w.height;
+	canvas.bytesPerRow = width * 4;
+	canvas.width = width;
+	canvas.height = height;
+	canvas.scale = w.scale;
 	if (!DisplayServer::Get().ComposeChanges(id, canvas, whole, &fComposed))
 		return false;
 	const int32 left = std::max<int32>(0, placement.left);
@@ -512,7 +520,7 @@ bool SdlDisplay::ComposeFiltered(int32 id, Window& w, SDL_Surface* target, bool 
 		const DisplayServerRect reach = DisplayServerScaler::Reach(r, placement);
 		if (!reach.IsValid())
 			continue;
-		DisplayServerScaler::Scale(w.picture.data(), w.width, w.height, origin, target->pitch,
+		DisplayServerScaler::Scale(w.picture.data(), width, height, origin, target->pitch,
 			placement, reach);
 		fUpdateRects.push_back(SDL_Rect{left + reach.left, top + reach.top, reach.Width(),
 			reach.Height()});
@@ -652,6 +660,7 @@ void SdlDisplay::FocusGained(int32 id)
 		w.active = other == id;
 	fFocusLostAt = 0;
 	DisplayServer::Get().Activate(id);
+	PlaceTextInput(id);
 }
 
 namespace {
@@ -790,6 +799,28 @@ void SdlDisplay::FlushPendingKey(const char* text)
 	int32 raw = fPendingKey;
 	fPendingKey = 0;
 	DisplayServer::Get().KeyEvent(window, raw, true, fPendingRepeat, text);
+}
+
+void SdlDisplay::TextCaretMoved(int32 id)
+{
+	Queue([this, id] { PlaceTextInput(id); });
+}
+
+// The input method shows what it offers beside the caret, in the focused
+// window's device pixels; the caret is in window coordinates.
+void SdlDisplay::PlaceTextInput(int32 id)
+{
+	auto found = fWindows.find(id);
+	if (found == fWindows.end() || !found->second.active)
+		return;
+	BRect caret;
+	DisplayServer::Get().WithWindow(id, [&](DisplayServerWindow& w) { caret = w.textCaret; });
+	if (!caret.IsValid())
+		return;
+	const BRect output = found->second.placement.OutputRect(caret);
+	SDL_Rect rect{int(output.left), int(output.top), int(output.IntegerWidth() + 1),
+		int(output.IntegerHeight() + 1)};
+	SDL_SetTextInputRect(&rect);
 }
 
 bool SdlDisplay::SetClipboardText(const std::string& text)

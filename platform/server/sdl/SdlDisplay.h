@@ -38,6 +38,7 @@ public:
 	void WindowPresented(int32 id) override;
 	void LayerChanged(int32 id, int32 layerId) override;
 	void LayerRemoved(int32 id, int32 layerId) override;
+	void TextCaretMoved(int32 id) override;
 	BRect ScreenInWindow(int32 id, BRect frame) const override;
 	void Beep() override;
 	void SetCursorVisible(bool visible) override;
@@ -65,8 +66,8 @@ private:
 		DisplayServerPlacement placement;  // where the picture lies on the window
 		int restoreX = 0;				   // the window's place before it filled the screen
 		int restoreY = 0;
-		// The window composed at its own size, filtered from when the
-		// picture lies between whole scales (full screen).
+		// The window composed at the scale it draws at, filtered from when
+		// the picture lies between whole scales (full screen).
 		std::vector<uint32> picture;
 	};
 	// A layer that sticks out of its window, shown as a borderless window
@@ -75,9 +76,10 @@ private:
 		SDL_Window* window = nullptr;
 		int32 owner = 0;
 		int32 layer = 0;
-		int32 scale = 1;
-		BPoint origin;	  // the layer's place in its window
-		int32 width = 0;  // the layer's size
+		int32 scale = 1;	// output pixels per layer pixel
+		int32 drawnAt = 1;	// device pixels per layer pixel, as it was drawn
+		BPoint origin;		// the layer's place in its window
+		int32 width = 0;	// the layer's size
 		int32 height = 0;
 	};
 	// Where a window's content is on the screen, in screen pixels.
@@ -108,6 +110,8 @@ private:
 	void HandleKey(const SDL_KeyboardEvent& key);
 	void HandleText(const SDL_TextInputEvent& text);
 	void FlushPendingKey(const char* text);
+	// Tells the input method where the window's caret is on the screen.
+	void PlaceTextInput(int32 id);
 	void PlaceWindow(Window& w, BRect frame);
 	void SetModalParent(int32 id, Window& w);
 	// Window manager hints (SdlDisplayWindowManager.cpp).

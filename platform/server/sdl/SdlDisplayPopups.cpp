@@ -56,13 +56,14 @@ void SdlDisplay::ShowPopup(int32 id, int32 layerId)
 	if (owner == fWindows.end() || owner->second.window == nullptr)
 		return;
 	BPoint origin;
-	int32 width = 0, height = 0;
+	int32 width = 0, height = 0, drawnAt = 1;
 	bool sticksOut = false;
 	std::vector<uint32> pixels;
 	DisplayServer::Get().WithWindow(id, [&](DisplayServerWindow& w) {
 		for (const DisplayServerLayer& layer : w.layers) {
 			if (layer.id != layerId)
 				continue;
+			drawnAt = layer.scale;
 			sticksOut = DisplayServer::SticksOut(w, layer);
 			origin = layer.frame.LeftTop();
 			width = layer.width;
@@ -101,6 +102,7 @@ void SdlDisplay::ShowPopup(int32 id, int32 layerId)
 	popup.owner = id;
 	popup.layer = layerId;
 	popup.scale = scale;
+	popup.drawnAt = drawnAt;
 	popup.origin = origin;
 	popup.width = width;
 	popup.height = height;
@@ -111,10 +113,12 @@ void SdlDisplay::ShowPopup(int32 id, int32 layerId)
 void SdlDisplay::DrawPopup(Popup& popup, const std::vector<uint32>& pixels)
 {
 	SDL_Surface* target = SDL_GetWindowSurface(popup.window);
-	if (target == nullptr || pixels.size() < size_t(popup.width) * popup.height)
+	const int32 width = popup.width * popup.drawnAt;
+	const int32 height = popup.height * popup.drawnAt;
+	if (target == nullptr || pixels.size() < size_t(width) * height)
 		return;
 	SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-		const_cast<uint32*>(pixels.data()), popup.width, popup.height, 32, popup.width * 4,
+		const_cast<uint32*>(pixels.data()), width, height, 32, width * 4,
 		SDL_PIXELFORMAT_RGB888);
 	if (source == nullptr)
 		return;

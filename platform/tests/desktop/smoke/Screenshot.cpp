@@ -10,6 +10,12 @@
 //                                           prints how many pixels of that area
 //                                           are light (each channel above half),
 //                                           as text drawn light on dark is
+//   desktop_screenshot --count-mixed <x> <y> <width> <height> <scale>
+//                                           prints how many squares of scale x
+//                                           scale pixels of that area (from its
+//                                           corner) hold more than one colour,
+//                                           as drawing finer than a window
+//                                           pixel makes them
 //   desktop_screenshot --extent             prints the box of the screen's pixels
 //                                           that are not black: "x y width height"
 
@@ -114,6 +120,25 @@ int CountLight(const ScreenPixels& screen, int left, int top, int width, int hei
 	return 0;
 }
 
+int CountMixed(const ScreenPixels& screen, int left, int top, int width, int height, int scale)
+{
+	long mixed = 0;
+	for (int y = std::max(top, 0); y + scale <= std::min(top + height, screen.height); y += scale) {
+		for (int x = std::max(left, 0); x + scale <= std::min(left + width, screen.width);
+			 x += scale) {
+			const uint32_t first = screen.pixels[size_t(y) * screen.width + x];
+			bool same = true;
+			for (int j = 0; j < scale; j++) {
+				for (int i = 0; i < scale; i++)
+					same = same && screen.pixels[size_t(y + j) * screen.width + x + i] == first;
+			}
+			mixed += same ? 0 : 1;
+		}
+	}
+	std::printf("%ld\n", mixed);
+	return 0;
+}
+
 int Extent(const ScreenPixels& screen)
 {
 	int left = screen.width, top = screen.height, right = -1, bottom = -1;
@@ -139,14 +164,16 @@ int main(int argc, char** argv)
 {
 	const bool compare = argc == 6 && std::strcmp(argv[1], "--compare") == 0;
 	const bool count = argc == 6 && std::strcmp(argv[1], "--count-light") == 0;
+	const bool mixed = argc == 7 && std::strcmp(argv[1], "--count-mixed") == 0;
 	const bool extent = argc == 2 && std::strcmp(argv[1], "--extent") == 0;
-	if (argc != 4 && !compare && !count && !extent) {
+	if (argc != 4 && !compare && !count && !mixed && !extent) {
 		std::fprintf(stderr,
 			"usage: %s <file.png> <x> <y>\n"
 			"       %s --compare <expected.png> <x> <y> <scale>\n"
 			"       %s --count-light <x> <y> <width> <height>\n"
+			"       %s --count-mixed <x> <y> <width> <height> <scale>\n"
 			"       %s --extent\n",
-			argv[0], argv[0], argv[0], argv[0]);
+			argv[0], argv[0], argv[0], argv[0], argv[0]);
 		return 2;
 	}
 	ScreenPixels screen;
@@ -155,6 +182,9 @@ int main(int argc, char** argv)
 	if (count)
 		return CountLight(screen, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
 			std::atoi(argv[5]));
+	if (mixed)
+		return CountMixed(screen, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+			std::atoi(argv[5]), std::max(1, std::atoi(argv[6])));
 	if (extent)
 		return Extent(screen);
 	if (compare)

@@ -1,8 +1,9 @@
 // A real window for the desktop smoke test. It prints what reaches it, one
 // line each. A click on its button turns it green and prints "pressed"; then
 // two squares move in opposite corners and overlays come and go, frame by
-// frame, and the server's own full composition of the window is saved to the
-// PNG named by SMOKE_COMPOSITION ("composed" is printed), for the test to
+// frame, and the server's own full composition of the window (at the scale
+// it draws at) is saved to the PNG named by SMOKE_COMPOSITION ("composed" is
+// printed), for the test to
 // compare with the screen. Its pop-up of 24 numbers reaches far below the
 // window; a choice prints "picked N". It prints "active 1"/"active 0" as it
 // gains and loses the focus, "left hover" when the pointer leaves its hover
@@ -37,11 +38,15 @@ constexpr int32 kFirstOverlay = 1000000;
 // Saves what the server composes for the window (its pixels and overlays).
 void SaveComposition(BWindow* window, const char* path)
 {
+	// At the scale the window draws at: the screen shows those pixels.
 	std::vector<uint32> pixels;
 	int32 width = 0, height = 0;
+	const int32 scale = window->_Scale();
 	if (!DisplayServer::Get().Composite(window->_ServerId(), window->Bounds(), &pixels, &width,
-			&height))
+			&height, scale))
 		return;
+	width *= scale;
+	height *= scale;
 	cairo_surface_t* surface = cairo_image_surface_create_for_data(
 		reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_RGB24, width, height,
 		width * 4);
