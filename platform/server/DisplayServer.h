@@ -119,7 +119,7 @@ public:
 	void Present(int32 id, const uint32* pixels, int32 bytesPerRow,
 		const DisplayServerRegion& dirty);
 	// A layer's pixels are drawn at scale: 1, or the window's scale (as its
-	// back buffer is, for sharp text).
+	// back buffer is, for sharp text); any other is taken as 1.
 	void SetLayer(int32 id, int32 layerId, BRect frame, const uint32* pixels,
 		int32 bytesPerRow, int32 scale = 1);
 	void RemoveLayer(int32 id, int32 layerId);

@@ -12,9 +12,11 @@ uint32* PixelAt(const DisplayServerPixels& picture, int32 x, int32 y)
 		+ size_t(x - picture.left) * picture.scale;
 }
 
-uint32* RowBelow(uint32* row, int32 bytesPerRow, int32 rows)
+// Rows of 32-bit pixels are a whole number of pixels apart.
+template <typename Pixel>
+Pixel* RowBelow(Pixel* row, int32 bytesPerRow, int32 rows)
 {
-	return reinterpret_cast<uint32*>(reinterpret_cast<uint8*>(row) + size_t(rows) * bytesPerRow);
+	return row + size_t(rows) * size_t(bytesPerRow / 4);
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ void DisplayServerResampler::Repeat(const DisplayServerPixels& from,
 			for (int32 i = 1; i < k; i++)
 				std::memcpy(RowBelow(target, to.bytesPerRow, i), target, size_t(count) * k * 4);
 		}
-		source = RowBelow(const_cast<uint32*>(source), from.bytesPerRow, 1);
+		source = RowBelow(source, from.bytesPerRow, 1);
 		target = RowBelow(target, to.bytesPerRow, k);
 	}
 }
@@ -72,7 +74,7 @@ void DisplayServerResampler::Average(const DisplayServerPixels& from,
 		for (int32 x = 0; x < count; x++) {
 			uint32 red = 0, green = 0, blue = 0;
 			for (int32 j = 0; j < k; j++) {
-				const uint32* square = RowBelow(const_cast<uint32*>(source), from.bytesPerRow, j) + x * k;
+				const uint32* square = RowBelow(source, from.bytesPerRow, j) + x * k;
 				for (int32 i = 0; i < k; i++) {
 					red += (square[i] >> 16) & 0xff;
 					green += (square[i] >> 8) & 0xff;
@@ -82,7 +84,7 @@ void DisplayServerResampler::Average(const DisplayServerPixels& from,
 			target[x] = ((red + area / 2) / area) << 16 | ((green + area / 2) / area) << 8
 				| (blue + area / 2) / area;
 		}
-		source = RowBelow(const_cast<uint32*>(source), from.bytesPerRow, k);
+		source = RowBelow(source, from.bytesPerRow, k);
 		target = RowBelow(target, to.bytesPerRow, 1);
 	}
 }

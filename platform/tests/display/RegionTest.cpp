@@ -202,38 +202,46 @@ TEST_F(DisplayTest, InvalidatedRectanglesAreDrawnAndShownWithoutTheBoxAroundThem
 	EXPECT_EQ(canvas.At(200, 150), 0xffffffu);
 }
 
+// On a canvas at twice the window's pixels: a window drawing at scale 1 (each
+// pixel repeated) and one drawing at scale 2 (copied as drawn), with layers
+// given in window pixels.
 TEST_F(DisplayTest, ScaledCompositionAndLayersShowWhatAFullOneShows)
 {
-	BWindow* window = MakeWindow("Layers", BRect(100, 100, 199, 179));
-	DrawingView* view = AddCanvas(window);
-	Show(window);
-	window->Lock();
-	Fill(view, BRect(10, 10, 29, 29), {255, 0, 0, 255});
-	window->Flush();
-	window->Unlock();
-	const int32 id = window->_ServerId();
-	Canvas incremental(window, 2);
-	ASSERT_TRUE(incremental.Compose(window, true));
+	for (int32 drawnAt : {1, 2}) {
+		SCOPED_TRACE(drawnAt);
+		automation::SetWindowScale(drawnAt);
+		BWindow* window = MakeWindow("Layers", BRect(100, 100, 199, 179));
+		automation::SetWindowScale(1);
+		DrawingView* view = AddCanvas(window);
+		Show(window);
+		window->Lock();
+		Fill(view, BRect(10, 10, 29, 29), {255, 0, 0, 255});
+		window->Flush();
+		window->Unlock();
+		const int32 id = window->_ServerId();
+		Canvas incremental(window, 2);
+		ASSERT_TRUE(incremental.Compose(window, true));
 
-	// A menu opens, moves, changes and closes, as menus do.
-	std::vector<uint32> menu(20 * 10, 0x00ff00);
-	DisplayServer::Get().SetLayer(id, 7, BRect(20, 20, 39, 29), menu.data(), 20 * 4);
-	ASSERT_TRUE(incremental.Compose(window, false));
-	EXPECT_EQ(incremental.At(2 * 25, 2 * 25), 0x00ff00u);
-	EXPECT_EQ(incremental.At(2 * 25 + 1, 2 * 25 + 1), 0x00ff00u);
-	DisplayServer::Get().SetLayer(id, 7, BRect(50, 40, 69, 49), menu.data(), 20 * 4);
-	std::fill(menu.begin(), menu.end(), 0xff00ff);
-	DisplayServer::Get().SetLayer(id, 8, BRect(-10, 70, 9, 79), menu.data(), 20 * 4);
-	ASSERT_TRUE(incremental.Compose(window, false));
-	EXPECT_EQ(incremental.At(2 * 25, 2 * 25), 0xff0000u) << "the old place shows again";
-	DisplayServer::Get().RemoveLayer(id, 7);
-	ASSERT_TRUE(incremental.Compose(window, false));
+		// A menu opens, moves, changes and closes, as menus do.
+		std::vector<uint32> menu(20 * 10, 0x00ff00);
+		DisplayServer::Get().SetLayer(id, 7, BRect(20, 20, 39, 29), menu.data(), 20 * 4);
+		ASSERT_TRUE(incremental.Compose(window, false));
+		EXPECT_EQ(incremental.At(2 * 25, 2 * 25), 0x00ff00u);
+		EXPECT_EQ(incremental.At(2 * 25 + 1, 2 * 25 + 1), 0x00ff00u);
+		DisplayServer::Get().SetLayer(id, 7, BRect(50, 40, 69, 49), menu.data(), 20 * 4);
+		std::fill(menu.begin(), menu.end(), 0xff00ff);
+		DisplayServer::Get().SetLayer(id, 8, BRect(-10, 70, 9, 79), menu.data(), 20 * 4);
+		ASSERT_TRUE(incremental.Compose(window, false));
+		EXPECT_EQ(incremental.At(2 * 25, 2 * 25), 0xff0000u) << "the old place shows again";
+		DisplayServer::Get().RemoveLayer(id, 7);
+		ASSERT_TRUE(incremental.Compose(window, false));
 
-	Canvas full(window, 2);
-	ASSERT_TRUE(full.Compose(window, true));
-	EXPECT_EQ(incremental.pixels == full.pixels, true);
-	EXPECT_EQ(full.At(2 * 15 + 1, 2 * 15 + 1), 0xff0000u);
-	EXPECT_EQ(full.At(2 * 55, 2 * 45), 0xffffffu);
-	EXPECT_EQ(full.At(2 * 5, 2 * 75), 0xff00ffu) << "the part of a layer inside the window";
-	DisplayServer::Get().RemoveLayer(id, 8);
+		Canvas full(window, 2);
+		ASSERT_TRUE(full.Compose(window, true));
+		EXPECT_EQ(incremental.pixels == full.pixels, true);
+		EXPECT_EQ(full.At(2 * 15 + 1, 2 * 15 + 1), 0xff0000u);
+		EXPECT_EQ(full.At(2 * 55, 2 * 45), 0xffffffu);
+		EXPECT_EQ(full.At(2 * 5, 2 * 75), 0xff00ffu) << "the part of a layer inside the window";
+		DisplayServer::Get().RemoveLayer(id, 8);
+	}
 }
