@@ -171,7 +171,10 @@ TEST_F(TransmissionScenario, CardOrderIsCopiedToTheClipboard)
 	EXPECT_NE(text.find("Payment-method: Card\n"), std::string::npos);
 	EXPECT_NE(text.find("Card-name: Ann Buyer\n"), std::string::npos);
 	EXPECT_NE(text.find("Program: US$ 15.00 - 1 * Maze Maker\n"), std::string::npos);
-	EXPECT_EQ(text.find("4111"), std::string::npos) << "the card number never shows";
+	// Looked for whole, as typed and as digits: a part of it may well be in
+	// the order's time, which is the clock's.
+	for (const char* number : {"4111 1111 1111 1111", "4111111111111111"})
+		EXPECT_EQ(text.find(number), std::string::npos) << "the card number never shows";
 	EXPECT_EQ(text.rfind(InstructionsStart(), 0), 0u) << "the instructions come first";
 }
 
