@@ -12,6 +12,7 @@
 #include <testing/ScopedEnvironment.h>
 #include <testing/ScopedRemoval.h>
 #include <testing/TinySmtpServer.h>
+#include <testing/Unescaped.h>
 #include <interface/TextControl.h>
 #include <app/Message.h>
 #include <support/TypeConstants.h>
@@ -596,21 +597,6 @@ const char* kNoMailServer =
 	"Settings to set up a mail server. Click Cancel to go back and pick another method of "
 	"transmission.";
 
-// Percent-escapes back to bytes.
-std::string Unescaped(const std::string& text)
-{
-	std::string out;
-	for (size_t i = 0; i < text.size(); i++) {
-		if (text[i] == '%' && i + 2 < text.size()) {
-			out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-			i += 2;
-		} else {
-			out += text[i];
-		}
-	}
-	return out;
-}
-
 TEST_F(MailProgramScenario, WithoutAServerConnectHandsTheOrderToTheMailProgram)
 {
 	AimAt(nullptr);
@@ -633,7 +619,7 @@ TEST_F(MailProgramScenario, WithoutAServerConnectHandsTheOrderToTheMailProgram)
 		"&body=";
 	std::string uri = log.substr(2, log.size() - 3);
 	ASSERT_EQ(uri.rfind(start, 0), 0u) << uri;
-	std::string body = Unescaped(uri.substr(start.size()));
+	std::string body = automation::Unescaped(uri.substr(start.size()));
 	EXPECT_NE(body.find("Token: abcd-1234\r\n"), std::string::npos) << body;
 	EXPECT_EQ(body.find(InstructionsStart()), std::string::npos) << "no instructions";
 	EXPECT_TRUE(Mails().empty()) << "nothing is queued for a server that is not set";
