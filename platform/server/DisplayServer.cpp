@@ -17,11 +17,6 @@ namespace {
 
 std::atomic<DisplayServer*> sServer{nullptr};
 
-bigtime_t Now()
-{
-	return system_time();
-}
-
 bool HasDesktop()
 {
 	const char* x = std::getenv("DISPLAY");
@@ -102,36 +97,15 @@ color_space DisplayServer::ScreenColorSpace() const
 	return fBackend->ScreenColorSpace();
 }
 
-DisplayServerWindow* DisplayServer::Find(int32 id)
-{
-	auto found = fWindows.find(id);
-	return found != fWindows.end() ? &found->second : nullptr;
-}
-
-const DisplayServerWindow* DisplayServer::Find(int32 id) const
-{
-	auto found = fWindows.find(id);
-	return found != fWindows.end() ? &found->second : nullptr;
-}
-
 int32 DisplayServer::AddWindow(DisplayServerEventSink* sink, BRect frame, const char* title,
 	bool modal)
 {
 	int32 id;
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		id = fNextId++;
-		DisplayServerWindow& w = fWindows[id];
-		w.id = id;
-		w.sink = sink;
-		w.title = title != nullptr ? title : "";
-		w.frame = frame;
-		w.modal = modal;
-		w.width = std::max<int32>(1, frame.IntegerWidth() + 1);
-		w.height = std::max<int32>(1, frame.IntegerHeight() + 1);
-		w.front.assign(size_t(w.width) * w.height, 0xffffff);
+		DisplayServerWindow& w = fWindows.Add(sink, frame, title, modal);
+		id = w.id;
 		w.scale = fBackend->ScaleFor(w.width, w.height);
-		fOrder.insert(fOrder.begin(), id);
 	}
 	fBackend->WindowAdded(id);
 	return id;
@@ -142,15 +116,10 @@ void DisplayServer::RemoveWindow(int32 id)
 	std::vector<int32> changed;
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		if (fWindows.erase(id) == 0)
+		if (!fWindows.Remove(id, &changed))
 			return;
-		fOrder.erase(std::remove(fOrder.begin(), fOrder.end(), id), fOrder.end());
 		if (fPressWindow == id)
 			fPressWindow = 0;
-		if (fActive == id) {
-			fActive = 0;
-			ActivateNextLocked(&changed);
-		}
 	}
 	fBackend->WindowRemoved(id);
 	NotifyChanged(changed);
@@ -166,7 +135,7 @@ void DisplayServer::SetTitle(int32 id, const char* title)
 {
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		DisplayServerWindow* w = Find(id);
+		DisplayServerWindow* w = fWindows.Find(id);
 		if (w == nullptr)
 			return;
 		w->title = title != nullptr ? title : "";
@@ -178,7 +147,7 @@ void DisplayServer::SetDecoration(int32 id, const DisplayServerDecoration& decor
 {
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		DisplayServerWindow* w = Find(id);
+		DisplayServerWindow* w = fWindows.Find(id);
 		if (w == nullptr)
 			return;
 		w->decoration = decoration;
@@ -190,7 +159,7 @@ void DisplayServer::SetFrame(int32 id, BRect frame)
 {
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		DisplayServerWindow* w = Find(id);
+		DisplayServerWindow* w = fWindows.Find(id);
 		if (w == nullptr)
 			return;
 		int32 width = std::max<int32>(1, frame.IntegerWidth() + 1);
@@ -215,26 +184,8 @@ void DisplayServer::SetVisible(int32 id, bool visible)
 	std::vector<int32> changed{id};
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		DisplayServerWindow* w = Find(id);
-		if (w == nullptr || w->visible == visible)
+		if (!fWindows.SetVisible(id, visible, &changed))
 			return;
-		w->visible = visible;
-		if (visible && (w->modal || w->decoration.dialog))
-			w->shownOver = fActive != id ? fActive : 0;
-		if (visible && w->modal) {
-			w->blocksBefore = fNextId;
-			w->modalSerial = ++fModalShows;
-		}
-		if (visible) {
-			fOrder.erase(std::remove(fOrder.begin(), fOrder.end(), id), fOrder.end());
-			fOrder.insert(fOrder.begin(), id);
-			// A window a modal one blocks shows behind it, never active.
-			const int32 modal = ModalBlockingLocked(id);
-			RaiseLocked(modal != 0 ? modal : id, &changed);
-		} else if (fActive == id) {
-			ActivateLocked(0, &changed);
-			ActivateNextLocked(&changed);
-		}
 	}
 	NotifyChanged(changed);
 }
@@ -244,123 +195,33 @@ void DisplayServer::Activate(int32 id)
 	std::vector<int32> changed;
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		const DisplayServerWindow* w = Find(id);
-		if (w == nullptr || !w->visible)
-			return;
-		// A blocked window cannot take over: its modal window comes forward.
-		const int32 modal = ModalBlockingLocked(id);
-		RaiseLocked(modal != 0 ? modal : id, &changed);
+		fWindows.Activate(id, &changed);
 	}
 	NotifyChanged(changed);
-}
-
-void DisplayServer::RaiseLocked(int32 id, std::vector<int32>* changed)
-{
-	fOrder.erase(std::remove(fOrder.begin(), fOrder.end(), id), fOrder.end());
-	fOrder.insert(fOrder.begin(), id);
-	ActivateLocked(id, changed);
-	// Even when it was active already: the desktop may have put another
-	// window in front, and the backend brings this one back.
-	if (std::find(changed->begin(), changed->end(), id) == changed->end())
-		changed->push_back(id);
-}
-
-void DisplayServer::ActivateNextLocked(std::vector<int32>* changed)
-{
-	// The frontmost window that may take input takes over, as on a desktop.
-	for (int32 other : fOrder) {
-		if (Find(other)->visible && ModalBlockingLocked(other) == 0) {
-			ActivateLocked(other, changed);
-			return;
-		}
-	}
-}
-
-void DisplayServer::ActivateLocked(int32 id, std::vector<int32>* changed)
-{
-	if (fActive == id && (fFocused || id == 0))
-		return;
-	DisplayServerEvent event;
-	event.kind = DisplayServerEvent::ACTIVATED;
-	event.when = Now();
-	DisplayServerWindow* old = fActive != id ? Find(fActive) : nullptr;
-	if (old != nullptr) {
-		// A program without the desktop's focus told it already.
-		if (fFocused) {
-			event.active = false;
-			Send(*old, event);
-		}
-		changed->push_back(old->id);
-	}
-	fActive = id;
-	if (DisplayServerWindow* w = Find(id)) {
-		fFocused = true;
-		event.active = true;
-		Send(*w, event);
-		changed->push_back(id);
-	}
 }
 
 void DisplayServer::DesktopFocusLeft()
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	if (!fFocused)
-		return;
-	fFocused = false;
-	if (DisplayServerWindow* w = Find(fActive)) {
-		DisplayServerEvent event;
-		event.kind = DisplayServerEvent::ACTIVATED;
-		event.when = Now();
-		event.active = false;
-		Send(*w, event);
-	}
-}
-
-bool DisplayServer::Blocks(const DisplayServerWindow& modal, const DisplayServerWindow& w) const
-{
-	if (!modal.visible || !modal.modal || modal.id == w.id || w.id >= modal.blocksBefore)
-		return false;
-	// Of two shown modal windows, the later one blocks the earlier.
-	return !(w.visible && w.modal && w.modalSerial > modal.modalSerial);
-}
-
-int32 DisplayServer::ModalBlockingLocked(int32 id) const
-{
-	const DisplayServerWindow* w = Find(id);
-	if (w == nullptr)
-		return 0;
-	// The blocker that nothing blocks in turn: the one that takes input.
-	int32 found = 0;
-	for (size_t steps = 0; steps <= fWindows.size(); steps++) {
-		const DisplayServerWindow* blocker = nullptr;
-		for (const auto& [otherId, other] : fWindows) {
-			if (Blocks(other, *w) && (blocker == nullptr || other.modalSerial > blocker->modalSerial))
-				blocker = &other;
-		}
-		if (blocker == nullptr)
-			break;
-		found = blocker->id;
-		w = blocker;
-	}
-	return found;
+	fWindows.DesktopFocusLeft();
 }
 
 int32 DisplayServer::ModalBlocking(int32 id) const
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	return ModalBlockingLocked(id);
+	return fWindows.ModalBlocking(id);
 }
 
 int32 DisplayServer::ActiveWindow() const
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	return fActive;
+	return fWindows.Active();
 }
 
 int32 DisplayServer::ScaleOf(int32 id) const
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	const DisplayServerWindow* w = Find(id);
+	const DisplayServerWindow* w = fWindows.Find(id);
 	return w != nullptr ? w->scale : 1;
 }
 
@@ -369,7 +230,7 @@ void DisplayServer::Present(int32 id, const uint32* pixels, int32 bytesPerRow,
 {
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		DisplayServerWindow* w = Find(id);
+		DisplayServerWindow* w = fWindows.Find(id);
 		if (w == nullptr)
 			return;
 		const DisplayServerRect whole{0, 0, w->width - 1, w->height - 1};
@@ -405,7 +266,7 @@ void DisplayServer::SetLayer(int32 id, int32 layerId, BRect frame, const uint32*
 {
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		DisplayServerWindow* w = Find(id);
+		DisplayServerWindow* w = fWindows.Find(id);
 		if (w == nullptr)
 			return;
 		auto layer = std::find_if(w->layers.begin(), w->layers.end(),
@@ -435,7 +296,7 @@ void DisplayServer::RemoveLayer(int32 id, int32 layerId)
 {
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		DisplayServerWindow* w = Find(id);
+		DisplayServerWindow* w = fWindows.Find(id);
 		if (w == nullptr)
 			return;
 		auto existing = std::find_if(w->layers.begin(), w->layers.end(),
@@ -454,7 +315,7 @@ BRect DisplayServer::ScreenInWindow(int32 id) const
 	BRect frame;
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		const DisplayServerWindow* w = Find(id);
+		const DisplayServerWindow* w = fWindows.Find(id);
 		if (w == nullptr)
 			return fBackend->ScreenFrame();
 		frame = w->frame;
@@ -487,15 +348,9 @@ void DisplayServer::LayerMouseEvent(int32 id, int32 layerId, DisplayServerEvent:
 		MouseEvent(id, kind, where + origin, buttons, clicks);
 }
 
-void DisplayServer::Send(DisplayServerWindow& window, const DisplayServerEvent& event)
-{
-	if (window.sink != nullptr)
-		window.sink->DisplayEventArrived(event);
-}
-
 void DisplayServer::FillKeyEvent(DisplayServerEvent& event) const
 {
-	event.when = Now();
+	event.when = system_time();
 	event.modifiers = fModifiers;
 	std::memcpy(event.states, fKeyStates, sizeof(fKeyStates));
 }
@@ -548,16 +403,16 @@ void DisplayServer::ComposingText(int32 id, const char* text)
 void DisplayServer::DeliverKey(int32 id, const DisplayServerEvent& event,
 	std::vector<int32>* changed)
 {
-	DisplayServerWindow* w = Find(id);
+	DisplayServerWindow* w = fWindows.Find(id);
 	if (w == nullptr)
 		return;
-	if (int32 modal = ModalBlockingLocked(id)) {
+	if (int32 modal = fWindows.ModalBlocking(id)) {
 		// The keyboard is on a blocked window: the modal one comes forward.
 		if (event.kind == DisplayServerEvent::KEY_DOWN)
-			RaiseLocked(modal, changed);
+			fWindows.Raise(modal, changed);
 		return;
 	}
-	Send(*w, event);
+	DisplayServerWindowStack::Send(*w, event);
 }
 
 bool DisplayServer::MakeKeyEvent(int32 key, bool down, bool repeat, const char* bytes,
@@ -621,20 +476,20 @@ void DisplayServer::MouseEvent(int32 id, DisplayServerEvent::Kind kind, BPoint w
 	std::vector<int32> changed;
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		DisplayServerWindow* w = Find(id);
+		DisplayServerWindow* w = fWindows.Find(id);
 		if (w == nullptr)
 			return;
 		fButtons = buttons;
 		const bool press = kind == DisplayServerEvent::MOUSE_DOWN;
 		const bool release = kind == DisplayServerEvent::MOUSE_UP;
 		// A press that began before the modal window showed still ends.
-		const int32 modal = ModalBlockingLocked(id);
+		const int32 modal = fWindows.ModalBlocking(id);
 		if (modal != 0 && !(release && fPressWindow == id)) {
 			if (press)
-				RaiseLocked(modal, &changed);
+				fWindows.Raise(modal, &changed);
 		} else {
-			if (press && (fActive != id || !fFocused) && w->visible)
-				RaiseLocked(id, &changed);
+			if (press && (fWindows.Active() != id || !fWindows.Focused()) && w->visible)
+				fWindows.Raise(id, &changed);
 			if (press)
 				fPressWindow = id;
 			else if (release)
@@ -654,27 +509,27 @@ void DisplayServer::SendMouse(DisplayServerWindow& w, DisplayServerEvent::Kind k
 	w.mouse = where;
 	DisplayServerEvent event;
 	event.kind = kind;
-	event.when = Now();
+	event.when = system_time();
 	event.modifiers = fModifiers;
 	event.where = where;
 	event.buttons = buttons;
 	event.clicks = clicks;
-	Send(w, event);
+	DisplayServerWindowStack::Send(w, event);
 }
 
 void DisplayServer::WheelEvent(int32 id, float lines)
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	DisplayServerWindow* w = Find(id);
-	if (w == nullptr || ModalBlockingLocked(id) != 0)
+	DisplayServerWindow* w = fWindows.Find(id);
+	if (w == nullptr || fWindows.ModalBlocking(id) != 0)
 		return;
 	DisplayServerEvent event;
 	event.kind = DisplayServerEvent::MOUSE_WHEEL;
-	event.when = Now();
+	event.when = system_time();
 	event.modifiers = fModifiers;
 	event.where = w->mouse;
 	event.wheel = lines;
-	Send(*w, event);
+	DisplayServerWindowStack::Send(*w, event);
 }
 
 void DisplayServer::RequestClose(int32 id)
@@ -682,17 +537,17 @@ void DisplayServer::RequestClose(int32 id)
 	std::vector<int32> changed;
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		DisplayServerWindow* w = Find(id);
+		DisplayServerWindow* w = fWindows.Find(id);
 		if (w == nullptr)
 			return;
 		// A blocked window is still asked (a window waiting on its alert
 		// hears it once the alert is answered); its modal window comes forward.
-		if (int32 modal = ModalBlockingLocked(id))
-			RaiseLocked(modal, &changed);
+		if (int32 modal = fWindows.ModalBlocking(id))
+			fWindows.Raise(modal, &changed);
 		DisplayServerEvent event;
 		event.kind = DisplayServerEvent::CLOSE_REQUESTED;
-		event.when = Now();
-		Send(*w, event);
+		event.when = system_time();
+		DisplayServerWindowStack::Send(*w, event);
 	}
 	NotifyChanged(changed);
 }
@@ -741,7 +596,7 @@ uint32 DisplayServer::Modifiers() const
 void DisplayServer::GetMouse(int32 id, BPoint* where, uint32* buttons) const
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	const DisplayServerWindow* w = Find(id);
+	const DisplayServerWindow* w = fWindows.Find(id);
 	if (where != nullptr)
 		*where = w != nullptr ? w->mouse : BPoint();
 	if (buttons != nullptr)
@@ -792,15 +647,14 @@ void DisplayServer::SetScreen(int32 width, int32 height, color_space space)
 	std::lock_guard<std::mutex> lock(fLock);
 	DisplayServerEvent event;
 	event.kind = DisplayServerEvent::SCREEN_CHANGED;
-	event.when = Now();
-	for (auto& [id, w] : fWindows)
-		Send(w, event);
+	event.when = system_time();
+	fWindows.ForEachById([&](DisplayServerWindow& w) { DisplayServerWindowStack::Send(w, event); });
 }
 
 bool DisplayServer::WithWindow(int32 id, const std::function<void(DisplayServerWindow&)>& f)
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	DisplayServerWindow* w = Find(id);
+	DisplayServerWindow* w = fWindows.Find(id);
 	if (w == nullptr)
 		return false;
 	f(*w);
@@ -810,15 +664,14 @@ bool DisplayServer::WithWindow(int32 id, const std::function<void(DisplayServerW
 void DisplayServer::ForEachWindow(const std::function<void(DisplayServerWindow&)>& f)
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	for (int32 id : fOrder)
-		f(*Find(id));
+	fWindows.ForEachFrontToBack(f);
 }
 
 bool DisplayServer::Composite(int32 id, BRect area, std::vector<uint32>* pixels,
 	int32* width, int32* height) const
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	const DisplayServerWindow* w = Find(id);
+	const DisplayServerWindow* w = fWindows.Find(id);
 	if (w == nullptr)
 		return false;
 	DisplayServerRegion region;
@@ -847,7 +700,7 @@ bool DisplayServer::ComposeChanges(int32 id, const DisplayServerCanvas& canvas, 
 	DisplayServerRegion* composed)
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	DisplayServerWindow* w = Find(id);
+	DisplayServerWindow* w = fWindows.Find(id);
 	if (w == nullptr)
 		return false;
 	composed->MakeEmpty();

@@ -34,7 +34,7 @@ void DisplayServer::ControllerRemoved(int32 controller)
 void DisplayServer::ControllersChanged(uint32 before)
 {
 	const uint32 pressed = Folded(fControllers) & ~before;
-	DisplayServerWindow* window = Find(fActive);
+	DisplayServerWindow* window = fWindows.Find(fWindows.Active());
 	if (pressed == 0 || window == nullptr)
 		return;
 	for (uint32 button = 1; button != 0 && button <= pressed; button <<= 1) {
@@ -44,13 +44,13 @@ void DisplayServer::ControllersChanged(uint32 before)
 		event.kind = DisplayServerEvent::CONTROLLER_DOWN;
 		event.when = system_time();
 		event.controllerButton = button;
-		Send(*window, event);
+		DisplayServerWindowStack::Send(*window, event);
 	}
 }
 
 void DisplayServer::GetControllerInfo(uint32* buttons, int32* count) const
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	*buttons = fActive != 0 ? Folded(fControllers) : 0;
+	*buttons = fWindows.Active() != 0 ? Folded(fControllers) : 0;
 	*count = int32(fControllers.size());
 }
