@@ -2,6 +2,7 @@
 #define PLATFORM_SERVER_DISPLAYSERVER_H
 
 #include <server/DisplayServerBackend.h>
+#include <server/DisplayServerInputRouter.h>
 #include <server/DisplayServerPlacement.h>
 #include <server/DisplayServerWindowStack.h>
 
@@ -31,7 +32,7 @@ struct DisplayServerCanvas {
 //
 // Its lock policy, which its parts follow: the server is the one way in and
 // holds the one lock. Each public call takes the lock and calls its parts
-// (the window stack, ...); the parts are not thread-safe and are only ever
+// (the window stack, the input router, ...); the parts are not thread-safe and are only ever
 // called with the lock held. Events reach the windows' sinks as they happen,
 // with the lock held (a sink only queues, see DisplayServerEventSink). The
 // backend is called only once the lock is released, after the change it
@@ -160,26 +161,15 @@ private:
 	~DisplayServer();
 
 	static std::unique_ptr<DisplayServerBackend> MakeBackend();
-	bool MakeKeyEvent(int32 key, bool down, bool repeat, const char* bytes,
-		DisplayServerEvent* event);
-	void DeliverKey(int32 id, const DisplayServerEvent& event, std::vector<int32>* changed);
-	void SendMouse(DisplayServerWindow& w, DisplayServerEvent::Kind kind, BPoint where,
-		uint32 buttons, int32 clicks);
 	void NotifyChanged(const std::vector<int32>& changed);
-	void FillKeyEvent(DisplayServerEvent& event) const;
-	void ControllersChanged(uint32 before);
 	static void ComposeRect(const DisplayServerWindow& window, const DisplayServerRect& rect,
 		const DisplayServerCanvas& canvas);
 
 	std::unique_ptr<DisplayServerBackend> fBackend;
 	mutable std::mutex fLock;
 	DisplayServerWindowStack fWindows;
-	int32 fPressWindow = 0;	 // the window holding a mouse press
+	DisplayServerInputRouter fInput{fWindows};
 	DisplayCursor fCursor = DisplayCursor::kArrow;
-	uint8 fKeyStates[16] = {};
-	uint32 fModifiers = 0;
-	uint32 fButtons = 0;
-	std::map<int32, uint32> fControllers;  // controller_button bits, by controller
 	int32 fBeeps = 0;
 	bool fDriven = false;
 };
