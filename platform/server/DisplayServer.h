@@ -2,41 +2,30 @@
 #define PLATFORM_SERVER_DISPLAYSERVER_H
 
 #include <server/DisplayServerBackend.h>
+#include <server/DisplayServerCompositor.h>
 #include <server/DisplayServerInputRouter.h>
 #include <server/DisplayServerPlacement.h>
 #include <server/DisplayServerWindowStack.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
-// Where a backend shows a window: 32-bit pixels (0x??RRGGBB), each window
-// pixel as scale x scale of them. Canvas pixel (0, 0) shows the window's
-// pixel (left, top).
-struct DisplayServerCanvas {
-	uint32* pixels = nullptr;
-	int32 bytesPerRow = 0;
-	int32 width = 0;  // canvas pixels
-	int32 height = 0;
-	int32 scale = 1;
-	int32 left = 0;
-	int32 top = 0;
-};
-
 // The one display server of the process: keeps every window's presented
 // pixels, the keyboard and pointer state and the active window, and hands
 // input to the windows. Its backend (sdl or headless) shows the pixels.
 //
-// Its lock policy, which its parts follow: the server is the one way in and
-// holds the one lock. Each public call takes the lock and calls its parts
-// (the window stack, the input router, ...); the parts are not thread-safe and are only ever
-// called with the lock held. Events reach the windows' sinks as they happen,
-// with the lock held (a sink only queues, see DisplayServerEventSink). The
-// backend is called only once the lock is released, after the change it
-// hears of: the windows whose look changed, in the order they changed.
+// Its lock policy, the one its parts follow: the server is the one way in
+// and owns the one lock. Every call that reads or changes what it keeps
+// takes the lock and works through its parts (DisplayServerWindowStack,
+// DisplayServerInputRouter, DisplayServerCompositor), which are not
+// thread-safe and are only ever called with the lock held. Events reach the
+// windows' sinks as they happen, with the lock held (a sink only queues,
+// see DisplayServerEventSink). The backend is called only with the lock
+// released, after the change it hears of: for the windows whose look
+// changed, in the order they changed.
 class DisplayServer {
 public:
 	// The server, started on first use. With neither a display nor
@@ -162,13 +151,12 @@ private:
 
 	static std::unique_ptr<DisplayServerBackend> MakeBackend();
 	void NotifyChanged(const std::vector<int32>& changed);
-	static void ComposeRect(const DisplayServerWindow& window, const DisplayServerRect& rect,
-		const DisplayServerCanvas& canvas);
 
 	std::unique_ptr<DisplayServerBackend> fBackend;
 	mutable std::mutex fLock;
 	DisplayServerWindowStack fWindows;
 	DisplayServerInputRouter fInput{fWindows};
+	DisplayServerCompositor fCompositor{fWindows};
 	DisplayCursor fCursor = DisplayCursor::kArrow;
 	int32 fBeeps = 0;
 	bool fDriven = false;
