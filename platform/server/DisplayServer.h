@@ -23,9 +23,10 @@
 // DisplayServerInputRouter, DisplayServerCompositor), which are not
 // thread-safe and are only ever called with the lock held. Events reach the
 // windows' sinks as they happen, with the lock held (a sink only queues,
-// see DisplayServerEventSink). The backend is called only with the lock
-// released, after the change it hears of: for the windows whose look
-// changed, in the order they changed.
+// see DisplayServerEventSink). The backend is called with the lock released,
+// after the change it hears of (for the windows whose look changed, in the
+// order they changed), but for the screen queries (ScreenFrame, ScaleFor),
+// which take no other lock.
 class DisplayServer {
 public:
 	// The server, started on first use. With neither a display nor
