@@ -1,0 +1,51 @@
+#ifndef PLATFORM_SERVER_DISPLAYSERVERWINDOW_H
+#define PLATFORM_SERVER_DISPLAYSERVERWINDOW_H
+
+#include <server/DisplayServerDecoration.h>
+#include <server/DisplayServerEvent.h>
+#include <server/DisplayServerRegion.h>
+
+#include <string>
+#include <vector>
+
+// A picture composited above a window's own pixels (an open menu). It may
+// reach past the window's edges: the window shows the part inside it, and a
+// desktop backend shows the whole layer as a pop-up window of its own.
+struct DisplayServerLayer {
+	int32 id = 0;
+	BRect frame;  // window coordinates, maybe outside the window
+	int32 width = 0;
+	int32 height = 0;
+	std::vector<uint32> pixels;	 // as given: the top byte means nothing
+};
+
+// The server's record of one window: what it shows and where.
+struct DisplayServerWindow {
+	int32 id = 0;
+	std::string title;
+	BRect frame;  // content area in screen coordinates
+	bool visible = false;
+	bool modal = false;
+	// A shown modal window keeps input from every window made before it
+	// showed (later ones, such as its own alerts, are its own), and from
+	// the modal windows shown before it.
+	int32 blocksBefore = 0;
+	uint64 modalSerial = 0;	 // the order modal windows showed in
+	int32 shownOver = 0;	 // modal or dialog: the window that was active when it showed
+	DisplayServerDecoration decoration;
+	bool fullScreen = false;  // shown on the whole screen (see DisplayServerPlacement)
+	int32 scale = 1;		  // the scale of its own desktop window
+	int32 width = 0;
+	int32 height = 0;
+	// Presented pixels, 0x??RRGGBB as the window drew them: the top byte
+	// means nothing, readers mask it.
+	std::vector<uint32> front;
+	std::vector<DisplayServerLayer> layers;
+	DisplayServerRegion unshown;  // changed since the backend last composed
+
+	DisplayServerEventSink* sink = nullptr;
+	BPoint mouse;  // last pointer position, window coordinates
+	uint64 presents = 0;
+};
+
+#endif
