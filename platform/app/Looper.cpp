@@ -221,8 +221,13 @@ void BLooper::_RunLoop()
 {
 	_AdoptCallingThread();
 	BMessageQueue& queue = fCore->queue;
-	while (!fTerminating) {
+	for (;;) {
+		// The serial is read before the flag: a stop that comes after the
+		// flag was seen false wakes the queue after this read, so the wait
+		// below returns for it instead of sleeping through it.
 		uint64 serial = queue._Serial();
+		if (fTerminating)
+			break;
 		if (queue.IsEmpty()) {
 			queue._WaitPast(serial);
 			continue;

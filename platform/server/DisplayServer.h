@@ -2,85 +2,31 @@
 #define PLATFORM_SERVER_DISPLAYSERVER_H
 
 #include <server/DisplayServerBackend.h>
-#include <server/DisplayServerDecoration.h>
-#include <server/DisplayServerEvent.h>
+#include <server/DisplayServerCompositor.h>
+#include <server/DisplayServerInputRouter.h>
 #include <server/DisplayServerPlacement.h>
-#include <server/DisplayServerRegion.h>
-#include <server/DisplayServerResampler.h>
+#include <server/DisplayServerWindowStack.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
-// A picture composited above a window's own pixels (an open menu). It may
-// reach past the window's edges: the window shows the part inside it, and a
-// desktop backend shows the whole layer as a pop-up window of its own.
-struct DisplayServerLayer {
-	int32 id = 0;
-	BRect frame;  // window coordinates, maybe outside the window
-	int32 width = 0;
-	int32 height = 0;
-	int32 scale = 1;  // device pixels per layer pixel, 1 or its window's scale
-	// As given: width x height squares of scale x scale pixels, the top
-	// byte meaning nothing.
-	std::vector<uint32> pixels;
-};
-
-// The server's record of one window: what it shows and where.
-struct DisplayServerWindow {
-	int32 id = 0;
-	std::string title;
-	BRect frame;  // content area in screen coordinates
-	bool visible = false;
-	bool modal = false;
-	// A shown modal window keeps input from every window made before it
-	// showed (later ones, such as its own alerts, are its own), and from
-	// the modal windows shown before it.
-	int32 blocksBefore = 0;
-	uint64 modalSerial = 0;	 // the order modal windows showed in
-	int32 shownOver = 0;	 // modal or dialog: the window that was active when it showed
-	DisplayServerDecoration decoration;
-	bool fullScreen = false;  // shown on the whole screen (see DisplayServerPlacement)
-	// The scale of its own desktop window, and the one it draws at: each
-	// window pixel is a square of scale x scale device pixels, as sharp as
-	// the drawing could make them. It never changes.
-	int32 scale = 1;
-	int32 width = 0;
-	int32 height = 0;
-	// Presented pixels, 0x??RRGGBB as the window drew them, at its scale
-	// (width * scale a row): the top byte means nothing, readers mask it.
-	std::vector<uint32> front;
-	std::vector<DisplayServerLayer> layers;
-	DisplayServerRegion unshown;  // changed since the backend last composed
-	// The caret of its focused text view, window coordinates (invalid: none
-	// shown): where the input method puts the text it offers.
-	BRect textCaret;
-
-	DisplayServerEventSink* sink = nullptr;
-	BPoint mouse;  // last pointer position, window coordinates
-	uint64 presents = 0;
-};
-
-// Where a backend shows a window: 32-bit pixels (0x??RRGGBB), each window
-// pixel as scale x scale of them (a scale that the window's scale divides,
-// or one that divides it). Canvas pixel (0, 0) shows the window's pixel
-// (left, top).
-struct DisplayServerCanvas {
-	uint32* pixels = nullptr;
-	int32 bytesPerRow = 0;
-	int32 width = 0;  // canvas pixels
-	int32 height = 0;
-	int32 scale = 1;
-	int32 left = 0;
-	int32 top = 0;
-};
-
 // The one display server of the process: keeps every window's presented
 // pixels, the keyboard and pointer state and the active window, and hands
 // input to the windows. Its backend (sdl or headless) shows the pixels.
+//
+// Its lock policy, the one its parts follow: the server is the one way in
+// and owns the one lock. Every call that reads or changes what it keeps
+// takes the lock and works through its parts (DisplayServerWindowStack,
+// DisplayServerInputRouter, DisplayServerCompositor), which are not
+// thread-safe and are only ever called with the lock held. Events reach the
+// windows' sinks as they happen, with the lock held (a sink only queues,
+// see DisplayServerEventSink). The backend is called with the lock released,
+// after the change it hears of (for the windows whose look changed, in the
+// order they changed), but for the screen queries (ScreenFrame, ScaleFor),
+// which take no other lock.
 class DisplayServer {
 public:
 	// The server, started on first use. With neither a display nor
@@ -217,40 +163,14 @@ private:
 	~DisplayServer();
 
 	static std::unique_ptr<DisplayServerBackend> MakeBackend();
-	void Send(DisplayServerWindow& window, const DisplayServerEvent& event);
-	void ActivateLocked(int32 id, std::vector<int32>* changed);
-	void ActivateNextLocked(std::vector<int32>* changed);
-	void RaiseLocked(int32 id, std::vector<int32>* changed);
-	bool Blocks(const DisplayServerWindow& modal, const DisplayServerWindow& w) const;
-	int32 ModalBlockingLocked(int32 id) const;
-	bool MakeKeyEvent(int32 key, bool down, bool repeat, const char* bytes,
-		DisplayServerEvent* event);
-	void DeliverKey(int32 id, const DisplayServerEvent& event, std::vector<int32>* changed);
-	void SendMouse(DisplayServerWindow& w, DisplayServerEvent::Kind kind, BPoint where,
-		uint32 buttons, int32 clicks);
 	void NotifyChanged(const std::vector<int32>& changed);
-	void FillKeyEvent(DisplayServerEvent& event) const;
-	void ControllersChanged(uint32 before);
-	const DisplayServerWindow* Find(int32 id) const;
-	static void ComposeRect(const DisplayServerWindow& window, const DisplayServerRect& rect,
-		const DisplayServerCanvas& canvas);
-	static DisplayServerPixels FrontOf(const DisplayServerWindow& window);
-	DisplayServerWindow* Find(int32 id);
 
 	std::unique_ptr<DisplayServerBackend> fBackend;
 	mutable std::mutex fLock;
-	std::map<int32, DisplayServerWindow> fWindows;
-	std::vector<int32> fOrder;	// front to back
-	int32 fNextId = 1;
-	int32 fActive = 0;
-	bool fFocused = true;	 // the program has the desktop's focus
-	int32 fPressWindow = 0;	 // the window holding a mouse press
-	uint64 fModalShows = 0;
+	DisplayServerWindowStack fWindows;
+	DisplayServerInputRouter fInput{fWindows};
+	DisplayServerCompositor fCompositor{fWindows};
 	DisplayCursor fCursor = DisplayCursor::kArrow;
-	uint8 fKeyStates[16] = {};
-	uint32 fModifiers = 0;
-	uint32 fButtons = 0;
-	std::map<int32, uint32> fControllers;  // controller_button bits, by controller
 	int32 fBeeps = 0;
 	bool fDriven = false;
 };

@@ -6,7 +6,7 @@ void DisplayServer::SetFullScreen(int32 id, bool fullScreen)
 {
 	{
 		std::lock_guard<std::mutex> lock(fLock);
-		DisplayServerWindow* w = Find(id);
+		DisplayServerWindow* w = fWindows.Find(id);
 		if (w == nullptr || w->fullScreen == fullScreen)
 			return;
 		w->fullScreen = fullScreen;
@@ -17,7 +17,7 @@ void DisplayServer::SetFullScreen(int32 id, bool fullScreen)
 bool DisplayServer::IsFullScreen(int32 id) const
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	const DisplayServerWindow* w = Find(id);
+	const DisplayServerWindow* w = fWindows.Find(id);
 	return w != nullptr && w->fullScreen;
 }
 
@@ -25,7 +25,7 @@ DisplayServerPlacement DisplayServer::PlacementOf(int32 id) const
 {
 	const BRect screen = ScreenFrame();
 	std::lock_guard<std::mutex> lock(fLock);
-	const DisplayServerWindow* w = Find(id);
+	const DisplayServerWindow* w = fWindows.Find(id);
 	if (w == nullptr)
 		return DisplayServerPlacement();
 	if (w->fullScreen)

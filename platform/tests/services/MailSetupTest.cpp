@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 #include <testing/TinySmtpServer.h>
+#include <testing/Unescaped.h>
 
 #include <mail/MailKeyring.h>
 #include <mail/MailMessage.h>
@@ -108,21 +109,6 @@ protected:
 
 	std::map<std::string, std::optional<std::string>> fSaved;
 };
-
-// Percent-escapes back to bytes.
-std::string Unescaped(const std::string& text)
-{
-	std::string out;
-	for (size_t i = 0; i < text.size(); i++) {
-		if (text[i] == '%' && i + 2 < text.size()) {
-			out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-			i += 2;
-		} else {
-			out += text[i];
-		}
-	}
-	return out;
-}
 
 bool AllSevenBit(const std::string& text)
 {
@@ -368,7 +354,7 @@ TEST_F(MailProgramTest, TheMessageGoesAsOneMailtoUriThatDecodesToItself)
 	ASSERT_EQ(uri.rfind(start, 0), 0u) << uri;
 	std::string encoded = uri.substr(start.size());
 	EXPECT_EQ(encoded.find_first_of(" \"&?#$\\\n"), std::string::npos) << encoded;
-	EXPECT_EQ(Unescaped(encoded),
+	EXPECT_EQ(automation::Unescaped(encoded),
 		"Name: J\xC3\xB6rg \"Jo\" M\xC3\xBCller\r\n"
 		"Note: 50% off & more? a\\cb $(touch pwned) #1\r\nTotal: 12.50\r\n");
 	EXPECT_FALSE(std::filesystem::exists("pwned"));

@@ -12,6 +12,7 @@
 #include <testing/ScopedEnvironment.h>
 #include <testing/ScopedRemoval.h>
 #include <testing/TinySmtpServer.h>
+#include <testing/Unescaped.h>
 #include <interface/TextControl.h>
 #include <app/Message.h>
 #include <support/TypeConstants.h>
@@ -171,7 +172,10 @@ TEST_F(TransmissionScenario, CardOrderIsCopiedToTheClipboard)
 	EXPECT_NE(text.find("Payment-method: Card\n"), std::string::npos);
 	EXPECT_NE(text.find("Card-name: Ann Buyer\n"), std::string::npos);
 	EXPECT_NE(text.find("Program: US$ 15.00 - 1 * Maze Maker\n"), std::string::npos);
-	EXPECT_EQ(text.find("4111"), std::string::npos) << "the card number never shows";
+	// Looked for whole, as typed and as digits: a part of it may well be in
+	// the order's time, which is the clock's.
+	for (const char* number : {"4111 1111 1111 1111", "4111111111111111"})
+		EXPECT_EQ(text.find(number), std::string::npos) << "the card number never shows";
 	EXPECT_EQ(text.rfind(InstructionsStart(), 0), 0u) << "the instructions come first";
 }
 
@@ -593,21 +597,6 @@ const char* kNoMailServer =
 	"Settings to set up a mail server. Click Cancel to go back and pick another method of "
 	"transmission.";
 
-// Percent-escapes back to bytes.
-std::string Unescaped(const std::string& text)
-{
-	std::string out;
-	for (size_t i = 0; i < text.size(); i++) {
-		if (text[i] == '%' && i + 2 < text.size()) {
-			out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-			i += 2;
-		} else {
-			out += text[i];
-		}
-	}
-	return out;
-}
-
 TEST_F(MailProgramScenario, WithoutAServerConnectHandsTheOrderToTheMailProgram)
 {
 	AimAt(nullptr);
@@ -630,7 +619,7 @@ TEST_F(MailProgramScenario, WithoutAServerConnectHandsTheOrderToTheMailProgram)
 		"&body=";
 	std::string uri = log.substr(2, log.size() - 3);
 	ASSERT_EQ(uri.rfind(start, 0), 0u) << uri;
-	std::string body = Unescaped(uri.substr(start.size()));
+	std::string body = automation::Unescaped(uri.substr(start.size()));
 	EXPECT_NE(body.find("Token: abcd-1234\r\n"), std::string::npos) << body;
 	EXPECT_EQ(body.find(InstructionsStart()), std::string::npos) << "no instructions";
 	EXPECT_TRUE(Mails().empty()) << "nothing is queued for a server that is not set";
