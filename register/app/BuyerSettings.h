@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-class ZelkWindow;
-
 // The file's name in the order tool's settings folder.
 extern const char* const kBuyerSettingsName;
 
@@ -36,11 +34,3 @@ std::optional<BuyerDetails> ReadBuyerSettingsFile(std::string* problem);
 
 // "The buyer's details <what>: '<path>' <what is wrong with it>."
 std::string BuyerSettingsProblem(const char* what, const std::string& path, status_t status);
-
-// Writes the window's owner, e-mail and postal fields; false, with the
-// sentence for the buyer in *problem, when they could not be kept.
-bool WriteSettings(ZelkWindow* window, std::string* problem);
-
-// Fills the window's fields from the file; false when there is none to read,
-// with *problem set when a file is there but refused.
-bool ReadSettings(ZelkWindow* window, std::string* problem);

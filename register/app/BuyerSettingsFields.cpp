@@ -1,5 +1,6 @@
-#include "app/BuyerSettings.h"
+#include "app/BuyerSettingsFields.h"
 
+#include "app/BuyerSettings.h"
 #include "app/ZelkWindow.h"
 
 bool WriteSettings(ZelkWindow* window, std::string* problem)

@@ -35,9 +35,11 @@ const char* kTextEditorSignature = "application/x-vnd.Be-STEE";
 }  // namespace
 
 OrderTransmission::OrderTransmission(BWindow* window, PageTransmission* page,
-	std::function<OrderData()> pageData)
+	std::function<OrderData()> pageData,
+	std::function<void(thread_id)> adoptPrintThread)
 	: fWindow(window),
 	  fPageData(std::move(pageData)),
+	  fAdoptPrintThread(std::move(adoptPrintThread)),
 	  fMailer(std::make_unique<OrderMailer>(window, page)),
 	  fPage(page)
 {

@@ -3,6 +3,7 @@
 #include "order/OrderData.h"
 #include "order/OrderLines.h"
 
+#include <kernel/OS.h>
 #include <support/SupportDefs.h>
 
 #include <atomic>
@@ -25,9 +26,12 @@ struct entry_ref;
 // Lives on the order window's thread, from the window's making to its end.
 class OrderTransmission {
 public:
-	// pageData reads the pages into an order, each time one is composed.
+	// pageData reads the pages into an order, each time one is composed;
+	// adoptPrintThread is handed each print thread before it starts, for
+	// whoever must wait for it.
 	OrderTransmission(BWindow* window, PageTransmission* page,
-		std::function<OrderData()> pageData);
+		std::function<OrderData()> pageData,
+		std::function<void(thread_id)> adoptPrintThread);
 	~OrderTransmission();
 
 	// Composes both forms of the order; withInstructions puts the
@@ -74,6 +78,7 @@ private:
 
 	BWindow* fWindow;
 	std::function<OrderData()> fPageData;
+	std::function<void(thread_id)> fAdoptPrintThread;
 	std::unique_ptr<OrderMailer> fMailer;
 
 	OrderLines fLabelled;

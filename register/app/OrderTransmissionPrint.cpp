@@ -2,10 +2,8 @@
 
 #include "app/OrderTransmission.h"
 
-#include "app/ZelkApp.h"
 #include "windows/PreviewWindow.h"
 
-#include <app/Application.h>
 #include <app/Messenger.h>
 #include <interface/PrintJob.h>
 #include <kernel/OS.h>
@@ -55,7 +53,6 @@ void OrderTransmission::Print()
 	if (thread < 0)
 		return;
 	task.release();
-	if (ZelkApp* app = dynamic_cast<ZelkApp*>(be_app))
-		app->AdoptPrintThread(thread);
+	fAdoptPrintThread(thread);
 	resume_thread(thread);
 }

@@ -1,6 +1,6 @@
 #include "app/ZelkWindow.h"
 
-#include "app/BuyerSettings.h"
+#include "app/BuyerSettingsFields.h"
 #include "app/OrderTransmission.h"
 #include "app/PageContents.h"
 #include "app/PageEMail.h"
@@ -68,6 +68,13 @@ bool BypassHeld()
 	return (modifiers() & mask) == mask;
 }
 
+// The application waits for every print thread before it ends.
+void AdoptPrintThread(thread_id thread)
+{
+	if (ZelkApp* app = dynamic_cast<ZelkApp*>(be_app))
+		app->AdoptPrintThread(thread);
+}
+
 }  // namespace
 
 ZelkWindow::ZelkWindow(ProductEntryList& entries, const char* title)
@@ -101,8 +108,9 @@ ZelkWindow::ZelkWindow(ProductEntryList& entries, const char* title)
 	SetDefaultButton(fForward);
 
 	BuildPages(top, entries);
-	fTransmission = std::make_unique<OrderTransmission>(this, fTransmissionPage,
-		[this] { return PageData(); });
+	auto pageData = [this] { return PageData(); };
+	fTransmission = std::make_unique<OrderTransmission>(this, fTransmissionPage, pageData,
+		AdoptPrintThread);
 
 	std::string problem;
 	if (!ReadSettings(this, &problem))
