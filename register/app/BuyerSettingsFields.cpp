@@ -1,7 +1,7 @@
 #include "app/BuyerSettingsFields.h"
 
-#include "app/BuyerSettings.h"
 #include "app/ZelkWindow.h"
+#include "settings/BuyerSettings.h"
 
 bool WriteSettings(ZelkWindow* window, std::string* problem)
 {

@@ -1,4 +1,4 @@
-#include "app/BuyerSettings.h"
+#include "settings/BuyerSettings.h"
 
 #include <testing/FileSizeLimit.h>
 

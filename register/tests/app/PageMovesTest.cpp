@@ -1,5 +1,5 @@
-#include "app/KeywordMemory.h"
-#include "app/PageIndex.h"
+#include "keywords/KeywordMemory.h"
+#include "pages/PageIndex.h"
 
 #include <gtest/gtest.h>
 

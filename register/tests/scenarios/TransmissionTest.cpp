@@ -1,9 +1,9 @@
 #include "RegisterScenario.h"
 
-#include "app/OrderTransmission.h"
 #include "order/CardChecks.h"
 #include "order/LoadResource.h"
 #include "order/PaymentMethods.h"
+#include "transmission/OrderTransmission.h"
 #include "windows/MailSettingsWindow.h"
 #include "windows/PayView.h"
 

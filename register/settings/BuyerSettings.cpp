@@ -1,4 +1,4 @@
-#include "app/BuyerSettings.h"
+#include "settings/BuyerSettings.h"
 
 #include "order/AddressRules.h"
 

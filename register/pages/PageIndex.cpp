@@ -1,4 +1,4 @@
-#include "app/PageIndex.h"
+#include "pages/PageIndex.h"
 
 int ResolvePageTarget(int current, int target, bool hasKeywordProducts)
 {

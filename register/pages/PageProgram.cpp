@@ -1,4 +1,4 @@
-#include "app/PageProgram.h"
+#include "pages/PageProgram.h"
 
 #include "base/Alerts.h"
 #include "base/Messages.h"

@@ -1,4 +1,4 @@
-#include "app/PagePayment.h"
+#include "pages/PagePayment.h"
 
 #include "order/LoadResource.h"
 #include "widgets/WrapText.h"

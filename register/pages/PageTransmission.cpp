@@ -1,4 +1,4 @@
-#include "app/PageTransmission.h"
+#include "pages/PageTransmission.h"
 
 #include "base/Messages.h"
 #include "order/LoadResource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZelkPage.h"
+#include "pages/ZelkPage.h"
 
 // Offers to show the composed order before it is transmitted.
 class PagePreview : public ZelkPage {

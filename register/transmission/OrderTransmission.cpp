@@ -1,7 +1,5 @@
-#include "app/OrderTransmission.h"
+#include "transmission/OrderTransmission.h"
 
-#include "app/OrderMailer.h"
-#include "app/PageTransmission.h"
 #include "base/Alerts.h"
 #include "base/Messages.h"
 #include "order/AddressRules.h"
@@ -11,6 +9,8 @@
 #include "order/OrderFile.h"
 #include "order/OrderMail.h"
 #include "order/PaymentMethods.h"
+#include "pages/PageTransmission.h"
+#include "transmission/OrderMailer.h"
 #include "windows/MailSettingsWindow.h"
 #include "windows/PreviewWindow.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZelkPage.h"
+#include "pages/ZelkPage.h"
 
 // The introduction: what the program is for and how to move through it.
 class PageContents : public ZelkPage {

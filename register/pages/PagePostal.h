@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZelkPage.h"
+#include "pages/ZelkPage.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/ZelkPage.h"
+#include "pages/ZelkPage.h"
 
 #include "widgets/GrayColor.h"
 

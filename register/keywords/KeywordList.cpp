@@ -1,4 +1,4 @@
-#include "app/KeywordList.h"
+#include "keywords/KeywordList.h"
 
 #include "widgets/AlignedText.h"
 #include "widgets/EditText.h"

@@ -1,6 +1,6 @@
 // Printing the composed order with its barcodes, on a thread of its own.
 
-#include "app/OrderTransmission.h"
+#include "transmission/OrderTransmission.h"
 
 #include "windows/PreviewWindow.h"
 

@@ -1,4 +1,4 @@
-#include "app/PageOwner.h"
+#include "pages/PageOwner.h"
 
 #include "base/Alerts.h"
 #include "widgets/AlignedText.h"

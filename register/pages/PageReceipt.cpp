@@ -1,4 +1,4 @@
-#include "app/PageReceipt.h"
+#include "pages/PageReceipt.h"
 
 #include "base/Messages.h"
 #include "order/LoadResource.h"

@@ -1,4 +1,4 @@
-#include "app/PagePostal.h"
+#include "pages/PagePostal.h"
 
 #include "base/Alerts.h"
 #include "order/AddressRules.h"

@@ -1,4 +1,4 @@
-#include "app/PageContents.h"
+#include "pages/PageContents.h"
 
 #include "order/LoadResource.h"
 #include "widgets/WrapText.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ZelkPage.h"
 #include "order/ProductEntry.h"
+#include "pages/ZelkPage.h"
 
 class BStringView;
 class ProductList;

@@ -1,7 +1,7 @@
-#include "app/OrderMailer.h"
+#include "transmission/OrderMailer.h"
 
-#include "app/PageTransmission.h"
 #include "base/Alerts.h"
+#include "pages/PageTransmission.h"
 
 #include <app/Message.h>
 #include <app/Messenger.h>

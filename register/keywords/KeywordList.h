@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/KeywordMemory.h"
+#include "keywords/KeywordMemory.h"
 #include "order/ProductEntry.h"
 
 #include <app/Invoker.h>

@@ -1,4 +1,4 @@
-#include "app/PageEMail.h"
+#include "pages/PageEMail.h"
 
 #include "base/Alerts.h"
 #include "order/AddressRules.h"

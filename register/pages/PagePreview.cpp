@@ -1,4 +1,4 @@
-#include "app/PagePreview.h"
+#include "pages/PagePreview.h"
 
 #include "base/Messages.h"
 #include "order/LoadResource.h"

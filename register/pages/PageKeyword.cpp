@@ -1,7 +1,7 @@
-#include "app/PageKeyword.h"
+#include "pages/PageKeyword.h"
 
-#include "app/KeywordList.h"
 #include "base/Alerts.h"
+#include "keywords/KeywordList.h"
 #include "order/LoadResource.h"
 #include "order/OrderRules.h"
 #include "widgets/LabelText.h"

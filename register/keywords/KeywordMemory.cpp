@@ -1,4 +1,4 @@
-#include "app/KeywordMemory.h"
+#include "keywords/KeywordMemory.h"
 
 void KeywordMemory::Forget()
 {
