@@ -1,6 +1,6 @@
 #include <media/SoundFile.h>
 
-#include "../modkit/TinyMod.h"
+#include "TinyMod.h"
 
 #include <gtest/gtest.h>
 

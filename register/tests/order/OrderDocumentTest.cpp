@@ -1,4 +1,4 @@
-#include "../order/RecordBuilder.h"
+#include "RecordBuilder.h"
 
 #include "order/CardScramble.h"
 #include "order/FitLines.h"
