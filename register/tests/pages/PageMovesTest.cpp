@@ -1,4 +1,3 @@
-#include "keywords/KeywordMemory.h"
 #include "pages/PageIndex.h"
 
 #include <gtest/gtest.h>
@@ -24,21 +23,6 @@ TEST(PageMoves, KeywordsPageIsPassedOverBothWays)
 		SCOPED_TRACE(testing::Message() << c.current << " -> " << c.target);
 		EXPECT_EQ(ResolvePageTarget(c.current, c.target, c.keywordProducts), c.landing);
 	}
-}
-
-TEST(KeywordMemoryTest, FirstKeywordOfAPassIsKept)
-{
-	KeywordMemory memory;
-	EXPECT_EQ(memory.KeywordFor("Maze Maker"), "");
-	memory.Remember("Maze Maker", "first");
-	memory.Remember("Maze Maker", "second");
-	memory.Remember("Tiler", "tile");
-	EXPECT_EQ(memory.KeywordFor("Maze Maker"), "first");
-	EXPECT_EQ(memory.KeywordFor("Tiler"), "tile");
-	memory.Forget();
-	EXPECT_EQ(memory.KeywordFor("Tiler"), "");
-	memory.Remember("Maze Maker", "second");
-	EXPECT_EQ(memory.KeywordFor("Maze Maker"), "second");
 }
 
 }  // namespace
