@@ -6,6 +6,7 @@
 #include <app/Message.h>
 #include <interface/Window.h>
 #include <testing/Automation.h>
+#include <testing/ScopedEnvironment.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,14 @@ protected:
 		chmod(PathOf("bin/" + name).c_str(), 0755);
 	}
 
+	// Puts the folder's bin/ first on PATH until the test ends.
+	void PutCommandsFirstOnPath()
+	{
+		std::filesystem::create_directory(PathOf("bin"));
+		const char* path = getenv("PATH");
+		fPath.emplace("PATH", PathOf("bin") + ":" + (path != nullptr ? path : ""));
+	}
+
 	// A command that notes in the folder's "log" how many arguments it was
 	// given and each on a line, then ends with exitStatus.
 	void InstallRecordingCommand(const std::string& name, int exitStatus)
@@ -93,6 +103,7 @@ protected:
 	}
 
 	std::string fFolder;
+	std::optional<automation::ScopedEnvironment> fPath;
 };
 
 #endif

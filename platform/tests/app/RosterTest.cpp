@@ -16,16 +16,8 @@ protected:
 	void SetUp() override
 	{
 		ServicesTest::SetUp();
-		fOldPath = getenv("PATH") != nullptr ? getenv("PATH") : "";
-		std::filesystem::create_directory(PathOf("bin"));
-		setenv("PATH", (PathOf("bin") + ":" + fOldPath).c_str(), 1);
+		PutCommandsFirstOnPath();
 		InstallOpener(0);
-	}
-
-	void TearDown() override
-	{
-		setenv("PATH", fOldPath.c_str(), 1);
-		ServicesTest::TearDown();
 	}
 
 	void InstallOpener(int exitStatus) { InstallRecordingCommand("xdg-open", exitStatus); }
@@ -40,8 +32,6 @@ protected:
 		}
 		return message;
 	}
-
-	std::string fOldPath;
 };
 
 class RecordingApp : public BApplication {
@@ -89,7 +79,7 @@ TEST_F(RosterTest, ReportsWhatCouldNotBeLaunched)
 	InstallOpener(3);  // no application for the type
 	EXPECT_EQ(be_roster->Launch("text/plain", &refs), B_LAUNCH_FAILED);
 	std::filesystem::remove(PathOf("bin/xdg-open"));
-	setenv("PATH", PathOf("bin").c_str(), 1);  // no opener at all
+	const automation::ScopedEnvironment noOpener("PATH", PathOf("bin"));
 	EXPECT_EQ(be_roster->Launch("text/plain", &refs), B_LAUNCH_FAILED);
 }
 

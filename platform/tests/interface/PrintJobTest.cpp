@@ -6,6 +6,7 @@
 #include <interface/RadioButton.h>
 #include <interface/TextControl.h>
 #include <interface/View.h>
+#include <testing/ScopedEnvironment.h>
 
 #include <cstdio>
 #include <fstream>
@@ -121,11 +122,7 @@ protected:
 	void SetUp() override
 	{
 		ServicesTest::SetUp();
-		// Whatever paper this machine's printer or papersize file names.
-		setenv("PLATFORM_PRINT_PAPER", "Letter", 1);
-		fOldPath = getenv("PATH") != nullptr ? getenv("PATH") : "";
-		std::filesystem::create_directory(PathOf("bin"));
-		setenv("PATH", (PathOf("bin") + ":" + fOldPath).c_str(), 1);
+		PutCommandsFirstOnPath();
 		std::filesystem::create_directory(PathOf("out"));
 		fWindow = new BWindow(BRect(0, 0, 199, 199), "Hidden", B_TITLED_WINDOW, 0);
 		fView = new SampleView();
@@ -136,10 +133,6 @@ protected:
 
 	void TearDown() override
 	{
-		unsetenv("PLATFORM_PRINT_PDF");
-		unsetenv("PLATFORM_PRINT_PAPER");
-		unsetenv("PAPERCONF");
-		setenv("PATH", fOldPath.c_str(), 1);
 		if (fWindow->Lock())
 			fWindow->Quit();
 		ServicesTest::TearDown();
@@ -159,7 +152,8 @@ protected:
 		job.CommitJob();
 	}
 
-	std::string fOldPath;
+	// Whatever paper this machine's printer or papersize file names.
+	const automation::ScopedEnvironment fPaper{"PLATFORM_PRINT_PAPER", "Letter"};
 	BWindow* fWindow = nullptr;
 	SampleView* fView = nullptr;
 };
@@ -169,7 +163,7 @@ protected:
 TEST_F(PrintJobTest, ViewsDrawIntoPdfPagesAsOnScreen)
 {
 	std::string pdf = PathOf("out/order.pdf");
-	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+	const automation::ScopedEnvironment printer("PLATFORM_PRINT_PDF", pdf);
 	BPrintJob job("Zelk Registration");
 	ASSERT_EQ(job.ConfigPage(), B_OK);
 	ASSERT_EQ(job.ConfigJob(), B_OK);
@@ -221,7 +215,7 @@ TEST_F(PrintJobTest, ViewsDrawIntoPdfPagesAsOnScreen)
 TEST_F(PrintJobTest, PicturesArePrintedWhereStampedThoughGoneBeforeTheJobIsCommitted)
 {
 	std::string pdf = PathOf("out/stamps.pdf");
-	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+	const automation::ScopedEnvironment printer("PLATFORM_PRINT_PDF", pdf);
 	ASSERT_TRUE(fWindow->Lock());
 	StampView* stamps = new StampView();
 	fWindow->AddChild(stamps);
@@ -269,7 +263,8 @@ TEST_F(PrintJobTest, AJobStartsFromThePaperThePapersizeFileNames)
 {
 	if (Output("lpstat -d 2>/dev/null").find("system default destination") != std::string::npos)
 		GTEST_SKIP() << "a default printer's paper comes first";
-	unsetenv("PLATFORM_PRINT_PAPER");
+	const automation::ScopedEnvironment noPaper("PLATFORM_PRINT_PAPER", std::nullopt);
+	const automation::ScopedEnvironment paperFile("PAPERCONF", PathOf("papersize"));
 	struct Case {
 		const char* file;
 		BRect paper;
@@ -282,11 +277,10 @@ TEST_F(PrintJobTest, AJobStartsFromThePaperThePapersizeFileNames)
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.file);
 		WriteFile(PathOf("papersize"), c.file);
-		setenv("PAPERCONF", PathOf("papersize").c_str(), 1);
 		BPrintJob job("Paper");
 		EXPECT_EQ(job.PaperRect(), c.paper);
 	}
-	setenv("PLATFORM_PRINT_PAPER", "A4", 1);
+	const automation::ScopedEnvironment chosenPaper("PLATFORM_PRINT_PAPER", "A4");
 	BPrintJob chosen("Paper");
 	EXPECT_EQ(chosen.PaperRect(), BRect(0, 0, 595, 842));
 }
@@ -415,7 +409,7 @@ TEST_F(PrintJobTest, AJobThatOutrunsItsTimeIsEndedAndSaysSo)
 {
 	InstallCommand("lpstat", "echo Office_Laser\n");
 	InstallCommand("lp", "exec > /dev/null 2>&1\nsleep 30 &\necho $! > '" + PathOf("child") + "'\nwait\n");
-	setenv("PLATFORM_PRINT_TIMEOUT_MS", "300", 1);
+	const automation::ScopedEnvironment timeout("PLATFORM_PRINT_TIMEOUT_MS", "300");
 	automation::Drive();
 	std::future<bool> result = std::async(std::launch::async, [&] {
 		BPrintJob job("Zelk Registration");
@@ -430,7 +424,6 @@ TEST_F(PrintJobTest, AJobThatOutrunsItsTimeIsEndedAndSaysSo)
 	EXPECT_EQ(automation::AlertTexts().back(),
 		"\"Zelk Registration\" could not be printed: lp did not finish within 0.3 seconds");
 	ASSERT_EQ(result.wait_for(std::chrono::seconds(20)), std::future_status::ready);
-	unsetenv("PLATFORM_PRINT_TIMEOUT_MS");
 	EXPECT_FALSE(result.get());
 	pid_t child = std::stoi(ReadFile(PathOf("child")));
 	EXPECT_TRUE(automation::WaitUntil([child] {
@@ -463,7 +456,7 @@ TEST_F(PrintJobTest, AFailedJobSaysSoAndLeavesNothing)
 
 	// A cancelled job leaves no file either.
 	std::string pdf = PathOf("out/cancelled.pdf");
-	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+	const automation::ScopedEnvironment printer("PLATFORM_PRINT_PDF", pdf);
 	BPrintJob job("Zelk Registration");
 	ASSERT_EQ(job.ConfigJob(), B_OK);
 	job.BeginJob();

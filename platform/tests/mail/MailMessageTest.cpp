@@ -23,16 +23,8 @@ protected:
 	void SetUp() override
 	{
 		ServicesTest::SetUp();
-		const char* old = getenv("XDG_CONFIG_HOME");
-		fOldConfig = old != nullptr ? old : "";
 		std::filesystem::create_directory(PathOf("config"));
-		setenv("XDG_CONFIG_HOME", PathOf("config").c_str(), 1);
-	}
-
-	void TearDown() override
-	{
-		setenv("XDG_CONFIG_HOME", fOldConfig.c_str(), 1);
-		ServicesTest::TearDown();
+		fConfig.emplace("XDG_CONFIG_HOME", PathOf("config"));
 	}
 
 	void WriteSettings(const std::string& extra, mode_t mode = 0600)
@@ -72,7 +64,7 @@ protected:
 		return mail;
 	}
 
-	std::string fOldConfig;
+	std::optional<automation::ScopedEnvironment> fConfig;
 };
 
 std::vector<std::string> EnvelopeOf(const TinySmtpServer& server)

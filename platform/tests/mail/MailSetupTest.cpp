@@ -63,27 +63,10 @@ protected:
 	void SetUp() override
 	{
 		ServicesTest::SetUp();
-		for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR",
-				 "DBUS_SESSION_BUS_ADDRESS", "PATH"}) {
-			const char* value = getenv(name);
-			fSaved[name] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-		}
 		std::filesystem::create_directory(PathOf("config"));
 		std::filesystem::create_directory(PathOf("runtime"));
-		setenv("XDG_CONFIG_HOME", PathOf("config").c_str(), 1);
-		setenv("XDG_RUNTIME_DIR", PathOf("runtime").c_str(), 1);
-		unsetenv("DBUS_SESSION_BUS_ADDRESS");
-	}
-
-	void TearDown() override
-	{
-		for (const auto& [name, value] : fSaved) {
-			if (value)
-				setenv(name.c_str(), value->c_str(), 1);
-			else
-				unsetenv(name.c_str());
-		}
-		ServicesTest::TearDown();
+		fConfig.emplace("XDG_CONFIG_HOME", PathOf("config"));
+		fRuntime.emplace("XDG_RUNTIME_DIR", PathOf("runtime"));
 	}
 
 	static mode_t ModeOf(const std::string& path)
@@ -106,7 +89,9 @@ protected:
 		return settings;
 	}
 
-	std::map<std::string, std::optional<std::string>> fSaved;
+	std::optional<automation::ScopedEnvironment> fConfig;
+	std::optional<automation::ScopedEnvironment> fRuntime;
+	const automation::ScopedEnvironment fNoSessionBus{"DBUS_SESSION_BUS_ADDRESS", std::nullopt};
 };
 
 // Percent-escapes back to bytes.
@@ -234,8 +219,9 @@ TEST_F(MailSetupTest, WithoutASessionBusTheDesktopKeyringFailsAtOnceAndTheFileIs
 {
 	for (const char* bus : {"", "unix:path=/nonexistent/bus"}) {
 		SCOPED_TRACE(bus);
+		std::optional<automation::ScopedEnvironment> address;
 		if (bus[0] != '\0')
-			setenv("DBUS_SESSION_BUS_ADDRESS", bus, 1);
+			address.emplace("DBUS_SESSION_BUS_ADDRESS", bus);
 		MailKeyring& desktop = MailKeyring::Default();
 		std::string password = "unchanged";
 		EXPECT_NE(desktop.Lookup("mail.example.com", "ann", &password), B_OK);
@@ -345,8 +331,7 @@ protected:
 	void SetUp() override
 	{
 		MailSetupTest::SetUp();
-		std::filesystem::create_directory(PathOf("bin"));
-		setenv("PATH", (PathOf("bin") + ":" + *fSaved["PATH"]).c_str(), 1);
+		PutCommandsFirstOnPath();
 		InstallMailProgram(0);
 	}
 
@@ -386,6 +371,6 @@ TEST_F(MailProgramTest, WhatCannotBeHandedOverIsRefused)
 	InstallMailProgram(3);	// no mail program on this desktop
 	EXPECT_EQ(mail_program::Compose("orders@example.com", "s", "b"), B_LAUNCH_FAILED);
 	std::filesystem::remove(PathOf("bin/xdg-email"));
-	setenv("PATH", PathOf("bin").c_str(), 1);
+	const automation::ScopedEnvironment noMailProgram("PATH", PathOf("bin"));
 	EXPECT_EQ(mail_program::Compose("orders@example.com", "s", "b"), B_LAUNCH_FAILED);
 }

@@ -1,4 +1,5 @@
 #include <media/SoundFile.h>
+#include <testing/ScopedRemoval.h>
 
 #include "TinyMod.h"
 
@@ -23,6 +24,7 @@ TEST(PlaymodTest, HeadlessItWritesTheMusicOnceThroughToAWavFile)
 	std::filesystem::path folder = std::filesystem::temp_directory_path()
 		/ ("playmod-" + std::to_string(getpid()));
 	std::filesystem::create_directories(folder);
+	const automation::ScopedRemoval removal(folder.string());
 	std::vector<uint8_t> mod = tinymod::Make();
 	std::ofstream(folder / "tiny.mod", std::ios::binary)
 		.write(reinterpret_cast<const char*>(mod.data()), std::streamsize(mod.size()));
@@ -49,7 +51,6 @@ TEST(PlaymodTest, HeadlessItWritesTheMusicOnceThroughToAWavFile)
 	std::string bad = "'" + tool.string() + "' '" + (folder / "out.wav").string()
 		+ "' >/dev/null 2>&1";
 	EXPECT_NE(system(bad.c_str()), 0) << "a file that is no module";
-	std::filesystem::remove_all(folder);
 }
 
 }  // namespace

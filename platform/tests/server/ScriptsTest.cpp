@@ -6,6 +6,7 @@
 #include <interface/TextControl.h>
 #include <interface/TextShaper.h>
 #include <interface/TextView.h>
+#include <testing/ScopedRemoval.h>
 
 #include <cstdio>
 #include <string>
@@ -78,6 +79,7 @@ TEST(Scripts, PrintedPagesKeepTheText)
 	if (system("command -v pdftotext > /dev/null") != 0)
 		GTEST_SKIP() << "pdftotext is not installed";
 	const std::string pdf = testing::TempDir() + "scripts-" + std::to_string(getpid()) + ".pdf";
+	const automation::ScopedRemoval removal(pdf);
 	cairo_surface_t* surface = cairo_pdf_surface_create(pdf.c_str(), 400, 100);
 	cairo_t* cr = cairo_create(surface);
 	cairo_move_to(cr, 10, 40);
@@ -92,7 +94,6 @@ TEST(Scripts, PrintedPagesKeepTheText)
 	for (size_t count; (count = fread(buffer, 1, sizeof(buffer), pipe)) > 0;)
 		text.append(buffer, count);
 	pclose(pipe);
-	std::remove(pdf.c_str());
 	EXPECT_NE(text.find("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd"), std::string::npos) << text;
 	EXPECT_NE(text.find("\xe6\x9d\xb1\xe4\xba\xac"), std::string::npos) << text;
 	EXPECT_NE(text.find("\xd8\xad"), std::string::npos) << text;  // the Arabic word's middle letter

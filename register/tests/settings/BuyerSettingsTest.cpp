@@ -1,6 +1,8 @@
 #include "settings/BuyerSettings.h"
 
 #include <testing/FileSizeLimit.h>
+#include <testing/ScopedEnvironment.h>
+#include <testing/ScopedRemoval.h>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -108,9 +111,8 @@ TEST(BuyerSettingsFile, AWriteCutShortKeepsTheDetailsThatWereThere)
 {
 	std::string folder = std::filesystem::temp_directory_path() / "buyer-settings-XXXXXX";
 	ASSERT_NE(mkdtemp(folder.data()), nullptr);
-	const char* oldHome = getenv("XDG_CONFIG_HOME");
-	const std::string savedHome = oldHome != nullptr ? oldHome : "";
-	setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+	const automation::ScopedRemoval removal(folder);
+	const automation::ScopedEnvironment config("XDG_CONFIG_HOME", folder);
 
 	std::string path;
 	ASSERT_EQ(WriteBuyerSettingsFile(FormatBuyerSettings("Ann Buyer", "", ""), &path), B_OK);
@@ -126,9 +128,6 @@ TEST(BuyerSettingsFile, AWriteCutShortKeepsTheDetailsThatWereThere)
 	ASSERT_TRUE(details.has_value());
 	EXPECT_EQ(details->ownerName, "Ann Buyer");
 	EXPECT_EQ(problem, "");
-
-	setenv("XDG_CONFIG_HOME", savedHome.c_str(), 1);
-	std::filesystem::remove_all(folder);
 }
 
 // A settings folder of its own for each test.
@@ -138,16 +137,10 @@ protected:
 	{
 		fFolder = std::filesystem::temp_directory_path() / "buyer-settings-XXXXXX";
 		ASSERT_NE(mkdtemp(fFolder.data()), nullptr);
-		const char* oldHome = getenv("XDG_CONFIG_HOME");
-		fSavedHome = oldHome != nullptr ? oldHome : "";
-		setenv("XDG_CONFIG_HOME", fFolder.c_str(), 1);
+		fConfig.emplace("XDG_CONFIG_HOME", fFolder);
 		fPath = fFolder + "/Zelk Settings";
 	}
-	void TearDown() override
-	{
-		setenv("XDG_CONFIG_HOME", fSavedHome.c_str(), 1);
-		std::filesystem::remove_all(fFolder);
-	}
+	void TearDown() override { std::filesystem::remove_all(fFolder); }
 
 	mode_t Mode() const
 	{
@@ -156,7 +149,7 @@ protected:
 	}
 
 	std::string fFolder;
-	std::string fSavedHome;
+	std::optional<automation::ScopedEnvironment> fConfig;
 	std::string fPath;
 };
 

@@ -9,6 +9,8 @@
 #include <interface/View.h>
 #include <interface/Window.h>
 #include <testing/Automation.h>
+#include <testing/ScopedEnvironment.h>
+#include <testing/ScopedRemoval.h>
 
 #include <gtest/gtest.h>
 
@@ -333,7 +335,9 @@ TEST_F(DrawBarcodeTest, PrintedRowsReadBackToo)
 	std::string pdf = testing::TempDir() + "barcodes-" + std::to_string(getpid()) + ".pdf";
 	std::string png = testing::TempDir() + "barcodes-" + std::to_string(getpid());
 	remove(pdf.c_str());
-	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+	const automation::ScopedRemoval printout(pdf);
+	const automation::ScopedRemoval picture(png + ".png");
+	const automation::ScopedEnvironment printer("PLATFORM_PRINT_PDF", pdf);
 	Show([texts](BView* view) { DrawRows(view, texts, true); }, 40 * texts.size() + 30);
 	BView* view = automation::FindView(fWindow, "canvas");
 	{
@@ -345,7 +349,6 @@ TEST_F(DrawBarcodeTest, PrintedRowsReadBackToo)
 		job.SpoolPage();
 		job.CommitJob();
 	}
-	unsetenv("PLATFORM_PRINT_PDF");
 	// A printer's resolution: 300 dots an inch.
 	std::string command = "pdftoppm -r 300 -png -singlefile '" + pdf + "' '" + png + "'";
 	ASSERT_EQ(system(command.c_str()), 0);

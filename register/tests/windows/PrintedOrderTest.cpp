@@ -7,6 +7,8 @@
 
 #include <interface/PrintJob.h>
 #include <testing/Automation.h>
+#include <testing/ScopedEnvironment.h>
+#include <testing/ScopedRemoval.h>
 
 #include <gtest/gtest.h>
 
@@ -35,8 +37,8 @@ std::string ReadFile(const std::string& path)
 void PrintOrderTo(const std::string& pdf, const OrderLines& labelled, const OrderLines& tagged,
 	const char* paper = "Letter")
 {
-	setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
-	setenv("PLATFORM_PRINT_PAPER", paper, 1);
+	const automation::ScopedEnvironment printer("PLATFORM_PRINT_PDF", pdf);
+	const automation::ScopedEnvironment paperName("PLATFORM_PRINT_PAPER", paper);
 	automation::Drive();
 	PreviewWindow* window = new PreviewWindow(BMessenger(), labelled, tagged);
 	{
@@ -46,8 +48,6 @@ void PrintOrderTo(const std::string& pdf, const OrderLines& labelled, const Orde
 		PrintPreview(&job, window);
 		job.CommitJob();
 	}
-	unsetenv("PLATFORM_PRINT_PDF");
-	unsetenv("PLATFORM_PRINT_PAPER");
 	if (window->Lock())
 		window->Quit();
 }
@@ -276,9 +276,13 @@ TEST(PrintedOrder, ALongOrderGoesOnOverAsManyPagesAsItNeeds)
 
 	std::string base = testing::TempDir() + "long-order-" + std::to_string(getpid());
 	std::string pdf = base + ".pdf";
+	std::string text = base + ".txt";
+	std::string info = base + ".info";
+	const automation::ScopedRemoval printout(pdf);
+	const automation::ScopedRemoval printedText(text);
+	const automation::ScopedRemoval printedInfo(info);
 	PrintOrderTo(pdf, labelled, tagged);
 
-	std::string text = base + ".txt";
 	ASSERT_EQ(system(("pdftotext '" + pdf + "' '" + text + "'").c_str()), 0);
 	std::string printed = ReadFile(text);
 	// Every line, the last ones too, each once.
@@ -288,7 +292,6 @@ TEST(PrintedOrder, ALongOrderGoesOnOverAsManyPagesAsItNeeds)
 		EXPECT_NE(at, std::string::npos) << line;
 		EXPECT_EQ(printed.find(line, at + 1), std::string::npos) << line;
 	}
-	std::string info = base + ".info";
 	ASSERT_EQ(system(("pdfinfo '" + pdf + "' > '" + info + "'").c_str()), 0);
 	int pages = 0;
 	std::istringstream lines(ReadFile(info));
@@ -297,9 +300,6 @@ TEST(PrintedOrder, ALongOrderGoesOnOverAsManyPagesAsItNeeds)
 			pages = std::stoi(line.substr(6));
 	}
 	EXPECT_GE(pages, 2);
-	remove(pdf.c_str());
-	remove(text.c_str());
-	remove(info.c_str());
 }
 
 // Every symbol sits 16.5 units after the one before it, so printed bars
