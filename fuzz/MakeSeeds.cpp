@@ -6,12 +6,12 @@
 // three formats and in the music kit's container, and copies of the data
 // files that the content tool made in the game folder.
 
-#include "app/BuyerSettings.h"
 #include "base/NomPrefs.h"
 #include "editor/MazeDocument.h"
 #include "music/Module.h"
 #include "replay/GameRecorder.h"
 #include "replay/ReplayFile.h"
+#include "settings/BuyerSettings.h"
 
 #include <app/Message.h>
 #include <storage/EntryRef.h>
