@@ -1,6 +1,6 @@
 // The order tool's buyer settings file "Zelk Settings".
 
-#include "app/BuyerSettings.h"
+#include "settings/BuyerSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,15 +3,15 @@
 // Writes the first inputs of every fuzz target, made by our own writers and
 // tools: flattened messages, resource archives, a settings record, replays,
 // buyer settings, the order tool's product records, small music modules in the
-// three formats, and copies of the data files that the content tool made in
-// the game folder.
+// three formats and in the music kit's container, and copies of the data
+// files that the content tool made in the game folder.
 
-#include "app/BuyerSettings.h"
 #include "base/NomPrefs.h"
 #include "editor/MazeDocument.h"
 #include "music/Module.h"
 #include "replay/GameRecorder.h"
 #include "replay/ReplayFile.h"
+#include "settings/BuyerSettings.h"
 
 #include <app/Message.h>
 #include <storage/EntryRef.h>
@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,21 @@ Module SmallModule(int channels, int rows, bool looped, bool twoSamples)
 	return module;
 }
 
+// A module in the kit's own container: "MADH", its length, the module.
+void ContainerSeed(const std::string& modulePath)
+{
+	std::ifstream file(modulePath, std::ios::binary);
+	const std::string module{std::istreambuf_iterator<char>(file), {}};
+	const uint32_t size = uint32_t(module.size());
+	std::string container = "MADH";
+	for (int shift : {24, 16, 8, 0})
+		container += char(size >> shift & 0xFF);
+	Seed("Module", fs::path(modulePath).stem().string() + ".madh", container + module);
+}
+
+// The module targets share their seeds: each shape in every format whose
+// writer takes it (a MOD has four channels of 64 rows, an S3M 64 rows), and
+// the smallest module in the kit's own container for the Module target.
 void ModuleSeeds()
 {
 	struct Shape {
@@ -218,21 +234,29 @@ void ModuleSeeds()
 		int channels, rows;
 		bool looped, twoSamples;
 	} shapes[] = {
-		{"one", 1, 4, false, false},
-		{"looped", 2, 8, true, false},
+		{"one", 1, 64, false, false},
+		{"looped", 2, 16, true, false},
 		{"two samples", 4, 64, true, true},
 	};
 	const std::string folder = sCorpus + "/Module/";
 	fs::create_directories(folder);
+	std::vector<std::string> names;
 	for (const Shape& shape : shapes) {
 		const Module module = SmallModule(shape.channels, shape.rows, shape.looped,
 			shape.twoSamples);
-		// A MOD has four channels of 64 rows.
-		if (shape.channels == 4 && shape.rows == 64)
-			WriteModFile(module, folder + shape.name + ".mod");
-		WriteS3mFile(module, folder + shape.name + ".s3m");
-		WriteXmFile(module, folder + shape.name + ".xm");
+		const std::string name = shape.name;
+		if (shape.channels == 4 && shape.rows == 64 && WriteModFile(module, folder + name + ".mod"))
+			names.push_back(name + ".mod");
+		if (shape.rows == 64 && WriteS3mFile(module, folder + name + ".s3m"))
+			names.push_back(name + ".s3m");
+		if (WriteXmFile(module, folder + name + ".xm"))
+			names.push_back(name + ".xm");
 	}
+	ContainerSeed(folder + "one.xm");
+	fs::create_directories(sCorpus + "/ModuleExtent");
+	for (const std::string& name : names)
+		fs::copy_file(folder + name, sCorpus + "/ModuleExtent/" + name,
+			fs::copy_options::overwrite_existing);
 }
 
 }  // namespace

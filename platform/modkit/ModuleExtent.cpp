@@ -107,9 +107,13 @@ bool S3mIsWhole(const FileBytes& b)
 }
 
 // Patterns, then each instrument with its sample headers and their data,
-// one after another.
+// one after another. A sample header is 40 bytes, as the module library reads
+// it, whatever size the instrument gives its sample headers: taking that size
+// would read the lengths from the wrong places, and a size of 0 would read
+// one header 65535 times over.
 bool XmIsWhole(const FileBytes& b)
 {
+	constexpr uint64_t kSampleHeader = 40;
 	if (!b.Has(0, 80) || !b.Text(0, "Extended Module: ") || b.Le16(58) != 0x0104)
 		return true;
 	uint64_t at = 60 + uint64_t(b.Le32(60));
@@ -118,23 +122,24 @@ bool XmIsWhole(const FileBytes& b)
 	for (uint32_t p = 0; p < patterns; p++) {
 		if (!b.Has(at, 9))
 			return false;
-		at += uint64_t(b.Le32(at)) + b.Le16(at + 7);
+		uint64_t step = uint64_t(b.Le32(at)) + b.Le16(at + 7);
+		// A pattern of no size leaves every later one on the same header.
+		if (step == 0)
+			break;
+		at += step;
 	}
 	for (uint32_t i = 0; i < instruments; i++) {
 		if (!b.Has(at, 29))
 			return false;
 		uint64_t size = b.Le32(at);
 		uint32_t samples = b.Le16(at + 27);
-		if (samples > 0 && !b.Has(at, 33))
-			return false;
-		uint64_t headerSize = samples > 0 ? b.Le32(at + 29) : 0;
 		at += size < 29 ? 29 : size;
 		uint64_t data = 0;
 		for (uint32_t s = 0; s < samples; s++) {
 			if (!b.Has(at, 4))
 				return false;
 			data += b.Le32(at);
-			at += headerSize;
+			at += kSampleHeader;
 		}
 		at += data;
 	}

@@ -1,6 +1,7 @@
-#include "app/BuyerSettings.h"
+#include "app/BuyerSettingsFields.h"
 
 #include "app/ZelkWindow.h"
+#include "settings/BuyerSettings.h"
 
 bool WriteSettings(ZelkWindow* window, std::string* problem)
 {

@@ -1,11 +1,11 @@
 #include "app/ZelkApp.h"
 
-#include "app/BuyerSettings.h"
 #include "app/ZelkWindow.h"
 #include "base/Alerts.h"
 #include "base/Messages.h"
 #include "order/CardScrambleKey.h"
 #include "order/LoadResource.h"
+#include "settings/BuyerSettings.h"
 
 #include <app/Message.h>
 #include <mail/MailSettings.h>

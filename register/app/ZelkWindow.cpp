@@ -1,23 +1,23 @@
 #include "app/ZelkWindow.h"
 
-#include "app/BuyerSettings.h"
-#include "app/OrderTransmission.h"
-#include "app/PageContents.h"
-#include "app/PageEMail.h"
-#include "app/PageKeyword.h"
-#include "app/PageOwner.h"
-#include "app/PagePayment.h"
-#include "app/PagePostal.h"
-#include "app/PagePreview.h"
-#include "app/PageProgram.h"
-#include "app/PageReceipt.h"
-#include "app/PageTransmission.h"
+#include "app/BuyerSettingsFields.h"
 #include "app/ZelkApp.h"
 #include "base/Alerts.h"
 #include "base/Messages.h"
 #include "order/AddressRules.h"
 #include "order/OrderRules.h"
 #include "order/OrderTotal.h"
+#include "pages/PageContents.h"
+#include "pages/PageEMail.h"
+#include "pages/PageKeyword.h"
+#include "pages/PageOwner.h"
+#include "pages/PagePayment.h"
+#include "pages/PagePostal.h"
+#include "pages/PagePreview.h"
+#include "pages/PageProgram.h"
+#include "pages/PageReceipt.h"
+#include "pages/PageTransmission.h"
+#include "transmission/OrderTransmission.h"
 #include "widgets/AlignedText.h"
 #include "widgets/GrayView.h"
 #include "widgets/LabelText.h"
@@ -68,6 +68,13 @@ bool BypassHeld()
 	return (modifiers() & mask) == mask;
 }
 
+// The application waits for every print thread before it ends.
+void AdoptPrintThread(thread_id thread)
+{
+	if (ZelkApp* app = dynamic_cast<ZelkApp*>(be_app))
+		app->AdoptPrintThread(thread);
+}
+
 }  // namespace
 
 ZelkWindow::ZelkWindow(ProductEntryList& entries, const char* title)
@@ -101,8 +108,9 @@ ZelkWindow::ZelkWindow(ProductEntryList& entries, const char* title)
 	SetDefaultButton(fForward);
 
 	BuildPages(top, entries);
-	fTransmission = std::make_unique<OrderTransmission>(this, fTransmissionPage,
-		[this] { return PageData(); });
+	auto pageData = [this] { return PageData(); };
+	fTransmission = std::make_unique<OrderTransmission>(this, fTransmissionPage, pageData,
+		AdoptPrintThread);
 
 	std::string problem;
 	if (!ReadSettings(this, &problem))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/PageIndex.h"
 #include "order/OrderData.h"
 #include "order/ProductEntry.h"
+#include "pages/PageIndex.h"
 
 #include <interface/Window.h>
 

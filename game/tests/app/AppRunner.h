@@ -7,6 +7,7 @@
 #include "tests/data/TestFiles.h"
 
 #include <testing/Automation.h>
+#include <testing/ScopedEnvironment.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,11 +26,7 @@ inline std::string BuiltAppFolder()
 
 class AppRunner {
 public:
-	AppRunner()
-	{
-		setenv("XDG_CONFIG_HOME", fSettings.Path().c_str(), 1);
-		automation::Drive();
-	}
+	AppRunner() { automation::Drive(); }
 
 	// The game keeps its settings in a folder of its own.
 	std::string SettingsFile() const { return fSettings / "nomly-deluxe/Nomly Data"; }
@@ -54,6 +51,7 @@ public:
 
 private:
 	TempFolder fSettings;
+	const automation::ScopedEnvironment fConfig{"XDG_CONFIG_HOME", fSettings.Path()};
 };
 
 // A copy of the built data folders that a test may change.

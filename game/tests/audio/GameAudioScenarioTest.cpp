@@ -14,6 +14,7 @@
 #include <server/AudioServer.h>
 #include <storage/Directory.h>
 #include <testing/Automation.h>
+#include <testing/ScopedEnvironment.h>
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,6 @@ class GameAudioScenario : public testing::Test {
 protected:
 	void SetUp() override
 	{
-		setenv("XDG_CONFIG_HOME", fSettings.Path().c_str(), 1);
 		automation::Drive();
 		automation::SetScreen(800, 600, B_CMAP8);
 	}
@@ -77,6 +77,7 @@ protected:
 	}
 
 	testfiles::TempFolder fSettings;
+	const automation::ScopedEnvironment fConfig{"XDG_CONFIG_HOME", fSettings.Path()};
 };
 
 TEST_F(GameAudioScenario, TheLevelStartEffectIsInTheOutputOfANewGame)

@@ -5,6 +5,7 @@
 #include "tests/data/TestFiles.h"
 
 #include <support/MallocIO.h>
+#include <testing/ScopedEnvironment.h>
 
 #include <gtest/gtest.h>
 
@@ -152,15 +153,11 @@ protected:
 	{
 		SetAppFolder(fFolder.Path().c_str());
 		gPrefs = DefaultPrefs();
-		const char* dataHome = getenv("XDG_DATA_HOME");
-		fDataHome = dataHome != nullptr ? dataHome : "";
-		setenv("XDG_DATA_HOME", (fFolder / "Player").c_str(), 1);
 	}
 	void TearDown() override
 	{
 		delete gPrefs;
 		gPrefs = nullptr;
-		setenv("XDG_DATA_HOME", fDataHome.c_str(), 1);
 	}
 
 	std::string Level(const std::string& name, const std::vector<uint8_t>& bytes)
@@ -182,7 +179,7 @@ protected:
 	}
 
 	TempFolder fFolder;
-	std::string fDataHome;
+	const automation::ScopedEnvironment fDataHome{"XDG_DATA_HOME", fFolder / "Player"};
 };
 
 }  // namespace

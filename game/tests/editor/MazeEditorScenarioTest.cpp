@@ -10,10 +10,12 @@
 #include "tests/window/WindowScenario.h"
 
 #include <app/Message.h>
+#include <testing/ScopedEnvironment.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 using namespace testfiles;
 
@@ -24,12 +26,8 @@ protected:
 	void SetUp() override
 	{
 		WindowScenario::SetUp();
-		const char* dataHome = getenv("XDG_DATA_HOME");
-		fDataHome = dataHome != nullptr ? dataHome : "";
-		setenv("XDG_DATA_HOME", fData.Path().c_str(), 1);
+		fDataHome.emplace("XDG_DATA_HOME", fData.Path());
 	}
-
-	void TearDown() override { setenv("XDG_DATA_HOME", fDataHome.c_str(), 1); }
 
 	// The game with the editor's windows closed at the end, changes let go,
 	// however the test went: changes kept would hold the program open.
@@ -81,7 +79,7 @@ protected:
 	}
 
 	TempFolder fData;
-	std::string fDataHome;
+	std::optional<automation::ScopedEnvironment> fDataHome;
 };
 
 }  // namespace

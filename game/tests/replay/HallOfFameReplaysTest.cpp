@@ -9,6 +9,8 @@
 #include "replay/ReplayFile.h"
 #include "tests/data/TestFiles.h"
 
+#include <testing/ScopedEnvironment.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,9 +20,6 @@ namespace {
 
 class HallOfFameReplaysTest : public testing::Test {
 protected:
-	void SetUp() override { setenv("XDG_DATA_HOME", fData.Path().c_str(), 1); }
-	void TearDown() override { unsetenv("XDG_DATA_HOME"); }
-
 	static GameRecording Game(int32 score)
 	{
 		GameRecording recording;
@@ -56,6 +55,7 @@ protected:
 	}
 
 	testfiles::TempFolder fData;
+	const automation::ScopedEnvironment fDataHome{"XDG_DATA_HOME", fData.Path()};
 };
 
 }  // namespace
@@ -65,7 +65,7 @@ TEST_F(HallOfFameReplaysTest, LiveInTheDataHome)
 	EXPECT_EQ(PlayerDataFolder(), fData / "nomly-deluxe/");
 	EXPECT_EQ(HallOfFameReplays::PathOf(0), fData / "nomly-deluxe/Replays/Row 1.nomreplay");
 	// A relative setting is not a place: the default stands.
-	setenv("XDG_DATA_HOME", "relative/data", 1);
+	const automation::ScopedEnvironment relative("XDG_DATA_HOME", "relative/data");
 	EXPECT_EQ(PlayerDataFolder(), std::string(getenv("HOME")) + "/.local/share/nomly-deluxe/");
 }
 

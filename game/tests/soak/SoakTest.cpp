@@ -20,6 +20,7 @@
 #include <interface/Window.h>
 #include <kernel/OS.h>
 #include <testing/Automation.h>
+#include <testing/ScopedEnvironment.h>
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ private:
 TEST(SoakTest, RandomInputForABoundedTimeEndsCleanly)
 {
 	testfiles::TempFolder settings;
-	setenv("XDG_CONFIG_HOME", settings.Path().c_str(), 1);
+	const automation::ScopedEnvironment config("XDG_CONFIG_HOME", settings.Path());
 	automation::Drive();
 	automation::SetScreen(800, 600, B_CMAP8);
 	const bigtime_t length = EnvNumber("NOMLY_SOAK_SECONDS", 15) * 1000000;

@@ -13,9 +13,11 @@
 
 #include <app/Message.h>
 #include <testing/ProgramRun.h>
+#include <testing/ScopedEnvironment.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,11 +45,10 @@ protected:
 	void SetUp() override
 	{
 		WindowScenario::SetUp();
-		setenv("XDG_DATA_HOME", fDataHome.Path().c_str(), 1);
+		fDataHomeSetting.emplace("XDG_DATA_HOME", fDataHome.Path());
 		std::filesystem::remove_all(fData / "Nom Levels");
 		fData.Write("Nom Levels/Dotted", DottedLevels(3));
 	}
-	void TearDown() override { unsetenv("XDG_DATA_HOME"); }
 
 	static void SetFramePeriod(bigtime_t period)
 	{
@@ -107,6 +108,7 @@ protected:
 	}
 
 	TempFolder fDataHome;
+	std::optional<automation::ScopedEnvironment> fDataHomeSetting;
 	DataCopy fData;
 };
 

@@ -1,6 +1,7 @@
 #include <modkit/MADKit.h>
 
 #include "TinyMod.h"
+#include "TinyXm.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,31 @@ TEST_F(ModKitTest, BadFilesAreRefusedWithAnError)
 	EXPECT_EQ(MADImporter(library, "MOD ", MADOrderTest, "/nonexistent/tiny.mod", nullptr,
 				  nullptr, &settings),
 		MADReadingErr);
+}
+
+// The module library reads 40 bytes a sample header, whatever size the
+// instrument gives them; the check that an XM is whole reads them so too.
+TEST_F(ModKitTest, AnXmIsWholeOrCutWhateverSizeItsInstrumentGivesItsSampleHeaders)
+{
+	for (uint32_t headerSize : {40u, 0u, 20u, 80u, 0xFFFFFFFFu}) {
+		const std::vector<uint8_t> whole = tinyxm::Make(headerSize);
+		const struct {
+			const char* name;
+			std::vector<uint8_t> bytes;
+			MADErr expected;
+		} cases[] = {
+			{"whole", whole, MADNoErr},
+			{"cut", std::vector<uint8_t>(whole.begin(), whole.end() - 1), MADIncompatibleFile},
+		};
+		for (const auto& c : cases) {
+			std::string path = WriteFile(c.name + std::string(".xm"), c.bytes);
+			EXPECT_EQ(MADImporter(library, "XM  ", MADOrderTest, path.c_str(), nullptr, nullptr,
+						  &settings),
+				c.expected)
+				<< c.name << ", sample headers said to be " << headerSize << " bytes";
+			std::filesystem::remove(path);
+		}
+	}
 }
 
 TEST_F(ModKitTest, DriverSettingsOutsideTheirRangesAreRefused)

@@ -9,34 +9,6 @@
 #include <filesystem>
 #include <string>
 
-// Sets an environment variable (null: unsets it) for a scope, then puts
-// back what was there.
-class ScopedEnv {
-public:
-	ScopedEnv(const char* name, const char* value)
-		: fName(name)
-	{
-		const char* old = getenv(name);
-		fHad = old != nullptr;
-		if (fHad)
-			fOld = old;
-		Set(value);
-	}
-	~ScopedEnv() { Set(fHad ? fOld.c_str() : nullptr); }
-	void Set(const char* value)
-	{
-		if (value != nullptr)
-			setenv(fName.c_str(), value, 1);
-		else
-			unsetenv(fName.c_str());
-	}
-
-private:
-	std::string fName;
-	std::string fOld;
-	bool fHad;
-};
-
 class StorageTest : public ::testing::Test {
 protected:
 	void SetUp() override

@@ -11,11 +11,14 @@
 #include <storage/MimeType.h>
 #include <storage/NodeInfo.h>
 #include <storage/Path.h>
+#include <testing/ScopedEnvironment.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <sys/xattr.h>
 
 namespace {
@@ -100,7 +103,7 @@ TEST(MimeTypeTest, ValidityOfTypeNames)
 
 TEST_F(TypesTest, RegistryInstallsAndDeletesTypesUnderTheSettingsFolder)
 {
-	ScopedEnv config("XDG_CONFIG_HOME", PathOf("config").c_str());
+	const automation::ScopedEnvironment config("XDG_CONFIG_HOME", PathOf("config"));
 	BMimeType stale("data/x-Nomly_Deluxe");
 	EXPECT_FALSE(stale.IsInstalled());
 	EXPECT_EQ(stale.Delete(), B_ENTRY_NOT_FOUND);
@@ -118,9 +121,9 @@ TEST_F(TypesTest, RegistryInstallsAndDeletesTypesUnderTheSettingsFolder)
 TEST_F(TypesTest, SettingsFolderFollowsTheEnvironmentAndIsCreatedWhenAsked)
 {
 	std::string home = PathOf("home");
-	ScopedEnv homeEnv("HOME", home.c_str());
+	const automation::ScopedEnvironment homeEnv("HOME", home);
 	std::string absolute = PathOf("xdg");
-	ScopedEnv xdg("XDG_CONFIG_HOME", absolute.c_str());
+	const automation::ScopedEnvironment xdg("XDG_CONFIG_HOME", absolute);
 	BPath path;
 	EXPECT_EQ(find_directory(B_USER_SETTINGS_DIRECTORY, &path), B_OK);
 	EXPECT_STREQ(path.Path(), absolute.c_str());
@@ -128,8 +131,9 @@ TEST_F(TypesTest, SettingsFolderFollowsTheEnvironmentAndIsCreatedWhenAsked)
 	EXPECT_EQ(find_directory(B_USER_SETTINGS_DIRECTORY, &path, true), B_OK);
 	EXPECT_TRUE(BEntry(absolute.c_str()).IsDirectory());
 	// Unset, empty or relative values fall back to ~/.config.
-	for (const char* value : {static_cast<const char*>(nullptr), "", "relative/cfg"}) {
-		xdg.Set(value);
+	const std::optional<std::string> fallbacks[] = {std::nullopt, "", "relative/cfg"};
+	for (const std::optional<std::string>& value : fallbacks) {
+		const automation::ScopedEnvironment fallback("XDG_CONFIG_HOME", value);
 		ASSERT_EQ(find_directory(B_USER_SETTINGS_DIRECTORY, &path), B_OK);
 		EXPECT_STREQ(path.Path(), PathOf("home/.config").c_str());
 	}
@@ -149,9 +153,9 @@ public:
 
 TEST_F(TypesTest, ProgramFoldersLieInTheSettingsAndDataFolders)
 {
-	ScopedEnv homeEnv("HOME", PathOf("home").c_str());
-	ScopedEnv config("XDG_CONFIG_HOME", PathOf("config").c_str());
-	ScopedEnv data("XDG_DATA_HOME", nullptr);
+	const automation::ScopedEnvironment homeEnv("HOME", PathOf("home"));
+	const automation::ScopedEnvironment config("XDG_CONFIG_HOME", PathOf("config"));
+	const automation::ScopedEnvironment noData("XDG_DATA_HOME", std::nullopt);
 	struct Case {
 		const char* name;
 		const char* settings;
@@ -174,7 +178,7 @@ TEST_F(TypesTest, ProgramFoldersLieInTheSettingsAndDataFolders)
 		EXPECT_STREQ(path.Path(), PathOf(c.data).c_str());
 	}
 	ScopedAppFolder folder("nomly-deluxe");
-	data.Set(PathOf("data").c_str());
+	const automation::ScopedEnvironment data("XDG_DATA_HOME", PathOf("data"));
 	BPath path;
 	ASSERT_EQ(find_directory(B_USER_DATA_DIRECTORY, &path), B_OK);
 	EXPECT_STREQ(path.Path(), PathOf("data").c_str());
@@ -187,7 +191,7 @@ TEST_F(TypesTest, ProgramFoldersLieInTheSettingsAndDataFolders)
 
 TEST_F(TypesTest, LooseSettingsMoveIntoTheProgramsFolderButNeverOverAFile)
 {
-	ScopedEnv config("XDG_CONFIG_HOME", PathOf("config").c_str());
+	const automation::ScopedEnvironment config("XDG_CONFIG_HOME", PathOf("config"));
 	ScopedAppFolder folder("zelk-register");
 	auto write = [&](const std::string& name, const std::string& text) {
 		std::filesystem::create_directories(std::filesystem::path(PathOf(name)).parent_path());

@@ -4,6 +4,7 @@
 #include <storage/File.h>
 #include <storage/ResourceArchive.h>
 #include <testing/ProgramRun.h>
+#include <testing/ScopedRemoval.h>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ TEST(ExitStatusTest, AStartWithoutResourcesEndsWithStatusOne)
 {
 	std::string folder = std::filesystem::temp_directory_path() / "register-run-XXXXXX";
 	ASSERT_NE(mkdtemp(folder.data()), nullptr);
+	const automation::ScopedRemoval removal(folder);
 	const std::string copy = folder + "/Register";
 	std::filesystem::copy_file(BuiltRegister(), copy);
 	{
@@ -43,7 +45,6 @@ TEST(ExitStatusTest, AStartWithoutResourcesEndsWithStatusOne)
 	EXPECT_EQ(run.status, 1) << run.errors;
 	EXPECT_NE(run.errors.find("Whoops, forgot to make the resources."), std::string::npos)
 		<< run.errors;
-	std::filesystem::remove_all(folder);
 }
 
 }  // namespace

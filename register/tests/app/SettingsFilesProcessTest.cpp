@@ -19,8 +19,15 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kShown = "Window \"Zelk Register\" shown";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// A checked build on a busy machine starts and quits several times slower:
+// the limits only tell a hang from a slow run there.
+const bigtime_t kStartLimit = 20000000;
+const bigtime_t kQuitLimit = 20000000;
+#else
 const bigtime_t kStartLimit = 5000000;
 const bigtime_t kQuitLimit = 5000000;
+#endif
 
 std::string Executable()
 {

@@ -1,8 +1,8 @@
 #include "RegisterScenario.h"
 
-#include "app/PageIndex.h"
 #include "base/Messages.h"
 #include "order/PaymentMethods.h"
+#include "pages/PageIndex.h"
 #include "widgets/AlignedText.h"
 #include "windows/PayView.h"
 

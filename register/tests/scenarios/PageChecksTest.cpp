@@ -1,8 +1,8 @@
 #include "RegisterScenario.h"
 
-#include "app/ZelkPage.h"
 #include "base/Messages.h"
 #include "order/LoadResource.h"
+#include "pages/ZelkPage.h"
 
 #include <app/Message.h>
 

@@ -6,9 +6,12 @@
 
 #include <app/Application.h>
 #include <app/Message.h>
+#include <testing/ScopedEnvironment.h>
+#include <testing/ScopedRemoval.h>
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -91,6 +94,8 @@ TEST_F(QuitScenario, FromEveryPage)
 TEST_F(QuitScenario, WithEachWindowOpen)
 {
 	std::string pdf = testing::TempDir() + "quit-" + std::to_string(getpid()) + ".pdf";
+	const automation::ScopedRemoval printout(pdf);
+	std::optional<automation::ScopedEnvironment> printer;
 	struct Case {
 		const char* what;
 		std::function<void()> open;
@@ -125,7 +130,7 @@ TEST_F(QuitScenario, WithEachWindowOpen)
 		 },
 			nullptr},
 		{"printing", [&] {
-			 setenv("PLATFORM_PRINT_PDF", pdf.c_str(), 1);
+			 printer.emplace("PLATFORM_PRINT_PDF", pdf);
 			 Transmit("print");
 		 },
 			nullptr},
@@ -145,11 +150,10 @@ TEST_F(QuitScenario, WithEachWindowOpen)
 		StartApp();
 		c.open();
 		CloseAndWait(c.meanwhile);
-		unsetenv("PLATFORM_PRINT_PDF");
+		printer.reset();
 		if (fWindow != nullptr)
 			return;
 	}
-	remove(pdf.c_str());
 }
 
 }  // namespace

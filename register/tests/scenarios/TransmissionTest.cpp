@@ -1,9 +1,9 @@
 #include "RegisterScenario.h"
 
-#include "app/OrderTransmission.h"
 #include "order/CardChecks.h"
 #include "order/LoadResource.h"
 #include "order/PaymentMethods.h"
+#include "transmission/OrderTransmission.h"
 #include "windows/MailSettingsWindow.h"
 #include "windows/PayView.h"
 
@@ -23,6 +23,7 @@
 #include <dirent.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
@@ -560,8 +561,8 @@ protected:
 	{
 		fBin = testing::TempDir() + "register-bin-" + std::to_string(getpid());
 		mkdir(fBin.c_str(), 0700);
-		fOldPath = getenv("PATH");
-		setenv("PATH", (fBin + ":" + fOldPath).c_str(), 1);
+		const char* path = getenv("PATH");
+		fPath.emplace("PATH", fBin + ":" + (path != nullptr ? path : ""));
 		InstallMailProgram(0);
 		MailScenario::SetUp();
 	}
@@ -569,7 +570,6 @@ protected:
 	void TearDown() override
 	{
 		MailScenario::TearDown();
-		setenv("PATH", fOldPath.c_str(), 1);
 		std::string command = "rm -rf '" + fBin + "'";
 		EXPECT_EQ(system(command.c_str()), 0);
 	}
@@ -588,7 +588,7 @@ protected:
 	std::string Log() const { return fBin + "/log"; }
 
 	std::string fBin;
-	std::string fOldPath;
+	std::optional<automation::ScopedEnvironment> fPath;
 };
 
 const char* kNoMailServer =
@@ -650,24 +650,13 @@ protected:
 	{
 		fRuntime = testing::TempDir() + "register-runtime-" + std::to_string(getpid());
 		mkdir(fRuntime.c_str(), 0700);
-		for (const char* name : {"XDG_RUNTIME_DIR", "DBUS_SESSION_BUS_ADDRESS"}) {
-			const char* value = getenv(name);
-			fSaved.emplace_back(name, value != nullptr ? value : "");
-		}
-		setenv("XDG_RUNTIME_DIR", fRuntime.c_str(), 1);
-		unsetenv("DBUS_SESSION_BUS_ADDRESS");
+		fRuntimeDir.emplace("XDG_RUNTIME_DIR", fRuntime);
 		MailScenario::SetUp();
 	}
 
 	void TearDown() override
 	{
 		MailScenario::TearDown();
-		for (const auto& [name, value] : fSaved) {
-			if (value.empty())
-				unsetenv(name.c_str());
-			else
-				setenv(name.c_str(), value.c_str(), 1);
-		}
 		rmdir(fRuntime.c_str());
 	}
 
@@ -729,7 +718,8 @@ protected:
 	}
 
 	std::string fRuntime;
-	std::vector<std::pair<std::string, std::string>> fSaved;
+	std::optional<automation::ScopedEnvironment> fRuntimeDir;
+	const automation::ScopedEnvironment fNoSessionBus{"DBUS_SESSION_BUS_ADDRESS", std::nullopt};
 };
 
 TEST_F(MailSettingsScenario, ABuyerSetsUpAServerTestsItSavesAndMailsThroughIt)

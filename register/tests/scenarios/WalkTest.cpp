@@ -1,6 +1,6 @@
 #include "RegisterScenario.h"
 
-#include "app/ZelkPage.h"
+#include "pages/ZelkPage.h"
 
 #include <interface/ScrollBar.h>
 #include <interface/ScrollView.h>
