@@ -141,6 +141,11 @@ MADErr MADImporter(MADLibrary* library, const char* format, uint32 order, const 
 	// left; that is seen from its headers, before the library's costlier load.
 	if (!ModuleIsWhole(importer->type, data.data(), data.size()))
 		return MADIncompatibleFile;
+	// Nor is a file whose header names another format loaded to be told so:
+	// a music folder is tried with each importer in turn.
+	const char* named = ModuleTypeByHeader(data.data(), data.size());
+	if (named != nullptr && strcmp(named, importer->type) != 0)
+		return MADIncompatibleFile;
 	openmpt_module* module = CreateModule(data.data(), data.size());
 	if (module == nullptr)
 		return MADIncompatibleFile;
