@@ -10,8 +10,10 @@ struct Place {
 	BRect frame;
 };
 
-std::mutex sLock;
-std::map<const BMenuItem*, Place> sPlaces;
+// Never destroyed: a window thread may still take its menus down while the
+// process exits.
+std::mutex& sLock = *new std::mutex;
+std::map<const BMenuItem*, Place>& sPlaces = *new std::map<const BMenuItem*, Place>;
 
 }  // namespace
 
