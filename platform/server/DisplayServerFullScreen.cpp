@@ -30,7 +30,7 @@ DisplayServerPlacement DisplayServer::PlacementOf(int32 id) const
 		return DisplayServerPlacement();
 	if (w->fullScreen)
 		return DisplayServerPlacement::FullScreen(w->width, w->height, screen);
-	return DisplayServerPlacement::Windowed(w->width, w->height, w->scale);
+	return DisplayServerPlacement::Windowed(w->width, w->height, w->zoom);
 }
 
 void DisplayServer::OutputMouseEvent(int32 id, DisplayServerEvent::Kind kind, float x,
