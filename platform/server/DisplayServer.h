@@ -58,6 +58,8 @@ public:
 	void SetFullScreen(int32 id, bool fullScreen);
 	bool IsFullScreen(int32 id) const;
 	DisplayServerPlacement PlacementOf(int32 id) const;
+	// Where it lies on a desktop window of its own, full screen or not.
+	DisplayServerPlacement OwnPlacementOf(int32 id) const;
 
 	// Copies the changed rectangles (window coordinates) of a window's back
 	// buffer (0x??RRGGBB pixels at the window's scale, bytesPerRow apart) to

@@ -41,7 +41,8 @@ struct DisplayServerWindow {
 	// (the one at or above the zoom): each window pixel is a square of
 	// scale x scale device pixels, as sharp as the drawing could make them,
 	// filtered down to the zoom when it lies between whole numbers. Neither
-	// changes.
+	// changes; a window resized past the screen shows at a lower zoom
+	// (DisplayServer::PlacementOf).
 	double zoom = 1;
 	int32 scale = 1;
 	int32 width = 0;

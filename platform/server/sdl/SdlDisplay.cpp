@@ -295,7 +295,7 @@ void SdlDisplay::CreateWindow(int32 id)
 	const bool zoomed = w.zoom != 1;
 	const int x = zoomed ? int(SDL_WINDOWPOS_CENTERED) : int(frame.left);
 	const int y = zoomed ? int(SDL_WINDOWPOS_CENTERED) : int(frame.top);
-	const DisplayServerPlacement own = OwnPlacement(w);
+	const DisplayServerPlacement own = DisplayServer::Get().OwnPlacementOf(id);
 	w.window = SDL_CreateWindow(fIdentity.TitleFor(title).c_str(), x, y, own.outputWidth,
 		own.outputHeight, SDL_WINDOW_HIDDEN);
 	if (w.window == nullptr)
@@ -332,7 +332,7 @@ void SdlDisplay::UpdateWindow(int32 id)
 	if (width != w.width || height != w.height) {
 		w.width = width;
 		w.height = height;
-		ResizeToOwnPlacement(w);
+		ResizeToOwnPlacement(id, w);
 		DropSurface(w);
 	}
 	if (visible && !w.placement.fullScreen)
@@ -403,15 +403,10 @@ void SdlDisplay::PresentWindows()
 	}
 }
 
-DisplayServerPlacement SdlDisplay::OwnPlacement(const Window& w)
-{
-	return DisplayServerPlacement::Windowed(w.width, w.height, w.zoom);
-}
-
 // The desktop window as large as the window's own zoom makes it.
-void SdlDisplay::ResizeToOwnPlacement(Window& w)
+void SdlDisplay::ResizeToOwnPlacement(int32 id, Window& w)
 {
-	const DisplayServerPlacement own = OwnPlacement(w);
+	const DisplayServerPlacement own = DisplayServer::Get().OwnPlacementOf(id);
 	SDL_SetWindowSize(w.window, own.outputWidth, own.outputHeight);
 }
 
@@ -426,7 +421,7 @@ void SdlDisplay::ApplyPlacement(int32 id, Window& w, const DisplayServerPlacemen
 		SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 	} else if (leaving) {
 		SDL_SetWindowFullscreen(w.window, 0);
-		ResizeToOwnPlacement(w);
+		ResizeToOwnPlacement(id, w);
 		SDL_SetWindowPosition(w.window, w.restoreX, w.restoreY);
 	}
 	w.placement = placement;

@@ -123,9 +123,7 @@ private:
 	void UpdateWindow(int32 id);
 	void TakePresentsDue();
 	void PresentWindows();
-	// Where the window's picture lies on a desktop window of its own.
-	static DisplayServerPlacement OwnPlacement(const Window& w);
-	void ResizeToOwnPlacement(Window& w);
+	void ResizeToOwnPlacement(int32 id, Window& w);
 	void ApplyPlacement(int32 id, Window& w, const DisplayServerPlacement& placement);
 	void PresentWindow(int32 id, Window& w);
 	bool ComposeSharp(int32 id, Window& w, SDL_Surface* target, bool whole);

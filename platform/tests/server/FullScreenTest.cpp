@@ -164,6 +164,16 @@ TEST_F(FullScreenTest, WindowedBetweenWholeZooms)
 	}
 	ASSERT_TRUE(automation::WaitForIdle(window));
 	EXPECT_EQ(view->Downs(), expected);
+
+	// Resized past the 1024 x 768 screen at 1.5, it shows as large as fits.
+	window->Lock();
+	window->ResizeTo(899, 599);
+	window->Unlock();
+	ASSERT_TRUE(automation::WaitForIdle(window));
+	const DisplayServerPlacement resized = automation::OutputPlacement(window);
+	EXPECT_EQ(resized.outputWidth, 1024);
+	EXPECT_EQ(resized.outputHeight, 683);
+	EXPECT_EQ(DisplayServer::Get().ScaleOf(window->_ServerId()), 2);
 	window->Lock();
 	window->Quit();
 	fWindows.clear();
