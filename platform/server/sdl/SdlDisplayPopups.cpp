@@ -81,10 +81,11 @@ void SdlDisplay::ShowPopup(int32 id, int32 layerId)
 	const Window& w = owner->second;
 	const DisplayServerPlacement placement
 		= DisplayServerPlacement::Windowed(width, height, w.placement.zoom);
+	const BRect at = w.placement.OutputRect(BRect(origin, origin));
 	int x = 0, y = 0;
 	SDL_GetWindowPosition(w.window, &x, &y);
-	x += w.placement.left + int(std::floor(origin.x * w.placement.zoom));
-	y += w.placement.top + int(std::floor(origin.y * w.placement.zoom));
+	x += int(at.left);
+	y += int(at.top);
 	Popup& popup = fPopups[{id, layerId}];
 	if (popup.window != nullptr
 		&& (popup.placement.outputWidth != placement.outputWidth
