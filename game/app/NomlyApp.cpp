@@ -119,14 +119,22 @@ bool NomlyApp::StartUp()
 	}
 	gGameState.topScore = prefs->highScores[0].score;
 
+	// The sound set loads on a thread of its own while the display opens and
+	// the fonts are looked for.
+	const thread_id soundsLoader = spawn_thread(LoadSounds, "Nomly_SoundsLoader",
+		B_NORMAL_PRIORITY, this);
+	const bool threaded = soundsLoader >= B_OK && resume_thread(soundsLoader) == B_OK;
+	if (!threaded)
+		LoadSounds(this);
 	CheckScreen();
-	if (!FindFonts())
+	const bool fontsFound = FindFonts();
+	if (threaded)
+		wait_for_thread(soundsLoader, nullptr);
+	gSounds = fSounds;
+	if (!fontsFound)
 		return false;
 	RemoveStaleTypes();
-
 	// The sound set reports its own load errors; one ends the start-up.
-	fSounds = new (std::nothrow) NomSounds(AppFolder());
-	gSounds = fSounds;
 	if (HasFatalError())
 		return false;
 
@@ -147,6 +155,14 @@ bool NomlyApp::StartUp()
 	if (fSounds != nullptr)
 		fSounds->StartLaunchMusic();
 	return true;
+}
+
+
+int32 NomlyApp::LoadSounds(void* app)
+{
+	NomlyApp* self = static_cast<NomlyApp*>(app);
+	self->fSounds = new (std::nothrow) NomSounds(AppFolder());
+	return 0;
 }
 
 

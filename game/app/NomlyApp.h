@@ -53,6 +53,8 @@ public:
 
 private:
 	bool StartUp();
+	// A thread's function: makes the sound set of the application it is given.
+	static int32 LoadSounds(void* app);
 	void CountHelpPages();
 	void LocateAppFolder();
 	static BPath DataFolderFor(const BPath& programFolder);

@@ -189,12 +189,17 @@ void NomMusicPlayer::Start()
 {
 	if (!fReady)
 		return;
-	std::lock_guard<std::mutex> lock(fLock);
-	fLastResult = MADStartDriver(fDriver);
-	if (fLastResult != MADNoErr)
-		fprintf(stderr, "Error in MADStartDriver()\n");
-	MADPlayMusic(fDriver);
-	fPlaying.store(true, std::memory_order_release);
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		fLastResult = MADStartDriver(fDriver);
+		if (fLastResult != MADNoErr)
+			fprintf(stderr, "Error in MADStartDriver()\n");
+		MADPlayMusic(fDriver);
+		fPlaying.store(true, std::memory_order_release);
+	}
+	fStream->WakeOutput();
+	if (fStarted)
+		fStarted();
 }
 
 void NomMusicPlayer::Stop(bool release)
@@ -242,6 +247,8 @@ bool NomMusicPlayer::PlayMusic(void* userData, char* buffer, size_t count, void*
 	NomMusicPlayer* player = static_cast<NomMusicPlayer*>(userData);
 	if (player == nullptr || buffer == nullptr || !player->IsPlaying())
 		return true;
+	// Music keeps its time through its silences: the output must not rest.
+	player->fStream->WakeOutput();
 	std::lock_guard<std::mutex> lock(player->fLock);
 	if (count > kCarryBytes) {
 		player->fTooBig.fetch_add(1, std::memory_order_relaxed);

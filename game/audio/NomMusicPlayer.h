@@ -5,6 +5,7 @@
 #include <modkit/MADDefs.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 class BDACStream;
@@ -47,6 +48,9 @@ public:
 	bool Load(const entry_ref* ref, uint32 format, bool play);
 	void Start();
 	void Stop(bool release);
+	// Called after each Start, on the thread that started the music; an
+	// empty hook for none.
+	void SetStartedHook(std::function<void()> hook) { fStarted = std::move(hook); }
 
 	// 0 to 64 (full).
 	void SetMusicVolume(int16 volume);
@@ -79,6 +83,7 @@ private:
 	char* fCarry = nullptr;
 	BSubscriber* fSubscriber = nullptr;
 	BDACStream* fStream = nullptr;
+	std::function<void()> fStarted;
 
 	// Held by the hook while it renders, and by whatever changes the music.
 	std::mutex fLock;

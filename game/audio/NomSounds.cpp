@@ -193,6 +193,7 @@ void NomSounds::PlayEffect(SoundEffectId id, int16 channel)
 			return;
 	}
 	target->Start(effect);
+	fStream->WakeOutput();
 	fLastEffect = id;
 }
 

@@ -59,6 +59,9 @@ public:
 	{
 		fMusicSelected = std::move(hook);
 	}
+	// Called each time music starts playing, on the thread that starts it
+	// (as the selected hook); an empty hook for none.
+	void SetMusicStartedHook(std::function<void()> hook);
 
 	bool SelectMusic(int16 index, bool play);
 	void PlayNextMusic(bool play);

@@ -32,6 +32,12 @@ bool NomSounds::IsMusicPlaying() const
 	return fReady && fPlayer->IsPlaying();
 }
 
+void NomSounds::SetMusicStartedHook(std::function<void()> hook)
+{
+	if (fPlayer != nullptr)
+		fPlayer->SetStartedHook(std::move(hook));
+}
+
 void NomSounds::ReportCurrentMusic()
 {
 	const MusicEntry* entry = fMusics.At(fCurrentMusic);

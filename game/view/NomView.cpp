@@ -9,6 +9,7 @@
 #include <interface/StringView.h>
 #include <interface/Window.h>
 #include <kernel/OS.h>
+#include <support/Autolock.h>
 
 #include "audio/NomSounds.h"
 #include "base/GameFonts.h"
@@ -330,6 +331,14 @@ void NomView::Pulse()
 	fMusicBar->UpdateMusicTime();
 	if (gSounds != nullptr)
 		gSounds->CheckMusicCycle(IsGameShown());
+	if (gSounds == nullptr || !gSounds->IsMusicPlaying())
+		SetFlags(Flags() & ~B_PULSE_NEEDED);
+}
+
+void NomView::MusicStarted()
+{
+	BAutolock lock(Window());
+	SetFlags(Flags() | B_PULSE_NEEDED);
 }
 
 void NomView::ShowMainScreenControls(bool show)

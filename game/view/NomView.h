@@ -43,7 +43,11 @@ public:
 	void AttachedToWindow() override;
 	void Draw(BRect updateRect) override;
 	void KeyDown(const char* bytes, int32 numBytes) override;
+	// The music bar's clock and the music's cycle: the view takes pulses only
+	// while music plays, so a silent main screen does not wake at all.
 	void Pulse() override;
+	// Music has started: the pulses run again. Locks the window itself.
+	void MusicStarted();
 
 	// Screens.
 	void ShowMainScreenControls(bool show);

@@ -47,6 +47,8 @@ NomWindow::NomWindow()
 	AddChild(fView);
 	fView->MakeFocus(true);
 	fView->SetFrameEndCheck([this] { CheckLevelAndGame(); });
+	if (gSounds != nullptr)
+		gSounds->SetMusicStartedHook([this] { fView->MusicStarted(); });
 
 	SetPulseRate(250000);
 
@@ -65,8 +67,10 @@ NomWindow::NomWindow()
 
 NomWindow::~NomWindow()
 {
-	if (gSounds != nullptr)
+	if (gSounds != nullptr) {
 		gSounds->SetMusicSelectedHook(nullptr);
+		gSounds->SetMusicStartedHook(nullptr);
+	}
 }
 
 

@@ -25,3 +25,8 @@ status_t BDACStream::SetSamplingRate(float rate)
 		return B_BAD_VALUE;
 	return fServer->SetSamplingRate(static_cast<int32>(std::lround(rate)));
 }
+
+void BDACStream::WakeOutput()
+{
+	fServer->Wake();
+}

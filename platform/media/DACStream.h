@@ -20,6 +20,12 @@ public:
 	status_t SamplingRate(float* rate) const;
 	status_t SetSamplingRate(float rate);
 
+	// The output rests after a while of silence. A subscriber about to give
+	// sound calls this (any thread), so the output is running again by its
+	// next buffer; one whose hook must go on through silence, as music keeps
+	// its time, calls it from the hook every pass.
+	void WakeOutput();
+
 	AudioServer* Server() const { return fServer; }
 
 private:

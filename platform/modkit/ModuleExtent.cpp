@@ -159,3 +159,23 @@ bool ModuleIsWhole(const char* type, const char* data, size_t size)
 		return XmIsWhole(bytes);
 	return true;
 }
+
+const char* ModuleTypeByHeader(const char* data, size_t size)
+{
+	FileBytes bytes{reinterpret_cast<const uint8_t*>(data), size};
+	const char* named = nullptr;
+	int names = 0;
+	if (bytes.Text(0, "Extended Module: ")) {
+		named = "xm";
+		names++;
+	}
+	if (bytes.Text(0x2C, "SCRM")) {
+		named = "s3m";
+		names++;
+	}
+	if (ModChannels(bytes) != 0) {
+		named = "mod";
+		names++;
+	}
+	return names == 1 ? named : nullptr;
+}

@@ -9,4 +9,9 @@
 // ("mod", "s3m", "xm"); a layout this does not know is taken as whole.
 bool ModuleIsWhole(const char* type, const char* data, size_t size);
 
+// The format a module file's header names by its signature ("mod" by the tag
+// of a 31-sample module, "s3m", "xm"), or null when it names none of them, or
+// more than one: the module library then decides.
+const char* ModuleTypeByHeader(const char* data, size_t size);
+
 #endif

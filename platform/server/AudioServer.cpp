@@ -21,6 +21,18 @@ std::unique_ptr<AudioServerOutput> OutputFromEnvironment()
 
 std::atomic<AudioServer*> sReplacement{nullptr};
 
+// Passes are whole frames, so four bytes at a time.
+bool IsSilent(const char* buffer, size_t bytes)
+{
+	uint32 any = 0;
+	for (size_t i = 0; i + 4 <= bytes; i += 4) {
+		uint32 frame;
+		memcpy(&frame, buffer + i, 4);
+		any |= frame;
+	}
+	return any == 0;
+}
+
 }  // namespace
 
 AudioServer* AudioServer::Default()
@@ -62,14 +74,18 @@ status_t AudioServer::SetSamplingRate(int32 rate)
 		return B_OK;
 	fOutput->Close();
 	size_t obtained = 0;
+	status_t result = B_ERROR;
 	if (fOutput->Open(this, rate, kDefaultBufferBytes, &obtained) == B_OK) {
 		fRate = rate;
 		fBufferBytes = obtained;
-		return B_OK;
+		result = B_OK;
+	} else {
+		// The device refused the new rate: go back to the one that worked.
+		fOpen = fOutput->Open(this, fRate, kDefaultBufferBytes, &obtained) == B_OK;
 	}
-	// The device refused the new rate: go back to the one that worked.
-	fOpen = fOutput->Open(this, fRate, kDefaultBufferBytes, &obtained) == B_OK;
-	return B_ERROR;
+	// A device opened again is awake, whatever the server decided before.
+	Wake();
+	return result;
 }
 
 AudioServer::SubscriberId AudioServer::NewSubscriberId()
@@ -162,8 +178,52 @@ int32 AudioServer::GetChain(SubscriberId* ids, int32 capacity) const
 	return count;
 }
 
+void AudioServer::Wake()
+{
+	std::lock_guard<std::mutex> lock(fRestLock);
+	fWakes.fetch_add(1, std::memory_order_relaxed);
+	if (fResting) {
+		fResting = false;
+		fOutput->Resume();
+	}
+}
+
+bool AudioServer::IsResting() const
+{
+	std::lock_guard<std::mutex> lock(fRestLock);
+	return fResting;
+}
+
+// Under the rest lock, so a Wake either came first (and the count shows it)
+// or comes after and resumes the output.
+void AudioServer::RestUnlessWoken(uint64 wakes)
+{
+	std::lock_guard<std::mutex> lock(fRestLock);
+	if (fResting || fWakes.load(std::memory_order_relaxed) != wakes)
+		return;
+	fResting = true;
+	fOutput->Rest();
+}
+
+void AudioServer::NoteSilence(const char* buffer, size_t bytes)
+{
+	uint64 wakes = fWakes.load(std::memory_order_relaxed);
+	if (wakes != fSilenceWakes || !IsSilent(buffer, bytes)) {
+		fSilenceWakes = wakes;
+		fSilentBytes = 0;
+		return;
+	}
+	fSilentBytes += bytes;
+	if (fSilentBytes >= kRestAfterBytes)
+		RestUnlessWoken(wakes);
+}
+
 void AudioServer::RunChain(char* buffer, size_t bytes)
 {
+	if (IsResting()) {
+		memset(buffer, 0, bytes);
+		return;
+	}
 	while (bytes > 0) {
 		size_t piece = bytes < kMaxBufferBytes ? bytes : kMaxBufferBytes;
 		RunPiece(buffer, piece);
@@ -190,6 +250,7 @@ void AudioServer::RunPiece(char* buffer, size_t bytes)
 				RemoveAt(i);
 			}
 		}
+		NoteSilence(buffer, bytes);
 		fPassThread.store(std::thread::id(), std::memory_order_release);
 	}
 	for (int32 i = goneCount - 1; i >= 0; i--) {

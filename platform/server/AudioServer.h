@@ -14,6 +14,10 @@
 // For every buffer it zeroes the buffer and runs each entered stream hook in
 // chain order, on the output's audio thread (or on the caller's thread when a
 // headless test pulls a buffer).
+// Once the chain has given two seconds of silence with nobody calling Wake,
+// the output rests: no pass runs and the device is let go, so a program
+// that makes no sound costs nothing. Wake starts it again; a hook's state
+// waits meanwhile, so a sound asked for while it rests plays whole.
 class AudioServer {
 public:
 	static constexpr int32 kDefaultRate = 44100;
@@ -21,6 +25,8 @@ public:
 	static constexpr size_t kDefaultBufferBytes = 4096;
 	static constexpr size_t kMaxBufferBytes = 16384;
 	static constexpr int32 kMaxSubscribers = 32;
+	// Two seconds at the default rate.
+	static constexpr size_t kRestAfterBytes = size_t(kDefaultRate) * kFrameBytes * 2;
 
 	// The media kit's subscriber ids and stream hooks, spelt out here: the
 	// media kit is built on this server, not the other way round.
@@ -61,7 +67,15 @@ public:
 	// Chain order of the entered subscribers, for inspection.
 	int32 GetChain(SubscriberId* ids, int32 capacity) const;
 
-	// One pass over `bytes` bytes (cut into pieces of at most kMaxBufferBytes).
+	// A subscriber has sound to give: a resting output starts again, and a
+	// running one plays kRestAfterBytes more before it may rest. Any thread,
+	// a hook during its pass included: a hook that keeps time through silence
+	// (music) calls it every pass.
+	void Wake();
+	bool IsResting() const;
+
+	// One pass over `bytes` bytes (cut into pieces of at most kMaxBufferBytes);
+	// silence without running the chain while the output rests.
 	void RunChain(char* buffer, size_t bytes);
 	// Runs the chain into `buffer` on the calling thread; pulled outputs only.
 	status_t Pull(void* buffer, size_t bytes);
@@ -70,6 +84,9 @@ private:
 	int32 IndexOf(SubscriberId id) const;
 	void RunPiece(char* buffer, size_t bytes);
 	void RemoveAt(int32 index);
+	// Counts the silence of a pass just run; under fChainLock.
+	void NoteSilence(const char* buffer, size_t bytes);
+	void RestUnlessWoken(uint64 wakes);
 
 	std::unique_ptr<AudioServerOutput> fOutput;
 	bool fOpen = false;
@@ -83,6 +100,14 @@ private:
 	int32 fCount = 0;
 	std::atomic<std::thread::id> fPassThread{};
 	std::atomic<SubscriberId> fNextId{1};
+
+	// Wake and the rest decision take it, so the last word always reaches the output.
+	mutable std::mutex fRestLock;
+	bool fResting = false;	// under fRestLock
+	std::atomic<uint64> fWakes{0};
+	// Under fChainLock: the count of wakes when the silence began, and its length.
+	uint64 fSilenceWakes = 0;
+	size_t fSilentBytes = 0;
 };
 
 #endif

@@ -6,7 +6,8 @@
 class AudioServer;
 
 // One audio backend: a real device, or the headless output that tests pull from.
-// While open, a device output calls AudioServer::RunChain on its own audio thread.
+// While open and awake, a device output calls AudioServer::RunChain on its own
+// audio thread.
 class AudioServerOutput {
 public:
 	virtual ~AudioServerOutput() = default;
@@ -17,6 +18,13 @@ public:
 		size_t* obtained)
 		= 0;
 	virtual void Close() = 0;
+
+	// The server has played only silence for a while: the device may stop
+	// calling the chain and let the sound system rest, until Resume. Both are
+	// called with the server's rest lock held, from any thread (the audio
+	// thread's pass included), so they only ask: neither waits for the device.
+	virtual void Rest() = 0;
+	virtual void Resume() = 0;
 
 	// True when nothing drives the chain but AudioServer::Pull.
 	virtual bool IsPulled() const = 0;

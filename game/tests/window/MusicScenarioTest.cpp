@@ -161,6 +161,31 @@ TEST_F(MusicScenario, DraggingTheMusicBarSeeksWhileTheGameRuns)
 	});
 }
 
+// The view takes the window's pulses, for the music bar's clock and the
+// music's cycle, only while music plays: a silent main screen wakes nothing.
+TEST_F(MusicScenario, TheViewTakesPulsesOnlyWhileMusicPlays)
+{
+	Play(BuiltAppFolder(), [&](NomWindow* window) {
+		auto pulsed = [&] {
+			BAutolock lock(window);
+			return (window->View()->Flags() & B_PULSE_NEEDED) != 0;
+		};
+		ASSERT_TRUE(MusicPlaying(window)) << "the launch music";
+		EXPECT_TRUE(pulsed());
+		BMessenger(window).SendMessage(MSG_MUSIC_ON_OFF);
+		EXPECT_TRUE(automation::WaitUntil([&] { return !pulsed(); }))
+			<< "the music stopped, the next pulse is the last";
+		EXPECT_FALSE(MusicPlaying(window));
+
+		BMessenger(window).SendMessage(MSG_MUSIC_ON_OFF);
+		ASSERT_TRUE(automation::WaitForIdle(window));
+		EXPECT_TRUE(pulsed()) << "started again, the music takes pulses at once";
+		const int32 shown = int32(BarValue(window, Bar(window)));
+		EXPECT_TRUE(PlayUntil([&] { return int32(BarValue(window, Bar(window))) > shown; }))
+			<< "and the bar's clock runs";
+	});
+}
+
 // Game Over stays on the screen with the final picture: until "Main Screen"
 // the music goes by the game's rules.
 TEST_F(MusicScenario, TheScreenOfAnEndedGameKeepsTheGamesMusicRules)

@@ -13,6 +13,9 @@ public:
 	status_t Open(AudioServer* server, int32 rate, size_t bufferBytes,
 		size_t* obtained) override;
 	void Close() override;
+	// Nothing to stop: the server gives silence to pulls while it rests.
+	void Rest() override {}
+	void Resume() override {}
 	bool IsPulled() const override { return true; }
 
 private:

@@ -27,11 +27,15 @@ status_t SdlAudio::Open(AudioServer* server, int32 rate, size_t bufferBytes, siz
 	fServer = server;
 	fRate = rate;
 	fBufferBytes = bufferBytes;
-	fStop = false;
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		fStop = false;
+		fWanted = true;
+	}
 	// No allowed changes when opening: SDL converts to whatever the hardware
 	// wants, so the chain always sees our format and buffer size.
 	*obtained = bufferBytes;
-	fOpener = std::thread([this] { LookForDevice(); });
+	fDeviceThread = std::thread([this] { Run(); });
 	return B_OK;
 }
 
@@ -41,32 +45,64 @@ void SdlAudio::Close()
 		std::lock_guard<std::mutex> lock(fLock);
 		fStop = true;
 	}
-	fStopped.notify_all();
-	if (fOpener.joinable())
-		fOpener.join();
-	if (fDevice != 0) {
-		SDL_CloseAudioDevice(fDevice);
-		fDevice = 0;
-	}
-	if (fSubsystem)
-		SdlStopSubsystem(SDL_INIT_AUDIO);
-	fSubsystem = false;
+	fChanged.notify_all();
+	if (fDeviceThread.joinable())
+		fDeviceThread.join();
+	CloseDevice();
 }
 
-void SdlAudio::LookForDevice()
+void SdlAudio::Rest()
+{
+	SetWanted(false);
+}
+
+void SdlAudio::Resume()
+{
+	SetWanted(true);
+}
+
+void SdlAudio::SetWanted(bool wanted)
+{
+	{
+		std::lock_guard<std::mutex> lock(fLock);
+		fWanted = wanted;
+	}
+	fChanged.notify_all();
+}
+
+// Opens and closes the device as the server asks, never holding fLock over
+// SDL's calls: closing waits for a callback that may be asking to rest.
+void SdlAudio::Run()
 {
 	std::chrono::seconds wait = kFirstLookAgain;
-	for (bool first = true; !OpenDevice(first); first = false) {
-		std::unique_lock<std::mutex> lock(fLock);
-		if (fStopped.wait_for(lock, wait, [this] { return fStop; }))
-			return;
+	std::unique_lock<std::mutex> lock(fLock);
+	while (!fStop) {
+		bool wanted = fWanted;
+		if (wanted == (fDevice != 0)) {
+			fChanged.wait(lock);
+			continue;
+		}
+		lock.unlock();
+		bool found = true;
+		if (wanted)
+			found = OpenDevice();
+		else
+			CloseDevice();
+		lock.lock();
+		if (found) {
+			wait = kFirstLookAgain;
+			continue;
+		}
+		fChanged.wait_for(lock, wait, [this] { return fStop || !fWanted; });
 		wait = std::min(wait * 2, kLongestWait);
 	}
 }
 
 // Says why only the first time: a missing device is no news after that.
-bool SdlAudio::OpenDevice(bool report)
+bool SdlAudio::OpenDevice()
 {
+	bool report = !fReported;
+	fReported = true;
 	if (!SdlStartSubsystem(SDL_INIT_AUDIO)) {
 		if (report)
 			fprintf(stderr, "audio: no sound output (%s)\n", SDL_GetError());
@@ -87,9 +123,17 @@ bool SdlAudio::OpenDevice(bool report)
 		SdlStopSubsystem(SDL_INIT_AUDIO);
 		return false;
 	}
-	fSubsystem = true;
 	SDL_PauseAudioDevice(fDevice, 0);
 	return true;
+}
+
+void SdlAudio::CloseDevice()
+{
+	if (fDevice == 0)
+		return;
+	SDL_CloseAudioDevice(fDevice);
+	fDevice = 0;
+	SdlStopSubsystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::Callback(void* userData, uint8_t* stream, int length)

@@ -9,11 +9,13 @@
 #include <thread>
 
 // The real sound device through SDL; its callback thread is the audio thread.
-// The device is opened on a thread of its own, so that a program's first
-// window does not wait for the sound system: the chain runs once it is
-// open. Without a device it is looked for again after 1 s, then after twice
-// as long each time up to a minute; meanwhile SDL's sound is shut down, so
-// nothing reads the sound system's configuration in between.
+// The device is opened and closed by a thread of its own, so that neither a
+// program's first window nor the thread that asks for a sound waits for the
+// sound system: the chain runs once it is open. Without a device it is looked
+// for again after 1 s, then after twice as long each time up to a minute.
+// While the server rests, and while no device is found, SDL's sound is shut
+// down: no thread of it feeds silence or reads the sound system's
+// configuration in between.
 class SdlAudio : public AudioServerOutput {
 public:
 	SdlAudio() = default;
@@ -22,23 +24,28 @@ public:
 	status_t Open(AudioServer* server, int32 rate, size_t bufferBytes,
 		size_t* obtained) override;
 	void Close() override;
+	void Rest() override;
+	void Resume() override;
 	bool IsPulled() const override { return false; }
 
 private:
 	static void Callback(void* userData, uint8_t* stream, int length);
-	void LookForDevice();
-	bool OpenDevice(bool report);
+	void Run();
+	void SetWanted(bool wanted);
+	bool OpenDevice();
+	void CloseDevice();
 
 	AudioServer* fServer = nullptr;
 	int32 fRate = 0;
 	size_t fBufferBytes = 0;
-	std::thread fOpener;
+	std::thread fDeviceThread;
 	std::mutex fLock;
-	std::condition_variable fStopped;
-	bool fStop = false;	 // under fLock
-	// The opener's until it ends, then Close's.
+	std::condition_variable fChanged;
+	bool fStop = false;	   // under fLock
+	bool fWanted = false;  // under fLock: the device should be open
+	// The device thread's until it ends, then Close's.
 	uint32_t fDevice = 0;
-	bool fSubsystem = false;
+	bool fReported = false;
 };
 
 #endif

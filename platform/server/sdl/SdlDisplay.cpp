@@ -106,6 +106,10 @@ bool SdlDisplay::Run(std::string* error)
 	fEvents.Wake();
 	SdlInstallXErrorHandler();
 	SDL_StartTextInput();
+	// Says it is up before it takes an event: a handler asks for the display
+	// server, which exists only once Open has returned (a sound device found
+	// meanwhile is an event already).
+	RunQueue();
 	// Nothing here runs on a clock of its own: the thread sleeps until the
 	// desktop, another thread or a deadline it set itself has something.
 	while (!fQuit) {

@@ -2,9 +2,16 @@
 #include <media/Subscriber.h>
 #include <server/AudioServer.h>
 #include <server/headless/HeadlessAudio.h>
+#include <server/sdl/SdlAudio.h>
+#include <testing/Automation.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -178,6 +185,108 @@ TEST_F(AudioStreamTest, PullsOfOddSizesAreCutIntoBuffersTheHooksCanTake)
 	EXPECT_EQ(server->Pull(buffer.data(), 6), B_BAD_VALUE) << "not whole frames";
 }
 
+// A sound that starts when it is asked for: each sample it gives is its
+// place in the sound plus one, so a lost start or a gap shows.
+struct Sound {
+	std::atomic<bool> asked{false};
+	std::atomic<int32> given{0};
+	int32 length = 0;
+	std::atomic<int32> calls{0};
+	// Keeps the output awake every pass, as music keeping its time does.
+	BDACStream* keepAwake = nullptr;
+};
+
+bool SoundHook(void* userData, char* buffer, size_t count, void*)
+{
+	Sound* sound = static_cast<Sound*>(userData);
+	sound->calls++;
+	if (sound->keepAwake != nullptr)
+		sound->keepAwake->WakeOutput();
+	if (!sound->asked)
+		return true;
+	int16* samples = reinterpret_cast<int16*>(buffer);
+	int32 given = sound->given;
+	for (size_t i = 0; i < count / 2 && given < sound->length; i++)
+		samples[i] = int16(++given);
+	sound->given = given;
+	return true;
+}
+
+// Pulls silence until the output rests; how many bytes that took.
+size_t PullUntilResting(AudioServer& server)
+{
+	std::vector<char> buffer(4096);
+	size_t pulled = 0;
+	while (!server.IsResting() && pulled < 4 * AudioServer::kRestAfterBytes) {
+		server.Pull(buffer.data(), buffer.size());
+		pulled += buffer.size();
+	}
+	return pulled;
+}
+
+TEST_F(AudioStreamTest, TheOutputRestsAfterSilenceAndASoundAskedForThenPlaysWhole)
+{
+	BDACStream stream;
+	Sound sound;
+	sound.length = 5000;
+	BSubscriber member("sound");
+	ASSERT_EQ(member.Subscribe(&stream), B_OK);
+	ASSERT_EQ(member.EnterStream(B_NO_SUBSCRIBER_ID, false, &sound, SoundHook, nullptr, true),
+		B_OK);
+	size_t pulled = PullUntilResting(*server);
+	EXPECT_TRUE(server->IsResting());
+	EXPECT_GE(pulled, AudioServer::kRestAfterBytes);
+	EXPECT_LT(pulled, AudioServer::kRestAfterBytes + 4096) << "two seconds of silence";
+
+	std::vector<int16> buffer(2048, 7);
+	const int32 calls = sound.calls;
+	server->Pull(buffer.data(), 4096);
+	EXPECT_EQ(sound.calls, calls) << "a resting output runs no hook";
+	EXPECT_EQ(buffer, std::vector<int16>(2048, 0));
+
+	sound.asked = true;
+	stream.WakeOutput();
+	EXPECT_FALSE(server->IsResting());
+	std::vector<int16> played;
+	while (played.size() < 3 * 2048) {
+		server->Pull(buffer.data(), 4096);
+		played.insert(played.end(), buffer.begin(), buffer.end());
+	}
+	for (int32 i = 0; i < sound.length; i++)
+		ASSERT_EQ(played[size_t(i)], i + 1) << "from its first sample on, at " << i;
+	EXPECT_EQ(played[size_t(sound.length)], 0);
+}
+
+TEST_F(AudioStreamTest, AWakeBeforeTheSilenceIsUpOrEveryPassKeepsTheOutputRunning)
+{
+	struct Case {
+		const char* what;
+		bool everyPass;
+	};
+	for (const Case& c : {Case{"woken once, two seconds before", false},
+			 Case{"woken by the hook every pass", true}}) {
+		BDACStream stream;
+		Sound sound;
+		sound.keepAwake = c.everyPass ? &stream : nullptr;
+		BSubscriber member("keeper");
+		ASSERT_EQ(member.Subscribe(&stream), B_OK);
+		ASSERT_EQ(member.EnterStream(B_NO_SUBSCRIBER_ID, false, &sound, SoundHook, nullptr, true),
+			B_OK);
+		std::vector<char> buffer(4096);
+		size_t pulled = 0;
+		for (; pulled + 4096 < AudioServer::kRestAfterBytes; pulled += 4096)
+			server->Pull(buffer.data(), buffer.size());
+		stream.WakeOutput();
+		for (; pulled < 2 * AudioServer::kRestAfterBytes - 8192; pulled += 4096)
+			server->Pull(buffer.data(), buffer.size());
+		EXPECT_FALSE(server->IsResting()) << c.what;
+		EXPECT_EQ(sound.calls, int32(pulled / 4096)) << c.what;
+		PullUntilResting(*server);
+		EXPECT_EQ(server->IsResting(), !c.everyPass) << c.what;
+		stream.WakeOutput();
+	}
+}
+
 TEST(AudioStreamWithoutDevice, ReportsErrorsSoProgramsRunSilent)
 {
 	AudioServer silent(std::make_unique<HeadlessAudio>(false));
@@ -192,6 +301,45 @@ TEST(AudioStreamWithoutDevice, ReportsErrorsSoProgramsRunSilent)
 	std::vector<char> buffer(4096);
 	EXPECT_NE(silent.Pull(buffer.data(), buffer.size()), B_OK);
 	AudioServer::SetDefault(previous);
+}
+
+// The real device through SDL's disk driver, which writes what it plays to a
+// file and starts the file anew each time the device opens.
+TEST(SdlAudioOutput, ClosesWhileRestingAndOpensAgainForASoundThatPlaysWhole)
+{
+	const std::string file = testing::TempDir() + "sdl-audio-rest.raw";
+	setenv("SDL_AUDIODRIVER", "disk", 1);
+	setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+	Sound sound;
+	sound.length = 20000;
+	{
+		AudioServer server(std::make_unique<SdlAudio>());
+		AudioServer* previous = AudioServer::SetDefault(&server);
+		BDACStream stream;
+		BSubscriber member("sound");
+		ASSERT_EQ(member.Subscribe(&stream), B_OK);
+		ASSERT_EQ(member.EnterStream(B_NO_SUBSCRIBER_ID, false, &sound, SoundHook, nullptr, true),
+			B_OK);
+		EXPECT_TRUE(automation::WaitUntil([&] { return server.IsResting(); }, 20000000));
+		sound.asked = true;
+		stream.WakeOutput();
+		EXPECT_TRUE(automation::WaitUntil([&] { return sound.given == sound.length; }));
+		AudioServer::SetDefault(previous);
+	}
+	std::ifstream in(file, std::ios::binary);
+	std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	std::vector<int16> played(bytes.size() / 2);
+	memcpy(played.data(), bytes.data(), played.size() * 2);
+	size_t start = 0;
+	while (start < played.size() && played[start] == 0)
+		start++;
+	EXPECT_LT(start * 2, AudioServer::kRestAfterBytes)
+		<< "the file holds what the device played since it opened again";
+	ASSERT_GE(played.size(), start + size_t(sound.length));
+	for (int32 i = 0; i < sound.length; i++)
+		ASSERT_EQ(played[start + size_t(i)], i + 1) << "from its first sample on, at " << i;
+	unsetenv("SDL_AUDIODRIVER");
+	unsetenv("SDL_DISKAUDIOFILE");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <modkit/MADKit.h>
+#include <modkit/ModuleExtent.h>
 
 #include "TinyMod.h"
 #include "TinyXm.h"
@@ -113,6 +114,38 @@ TEST_F(ModKitTest, OnlyTheModImporterClaimsAMod)
 	EXPECT_EQ(MADImporter(library, "WAVE", MADOrderTest, modPath.c_str(), nullptr, &info,
 				  &settings),
 		MADCannotFindImporter);
+}
+
+// The importers refuse a file another format's signature names before the
+// library loads it; a header that names none, or two, is left to the library.
+TEST(ModuleTypeByHeader, NamesTheFormatOfOneSignatureOnly)
+{
+	auto header = [](std::initializer_list<std::pair<size_t, const char*>> marks) {
+		std::vector<char> bytes(2048, 0);
+		for (const auto& mark : marks)
+			memcpy(bytes.data() + mark.first, mark.second, strlen(mark.second));
+		return bytes;
+	};
+	const struct {
+		const char* what;
+		std::vector<char> bytes;
+		const char* named;
+	} cases[] = {
+		{"an XM signature", header({{0, "Extended Module: "}}), "xm"},
+		{"an S3M signature", header({{0x2C, "SCRM"}}), "s3m"},
+		{"a 31-sample module's tag", header({{1080, "M.K."}}), "mod"},
+		{"a tag of eight channels", header({{1080, "8CHN"}}), "mod"},
+		{"no signature", header({}), nullptr},
+		{"two signatures", header({{0x2C, "SCRM"}, {1080, "M.K."}}), nullptr},
+		{"a file too short for any", std::vector<char>(16, 'x'), nullptr},
+	};
+	for (const auto& c : cases) {
+		const char* named = ModuleTypeByHeader(c.bytes.data(), c.bytes.size());
+		if (c.named == nullptr)
+			EXPECT_EQ(named, nullptr) << c.what;
+		else
+			EXPECT_STREQ(named, c.named) << c.what;
+	}
 }
 
 TEST_F(ModKitTest, BadFilesAreRefusedWithAnError)
