@@ -102,7 +102,8 @@ int32 DisplayServer::AddWindow(DisplayServerEventSink* sink, BRect frame, const 
 		std::lock_guard<std::mutex> lock(fLock);
 		DisplayServerWindow& w = fWindows.Add(sink, frame, title, modal);
 		id = w.id;
-		w.scale = std::max<int32>(1, fBackend->ScaleFor(w.width, w.height));
+		w.zoom = std::max(1.0, fBackend->ZoomFor(w.width, w.height));
+		w.scale = ScaleToDrawAt(w.zoom);
 		fCompositor.Open(w);
 	}
 	fBackend->WindowAdded(id);
@@ -454,10 +455,10 @@ bool DisplayServer::IsDriven() const
 	return fDriven;
 }
 
-void DisplayServer::SetWindowScale(int32 scale)
+void DisplayServer::SetWindowZoom(double zoom)
 {
 	if (auto* headless = dynamic_cast<HeadlessDisplay*>(fBackend.get()))
-		headless->SetWindowScale(scale);
+		headless->SetWindowZoom(zoom);
 }
 
 void DisplayServer::SetScreen(int32 width, int32 height, color_space space)

@@ -25,7 +25,7 @@
 // windows' sinks as they happen, with the lock held (a sink only queues,
 // see DisplayServerEventSink). The backend is called with the lock released,
 // after the change it hears of (for the windows whose look changed, in the
-// order they changed), but for the screen queries (ScreenFrame, ScaleFor),
+// order they changed), but for the screen queries (ScreenFrame, ZoomFor),
 // which take no other lock.
 class DisplayServer {
 public:
@@ -58,6 +58,8 @@ public:
 	void SetFullScreen(int32 id, bool fullScreen);
 	bool IsFullScreen(int32 id) const;
 	DisplayServerPlacement PlacementOf(int32 id) const;
+	// Where it lies on a desktop window of its own, full screen or not.
+	DisplayServerPlacement OwnPlacementOf(int32 id) const;
 
 	// Copies the changed rectangles (window coordinates) of a window's back
 	// buffer (0x??RRGGBB pixels at the window's scale, bytesPerRow apart) to
@@ -136,9 +138,9 @@ public:
 	bool IsDriven() const;
 
 	// Headless only: the virtual screen's size and colour space, and the
-	// scale of the windows made from now on.
+	// zoom of the windows made from now on.
 	void SetScreen(int32 width, int32 height, color_space space);
-	void SetWindowScale(int32 scale);
+	void SetWindowZoom(double zoom);
 
 	// Runs f with the lock held on the record of window id (or on nothing
 	// when it is gone); f must not call the server.

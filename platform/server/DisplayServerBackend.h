@@ -25,8 +25,9 @@ public:
 	virtual const char* Name() const = 0;
 	virtual BRect ScreenFrame() const = 0;
 	virtual color_space ScreenColorSpace() const = 0;
-	// Window scale chosen for a window of this size.
-	virtual int32 ScaleFor(int32 width, int32 height) const = 0;
+	// The zoom of a window of this size on its own desktop window (it draws
+	// at the whole scale at or above it).
+	virtual double ZoomFor(int32 width, int32 height) const = 0;
 
 	virtual void WindowAdded(int32 id) = 0;
 	virtual void WindowRemoved(int32 id) = 0;

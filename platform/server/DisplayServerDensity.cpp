@@ -9,19 +9,31 @@
 
 namespace {
 
-constexpr int32 kMaxScale = 16;
+constexpr double kMaxZoom = 16;
 constexpr double kUnitDpi = 96;
+constexpr double kZoomSteps = 4;  // the resolution's zoom in quarters
 const int32 kReferenceWidth = 800;
 const int32 kReferenceHeight = 600;
 
-// A whole scale from 1 to kMaxScale, or 0 when text is none.
-int32 ParseScale(const std::string& text)
+// A whole scale from 1 to kMaxZoom, as the toolkits read theirs ("1.5" is
+// 1), or 0 when text is none.
+double ParseWholeScale(const std::string& text)
 {
 	char* end = nullptr;
 	const long scale = std::strtol(text.c_str(), &end, 10);
-	if (text.empty() || end == text.c_str() || scale < 1 || scale > kMaxScale)
+	if (text.empty() || end == text.c_str() || scale < 1 || scale > kMaxZoom)
 		return 0;
-	return int32(scale);
+	return double(scale);
+}
+
+// A zoom from 1 to kMaxZoom, whole or not, or 0 when text is none.
+double ParseZoom(const std::string& text)
+{
+	char* end = nullptr;
+	const double zoom = std::strtod(text.c_str(), &end);
+	if (text.empty() || *end != '\0' || !(zoom >= 1 && zoom <= kMaxZoom))
+		return 0;
+	return zoom;
 }
 
 std::string Trimmed(const std::string& text)
@@ -63,26 +75,26 @@ double DisplayServerDensity::XftDpi() const
 	return dpi;
 }
 
-int32 DisplayServerDensity::DesktopScale() const
+double DisplayServerDensity::DesktopZoom() const
 {
-	if (int32 own = ParseScale(Trimmed(platformScale)))
+	if (double own = ParseZoom(Trimmed(platformScale)))
 		return own;
-	if (int32 toolkit = ParseScale(Trimmed(gdkScale)))
+	if (double toolkit = ParseWholeScale(Trimmed(gdkScale)))
 		return toolkit;
-	// Halfway densities (144 dpi) stay at the lower scale: text set larger
-	// by the desktop is no reason to double every window.
-	const double dpi = XftDpi();
-	const int32 scale = int32(std::floor(dpi / kUnitDpi + 0.25));
-	return std::clamp<int32>(scale, 1, kMaxScale);
+	// To the nearest quarter, as desktops offer their scales: a resolution
+	// worked out from the monitor's size (98 dpi) is no reason to filter
+	// every window.
+	const double zoom = std::round(XftDpi() / kUnitDpi * kZoomSteps) / kZoomSteps;
+	return std::clamp(zoom, 1.0, kMaxZoom);
 }
 
-int32 DisplayServerDensity::ScaleFor(int32 width, int32 height, BRect screen) const
+double DisplayServerDensity::ZoomFor(int32 width, int32 height, BRect screen) const
 {
-	// A scale chosen for these programs is kept as far as the window itself
+	// A zoom chosen for these programs is kept as far as the window itself
 	// still fits.
-	if (ParseScale(Trimmed(platformScale)) == 0) {
+	if (ParseZoom(Trimmed(platformScale)) == 0) {
 		width = std::max<int32>(width, kReferenceWidth);
 		height = std::max<int32>(height, kReferenceHeight);
 	}
-	return std::min(DesktopScale(), LargestScaleThatFits(width, height, screen));
+	return std::min(DesktopZoom(), LargestZoomThatFits(width, height, screen));
 }

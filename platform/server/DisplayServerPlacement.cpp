@@ -3,15 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-DisplayServerPlacement DisplayServerPlacement::Windowed(int32 width, int32 height, int32 scale)
+namespace {
+
+// Zooms this close to a whole number are that number: a zoom worked out
+// from sizes may miss it by a rounding error.
+constexpr double kWholeTolerance = 1e-6;
+
+}  // namespace
+
+DisplayServerPlacement DisplayServerPlacement::Windowed(int32 width, int32 height, double zoom)
 {
 	DisplayServerPlacement placement;
 	placement.width = width;
 	placement.height = height;
-	placement.scale = std::max<int32>(1, scale);
-	placement.zoom = placement.scale;
-	placement.pictureWidth = placement.outputWidth = width * placement.scale;
-	placement.pictureHeight = placement.outputHeight = height * placement.scale;
+	placement.zoom = std::max(1.0, zoom);
+	placement.scale = int32(std::floor(placement.zoom + kWholeTolerance));
+	if (std::abs(placement.zoom - placement.scale) < kWholeTolerance)
+		placement.zoom = placement.scale;
+	placement.pictureWidth = placement.outputWidth = int32(std::lround(width * placement.zoom));
+	placement.pictureHeight = placement.outputHeight
+		= int32(std::lround(height * placement.zoom));
 	return placement;
 }
 
@@ -47,10 +58,14 @@ DisplayServerPlacement DisplayServerPlacement::FullScreen(int32 width, int32 hei
 
 BPoint DisplayServerPlacement::WindowPoint(float x, float y) const
 {
+	// The output pixel's centre decides: between whole zooms an output pixel
+	// may show the edges of two window pixels.
+	const double centreX = x + 0.5 - left;
+	const double centreY = y + 0.5 - top;
 	if (width < 1 || height < 1 || pictureWidth < 1 || pictureHeight < 1)
-		return BPoint(float(std::floor((x - left) / zoom)), float(std::floor((y - top) / zoom)));
-	return BPoint(float(std::floor((x - left) * width / pictureWidth)),
-		float(std::floor((y - top) * height / pictureHeight)));
+		return BPoint(float(std::floor(centreX / zoom)), float(std::floor(centreY / zoom)));
+	return BPoint(float(std::floor(centreX * width / pictureWidth)),
+		float(std::floor(centreY * height / pictureHeight)));
 }
 
 BRect DisplayServerPlacement::OutputRect(BRect rect) const
@@ -63,11 +78,16 @@ BRect DisplayServerPlacement::OutputRect(BRect rect) const
 		float(top + std::ceil((rect.bottom + 1) * down) - 1));
 }
 
-int32 LargestScaleThatFits(int32 width, int32 height, BRect screen)
+double LargestZoomThatFits(int32 width, int32 height, BRect screen)
 {
 	if (width < 1 || height < 1)
 		return 1;
-	const int32 byWidth = (screen.IntegerWidth() + 1) / width;
-	const int32 byHeight = (screen.IntegerHeight() + 1) / height;
-	return std::max<int32>(1, std::min(byWidth, byHeight));
+	const double byWidth = double(screen.IntegerWidth() + 1) / width;
+	const double byHeight = double(screen.IntegerHeight() + 1) / height;
+	return std::max(1.0, std::min(byWidth, byHeight));
+}
+
+int32 ScaleToDrawAt(double zoom)
+{
+	return std::max<int32>(1, int32(std::ceil(zoom - kWholeTolerance)));
 }

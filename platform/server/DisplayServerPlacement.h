@@ -6,8 +6,8 @@
 #include <graphics/Rect.h>
 
 // Where a window's picture lies on what shows it (the output): its own
-// desktop window, scaled by a whole number, or the whole screen, as large as
-// fits with its aspect kept, centred on black. A whole zoom shows each window
+// desktop window, as large as the window's zoom makes it, or the whole
+// screen, as large as fits with its aspect kept, centred on black. A whole zoom shows each window
 // pixel as a square of device pixels; a zoom between whole numbers is
 // filtered (DisplayServerScaler). Output positions are device pixels from the
 // output's top left corner.
@@ -24,21 +24,24 @@ struct DisplayServerPlacement {
 	int32 outputWidth = 0;
 	int32 outputHeight = 0;
 
-	static DisplayServerPlacement Windowed(int32 width, int32 height, int32 scale);
+	static DisplayServerPlacement Windowed(int32 width, int32 height, double zoom);
 	static DisplayServerPlacement FullScreen(int32 width, int32 height, BRect screen);
 
 	// Whether the zoom lies between whole numbers.
 	bool IsFiltered() const { return zoom != double(scale); }
-	// The window point an output position falls on (outside the picture it
-	// lies beyond the window's edges).
+	// The window pixel under the centre of the output pixel at x, y
+	// (outside the picture it lies beyond the window's edges).
 	BPoint WindowPoint(float x, float y) const;
 	// The output pixels that the window pixels of rect show on, edges
 	// inclusive as rect's are.
 	BRect OutputRect(BRect rect) const;
 };
 
-// The largest whole-number scale at which width x height fits on screen,
-// and at least 1.
-int32 LargestScaleThatFits(int32 width, int32 height, BRect screen);
+// The largest zoom at which width x height fits on screen, aspect kept, and
+// at least 1.
+double LargestZoomThatFits(int32 width, int32 height, BRect screen);
+// The whole scale a window at this zoom draws at: the one at or above it,
+// so that filtering only ever makes its pixels smaller.
+int32 ScaleToDrawAt(double zoom);
 
 #endif

@@ -37,9 +37,13 @@ struct DisplayServerWindow {
 	int32 shownOver = 0;	 // modal or dialog: the window that was active when it showed
 	DisplayServerDecoration decoration;
 	bool fullScreen = false;  // shown on the whole screen (see DisplayServerPlacement)
-	// The scale of its own desktop window, and the one it draws at: each
-	// window pixel is a square of scale x scale device pixels, as sharp as
-	// the drawing could make them. It never changes.
+	// The zoom of its own desktop window, and the whole scale it draws at
+	// (the one at or above the zoom): each window pixel is a square of
+	// scale x scale device pixels, as sharp as the drawing could make them,
+	// filtered down to the zoom when it lies between whole numbers. Neither
+	// changes; a window resized past the screen shows at a lower zoom
+	// (DisplayServer::PlacementOf).
+	double zoom = 1;
 	int32 scale = 1;
 	int32 width = 0;
 	int32 height = 0;

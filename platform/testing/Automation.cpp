@@ -567,9 +567,9 @@ void SetScreen(int32 width, int32 height, color_space space)
 	Server().SetScreen(width, height, space);
 }
 
-void SetWindowScale(int32 scale)
+void SetWindowZoom(double zoom)
 {
-	Server().SetWindowScale(scale);
+	Server().SetWindowZoom(zoom);
 }
 
 }  // namespace automation

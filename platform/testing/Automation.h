@@ -162,9 +162,10 @@ int32 BeepCount();
 
 // The headless screen.
 void SetScreen(int32 width, int32 height, color_space space);
-// The scale the headless windows made from now on draw at (1 by default):
-// what tests read back stays in window pixels.
-void SetWindowScale(int32 scale);
+// The zoom of the headless windows made from now on (1 by default); they
+// draw at the whole scale at or above it. What tests read back stays in
+// window pixels.
+void SetWindowZoom(double zoom);
 
 }  // namespace automation
 

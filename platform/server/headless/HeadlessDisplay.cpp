@@ -52,16 +52,16 @@ void HeadlessDisplay::SetScreen(int32 width, int32 height, color_space space)
 	fSpace = space;
 }
 
-int32 HeadlessDisplay::ScaleFor(int32, int32) const
+double HeadlessDisplay::ZoomFor(int32, int32) const
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	return fScale;
+	return fZoom;
 }
 
-void HeadlessDisplay::SetWindowScale(int32 scale)
+void HeadlessDisplay::SetWindowZoom(double zoom)
 {
 	std::lock_guard<std::mutex> lock(fLock);
-	fScale = std::max<int32>(1, scale);
+	fZoom = std::max(1.0, zoom);
 }
 
 void HeadlessDisplay::WindowChanged(int32 id)

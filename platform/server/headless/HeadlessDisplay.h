@@ -18,7 +18,7 @@ public:
 	const char* Name() const override { return "headless"; }
 	BRect ScreenFrame() const override;
 	color_space ScreenColorSpace() const override;
-	int32 ScaleFor(int32, int32) const override;
+	double ZoomFor(int32, int32) const override;
 
 	void WindowAdded(int32) override {}
 	void WindowRemoved(int32) override {}
@@ -27,8 +27,8 @@ public:
 	void Beep() override {}
 
 	void SetScreen(int32 width, int32 height, color_space space);
-	// The scale of the windows made from now on (1 unless a test sets it).
-	void SetWindowScale(int32 scale);
+	// The zoom of the windows made from now on (1 unless a test sets it).
+	void SetWindowZoom(double zoom);
 
 	// Parses "<width>x<height>x<depth>"; false when it is not one.
 	static bool ParseScreen(const char* text, int32* width, int32* height,
@@ -39,7 +39,7 @@ private:
 	int32 fWidth = 1024;
 	int32 fHeight = 768;
 	color_space fSpace = B_RGB32;
-	int32 fScale = 1;
+	double fZoom = 1;
 	std::set<int32> fShown;	 // windows named already
 };
 

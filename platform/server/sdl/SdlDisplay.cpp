@@ -204,9 +204,9 @@ color_space SdlDisplay::ScreenColorSpace() const
 	return fSpace;
 }
 
-int32 SdlDisplay::ScaleFor(int32 width, int32 height) const
+double SdlDisplay::ZoomFor(int32 width, int32 height) const
 {
-	return fDensity.ScaleFor(width, height, fScreen);
+	return fDensity.ZoomFor(width, height, fScreen);
 }
 
 int32 SdlDisplay::IdFor(uint32 sdlId) const
@@ -285,21 +285,23 @@ void SdlDisplay::CreateWindow(int32 id)
 {
 	std::string title;
 	BRect frame;
-	int32 scale = 1;
-	if (!DisplayServer::Get().WithWindow(id, [&](DisplayServerWindow& w) {
-			title = w.title;
-			frame = w.frame;
-			scale = w.scale;
+	Window w;
+	if (!DisplayServer::Get().WithWindow(id, [&](DisplayServerWindow& record) {
+			title = record.title;
+			frame = record.frame;
+			w.scale = record.scale;
+			w.zoom = record.zoom;
 		}))
 		return;
-	Window w;
 	w.width = frame.IntegerWidth() + 1;
 	w.height = frame.IntegerHeight() + 1;
-	w.scale = scale;
-	int x = scale > 1 ? int(SDL_WINDOWPOS_CENTERED) : int(frame.left);
-	int y = scale > 1 ? int(SDL_WINDOWPOS_CENTERED) : int(frame.top);
-	w.window = SDL_CreateWindow(fIdentity.TitleFor(title).c_str(), x, y, w.width * scale,
-		w.height * scale, SDL_WINDOW_HIDDEN);
+	// A zoomed window's frame is in window pixels, not the screen's.
+	const bool zoomed = w.zoom != 1;
+	const int x = zoomed ? int(SDL_WINDOWPOS_CENTERED) : int(frame.left);
+	const int y = zoomed ? int(SDL_WINDOWPOS_CENTERED) : int(frame.top);
+	const DisplayServerPlacement own = DisplayServer::Get().OwnPlacementOf(id);
+	w.window = SDL_CreateWindow(fIdentity.TitleFor(title).c_str(), x, y, own.outputWidth,
+		own.outputHeight, SDL_WINDOW_HIDDEN);
 	if (w.window == nullptr)
 		return;
 	w.placed = true;
@@ -334,7 +336,7 @@ void SdlDisplay::UpdateWindow(int32 id)
 	if (width != w.width || height != w.height) {
 		w.width = width;
 		w.height = height;
-		SDL_SetWindowSize(w.window, width * w.scale, height * w.scale);
+		ResizeToOwnPlacement(id, w);
 		DropSurface(w);
 	}
 	if (visible && !w.placement.fullScreen)
@@ -361,7 +363,7 @@ void SdlDisplay::PlaceWindow(Window& w, BRect frame)
 {
 	// Only a real move: each one makes SDL ask for the coordinates of the
 	// desktop's frame around the window, which may be gone by then.
-	if (w.scale != 1 || (w.placed && w.position == frame.LeftTop()))
+	if (w.zoom != 1 || (w.placed && w.position == frame.LeftTop()))
 		return;
 	SDL_SetWindowPosition(w.window, int(frame.left), int(frame.top));
 	w.placed = true;
@@ -405,8 +407,15 @@ void SdlDisplay::PresentWindows()
 	}
 }
 
+// The desktop window as large as the window's own zoom makes it.
+void SdlDisplay::ResizeToOwnPlacement(int32 id, Window& w)
+{
+	const DisplayServerPlacement own = DisplayServer::Get().OwnPlacementOf(id);
+	SDL_SetWindowSize(w.window, own.outputWidth, own.outputHeight);
+}
+
 // Enters or leaves the whole screen; leaving puts the window back where it
-// was, at its own scale.
+// was, at its own zoom.
 void SdlDisplay::ApplyPlacement(int32 id, Window& w, const DisplayServerPlacement& placement)
 {
 	const bool entering = placement.fullScreen && !w.placement.fullScreen;
@@ -416,7 +425,7 @@ void SdlDisplay::ApplyPlacement(int32 id, Window& w, const DisplayServerPlacemen
 		SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 	} else if (leaving) {
 		SDL_SetWindowFullscreen(w.window, 0);
-		SDL_SetWindowSize(w.window, w.width * w.scale, w.height * w.scale);
+		ResizeToOwnPlacement(id, w);
 		SDL_SetWindowPosition(w.window, w.restoreX, w.restoreY);
 	}
 	w.placement = placement;

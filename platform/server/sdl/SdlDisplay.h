@@ -30,7 +30,7 @@ public:
 	const char* Name() const override { return "sdl"; }
 	BRect ScreenFrame() const override;
 	color_space ScreenColorSpace() const override;
-	int32 ScaleFor(int32 width, int32 height) const override;
+	double ZoomFor(int32 width, int32 height) const override;
 
 	void WindowAdded(int32 id) override;
 	void WindowRemoved(int32 id) override;
@@ -56,7 +56,8 @@ private:
 		SDL_Surface* staging = nullptr;
 		int32 width = 0;
 		int32 height = 0;
-		int32 scale = 1;
+		int32 scale = 1;  // the whole scale it draws at
+		double zoom = 1;  // of its own desktop window
 		bool shown = false;
 		bool active = false;
 		bool placed = false;  // moved to `position` since it was made
@@ -67,7 +68,7 @@ private:
 		int restoreX = 0;				   // the window's place before it filled the screen
 		int restoreY = 0;
 		// The window composed at the scale it draws at, filtered from when
-		// the picture lies between whole scales (full screen).
+		// the picture lies between whole scales.
 		std::vector<uint32> picture;
 	};
 	// A layer that sticks out of its window, shown as a borderless window
@@ -76,11 +77,12 @@ private:
 		SDL_Window* window = nullptr;
 		int32 owner = 0;
 		int32 layer = 0;
-		int32 scale = 1;	// output pixels per layer pixel
 		int32 drawnAt = 1;	// device pixels per layer pixel, as it was drawn
 		BPoint origin;		// the layer's place in its window
 		int32 width = 0;	// the layer's size
 		int32 height = 0;
+		// Where the layer's pixels lie on the pop-up: at its window's zoom.
+		DisplayServerPlacement placement;
 	};
 	// Where a window's content is on the screen, in screen pixels.
 	struct Origin {
@@ -121,6 +123,7 @@ private:
 	void UpdateWindow(int32 id);
 	void TakePresentsDue();
 	void PresentWindows();
+	void ResizeToOwnPlacement(int32 id, Window& w);
 	void ApplyPlacement(int32 id, Window& w, const DisplayServerPlacement& placement);
 	void PresentWindow(int32 id, Window& w);
 	bool ComposeSharp(int32 id, Window& w, SDL_Surface* target, bool whole);
@@ -133,6 +136,8 @@ private:
 	void HidePopup(int32 id, int32 layerId);
 	void HidePopupsOf(int32 id);
 	void DrawPopup(Popup& popup, const std::vector<uint32>& pixels);
+	// Fills the pop-up's surface from the layer's pixels at their own scale.
+	static void ScalePopup(const Popup& popup, SDL_Surface* source, SDL_Surface* target);
 	void RememberOrigin(int32 id);
 	// Input over a pop-up goes to its window; true when the event was one.
 	bool HandlePopupEvent(const SDL_Event& event);

@@ -2,12 +2,13 @@
 
 #include <graphics/InputDefs.h>
 #include <server/DisplayServer.h>
+#include <server/DisplayServerScaler.h>
 
 #include <cmath>
 
 // A menu that reaches past its window's edges is shown whole as a pop-up
-// window of its own, placed over the layer's place at the window's scale
-// (on the whole screen: where the window's picture lies, at its scale).
+// window of its own, placed over the layer's place at the window's zoom
+// (on the whole screen: where the window's picture lies, at its zoom).
 // The layer stays in the server (and in the window's own picture); the
 // pop-up only shows it and hands its pointer input back to the window, in
 // the window's coordinates, so menu tracking never knows the difference.
@@ -78,18 +79,22 @@ void SdlDisplay::ShowPopup(int32 id, int32 layerId)
 		return;
 	}
 	const Window& w = owner->second;
-	const int32 scale = w.placement.scale;
+	const DisplayServerPlacement placement
+		= DisplayServerPlacement::Windowed(width, height, w.placement.zoom);
+	const BRect at = w.placement.OutputRect(BRect(origin, origin));
 	int x = 0, y = 0;
 	SDL_GetWindowPosition(w.window, &x, &y);
-	x += w.placement.left + int(std::floor(origin.x * w.placement.zoom));
-	y += w.placement.top + int(std::floor(origin.y * w.placement.zoom));
+	x += int(at.left);
+	y += int(at.top);
 	Popup& popup = fPopups[{id, layerId}];
-	if (popup.window != nullptr && (popup.width != width || popup.height != height)) {
+	if (popup.window != nullptr
+		&& (popup.placement.outputWidth != placement.outputWidth
+			|| popup.placement.outputHeight != placement.outputHeight)) {
 		SDL_DestroyWindow(popup.window);
 		popup.window = nullptr;
 	}
 	if (popup.window == nullptr) {
-		popup.window = SDL_CreateWindow("", x, y, width * scale, height * scale,
+		popup.window = SDL_CreateWindow("", x, y, placement.outputWidth, placement.outputHeight,
 			SDL_WINDOW_POPUP_MENU | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR
 				| SDL_WINDOW_HIDDEN);
 		if (popup.window == nullptr) {
@@ -101,7 +106,7 @@ void SdlDisplay::ShowPopup(int32 id, int32 layerId)
 	}
 	popup.owner = id;
 	popup.layer = layerId;
-	popup.scale = scale;
+	popup.placement = placement;
 	popup.drawnAt = drawnAt;
 	popup.origin = origin;
 	popup.width = width;
@@ -122,10 +127,31 @@ void SdlDisplay::DrawPopup(Popup& popup, const std::vector<uint32>& pixels)
 		SDL_PIXELFORMAT_RGB888);
 	if (source == nullptr)
 		return;
-	SDL_Rect whole{0, 0, popup.width * popup.scale, popup.height * popup.scale};
-	SDL_BlitScaled(source, nullptr, target, &whole);
+	ScalePopup(popup, source, target);
 	SDL_FreeSurface(source);
 	SDL_UpdateWindowSurface(popup.window);
+}
+
+// Each layer pixel a square of device pixels at a whole zoom; filtered as
+// the window's picture is between whole zooms.
+void SdlDisplay::ScalePopup(const Popup& popup, SDL_Surface* source, SDL_Surface* target)
+{
+	const DisplayServerPlacement& placement = popup.placement;
+	SDL_Rect whole{0, 0, placement.pictureWidth, placement.pictureHeight};
+	if (!placement.IsFiltered()) {
+		SDL_BlitScaled(source, nullptr, target, &whole);
+		return;
+	}
+	std::vector<uint32> picture(size_t(whole.w) * size_t(whole.h));
+	DisplayServerScaler::Scale(static_cast<const uint32*>(source->pixels), source->w,
+		source->h, picture.data(), whole.w * 4, placement,
+		DisplayServerRect{0, 0, whole.w - 1, whole.h - 1});
+	SDL_Surface* filtered = SDL_CreateRGBSurfaceWithFormatFrom(picture.data(), whole.w,
+		whole.h, 32, whole.w * 4, SDL_PIXELFORMAT_RGB888);
+	if (filtered == nullptr)
+		return;
+	SDL_BlitSurface(filtered, nullptr, target, &whole);
+	SDL_FreeSurface(filtered);
 }
 
 void SdlDisplay::HidePopup(int32 id, int32 layerId)
@@ -185,12 +211,11 @@ bool SdlDisplay::HandlePopupEvent(const SDL_Event& event)
 		return false;
 	}
 	DisplayServer& server = DisplayServer::Get();
-	const int32 scale = popup->scale;
+	const DisplayServerPlacement& placement = popup->placement;
 	switch (event.type) {
 		case SDL_MOUSEMOTION:
 			server.LayerMouseEvent(popup->owner, popup->layer, DisplayServerEvent::MOUSE_MOVED,
-				BPoint(std::floor(float(event.motion.x) / scale),
-					std::floor(float(event.motion.y) / scale)),
+				placement.WindowPoint(float(event.motion.x), float(event.motion.y)),
 				ButtonsFrom(event.motion.state));
 			break;
 		case SDL_MOUSEBUTTONDOWN:
@@ -198,8 +223,7 @@ bool SdlDisplay::HandlePopupEvent(const SDL_Event& event)
 			server.LayerMouseEvent(popup->owner, popup->layer,
 				event.type == SDL_MOUSEBUTTONDOWN ? DisplayServerEvent::MOUSE_DOWN
 												  : DisplayServerEvent::MOUSE_UP,
-				BPoint(std::floor(float(event.button.x) / scale),
-					std::floor(float(event.button.y) / scale)),
+				placement.WindowPoint(float(event.button.x), float(event.button.y)),
 				ButtonsFrom(SDL_GetMouseState(nullptr, nullptr)), event.button.clicks);
 			break;
 		case SDL_MOUSEWHEEL: {

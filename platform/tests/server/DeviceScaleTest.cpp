@@ -23,16 +23,16 @@ protected:
 	void TearDown() override
 	{
 		DisplayTest::TearDown();
-		automation::SetWindowScale(1);
+		automation::SetWindowZoom(1);
 	}
 
 	// A window drawing paint, made at scale.
 	BWindow* Painted(int32 scale, const std::function<void(BView*)>& paint)
 	{
-		automation::SetWindowScale(scale);
+		automation::SetWindowZoom(scale);
 		BWindow* window = MakeWindow("Scaled");
 		AddCanvas(window)->paint = paint;
-		automation::SetWindowScale(1);
+		automation::SetWindowZoom(1);
 		return window;
 	}
 };
@@ -175,7 +175,7 @@ TEST_F(ScaledTest, WindowPixelsReadBackAsAtScaleOne)
 
 TEST_F(ScaledTest, ServerReadsEachSquareAsItsMean)
 {
-	automation::SetWindowScale(2);
+	automation::SetWindowZoom(2);
 	DisplayServer& server = DisplayServer::Get();
 	const int32 id = server.AddWindow(nullptr, BRect(0, 0, 3, 1), "Squares", false);
 	// 4 x 2 window pixels: black and white device pixels side by side, then
@@ -224,9 +224,9 @@ TEST_F(ScaledTest, PointerPositionsMapBackThroughTheScale)
 		std::mutex fLock;
 		std::vector<BPoint> downs;
 	};
-	automation::SetWindowScale(2);
+	automation::SetWindowZoom(2);
 	BWindow* window = MakeWindow("Pointer");
-	automation::SetWindowScale(1);
+	automation::SetWindowZoom(1);
 	Clicks* view = new Clicks(window->Bounds());
 	window->AddChild(view);
 	Show(window);
@@ -251,9 +251,9 @@ TEST_F(ScaledTest, AnOpenMenuIsDrawnAtTheWindowsScale)
 {
 	for (int32 scale : {1, 2}) {
 		SCOPED_TRACE(scale);
-		automation::SetWindowScale(scale);
+		automation::SetWindowZoom(scale);
 		BWindow* window = MakeWindow("Menus");
-		automation::SetWindowScale(1);
+		automation::SetWindowZoom(1);
 		BMenuBar* bar = new BMenuBar(BRect(0, 0, 199, 0), "bar");
 		BMenu* file = new BMenu("File");
 		file->AddItem(new BMenuItem("Open an order", new BMessage('open')));
@@ -287,9 +287,9 @@ TEST_F(ScaledTest, AnOpenMenuIsDrawnAtTheWindowsScale)
 
 TEST_F(ScaledTest, TheFocusedTextViewTellsWhereItsCaretIs)
 {
-	automation::SetWindowScale(2);
+	automation::SetWindowZoom(2);
 	BWindow* window = MakeWindow("Caret");
-	automation::SetWindowScale(1);
+	automation::SetWindowZoom(1);
 	BTextView* text = new BTextView(BRect(20, 10, 179, 29), "text", BRect(2, 2, 157, 17),
 		B_FOLLOW_NONE, B_WILL_DRAW | B_NAVIGABLE);
 	window->AddChild(text);
@@ -320,6 +320,7 @@ TEST(OutputRect, WindowPixelsToTheDevicePixelsShowingThem)
 	} cases[] = {
 		{"scale 1", DisplayServerPlacement::Windowed(200, 100, 1), caret},
 		{"scale 2", DisplayServerPlacement::Windowed(200, 100, 2), BRect(20, 10, 21, 39)},
+		{"zoom 1.5", DisplayServerPlacement::Windowed(200, 100, 1.5), BRect(15, 7, 16, 29)},
 		// 200 x 100 on 1000 x 600: zoom 5, 50 rows of black above.
 		{"full screen", DisplayServerPlacement::FullScreen(200, 100, BRect(0, 0, 999, 599)),
 			BRect(50, 75, 54, 149)},

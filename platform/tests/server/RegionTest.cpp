@@ -209,9 +209,9 @@ TEST_F(DisplayTest, ScaledCompositionAndLayersShowWhatAFullOneShows)
 {
 	for (int32 drawnAt : {1, 2}) {
 		SCOPED_TRACE(drawnAt);
-		automation::SetWindowScale(drawnAt);
+		automation::SetWindowZoom(drawnAt);
 		BWindow* window = MakeWindow("Layers", BRect(100, 100, 199, 179));
-		automation::SetWindowScale(1);
+		automation::SetWindowZoom(1);
 		DrawingView* view = AddCanvas(window);
 		Show(window);
 		window->Lock();
