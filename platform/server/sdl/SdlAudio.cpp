@@ -124,6 +124,7 @@ bool SdlAudio::OpenDevice()
 		return false;
 	}
 	SDL_PauseAudioDevice(fDevice, 0);
+	fDeviceOpen = true;
 	return true;
 }
 
@@ -133,6 +134,7 @@ void SdlAudio::CloseDevice()
 		return;
 	SDL_CloseAudioDevice(fDevice);
 	fDevice = 0;
+	fDeviceOpen = false;
 	SdlStopSubsystem(SDL_INIT_AUDIO);
 }
 

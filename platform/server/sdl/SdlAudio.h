@@ -3,6 +3,7 @@
 
 #include <server/AudioServerOutput.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -27,6 +28,8 @@ public:
 	void Rest() override;
 	void Resume() override;
 	bool IsPulled() const override { return false; }
+	// Whether the device is open now (it closes a moment after the server rests).
+	bool IsDeviceOpen() const { return fDeviceOpen.load(); }
 
 private:
 	static void Callback(void* userData, uint8_t* stream, int length);
@@ -45,6 +48,7 @@ private:
 	bool fWanted = false;  // under fLock: the device should be open
 	// The device thread's until it ends, then Close's.
 	uint32_t fDevice = 0;
+	std::atomic<bool> fDeviceOpen{false};
 	bool fReported = false;
 };
 

@@ -313,7 +313,9 @@ TEST(SdlAudioOutput, ClosesWhileRestingAndOpensAgainForASoundThatPlaysWhole)
 	Sound sound;
 	sound.length = 20000;
 	{
-		AudioServer server(std::make_unique<SdlAudio>());
+		auto output = std::make_unique<SdlAudio>();
+		SdlAudio* device = output.get();
+		AudioServer server(std::move(output));
 		AudioServer* previous = AudioServer::SetDefault(&server);
 		BDACStream stream;
 		BSubscriber member("sound");
@@ -321,6 +323,9 @@ TEST(SdlAudioOutput, ClosesWhileRestingAndOpensAgainForASoundThatPlaysWhole)
 		ASSERT_EQ(member.EnterStream(B_NO_SUBSCRIBER_ID, false, &sound, SoundHook, nullptr, true),
 			B_OK);
 		EXPECT_TRUE(automation::WaitUntil([&] { return server.IsResting(); }, 20000000));
+		// The device closes a moment after the server rests: a sound asked for
+		// before that would find it still open, its file not started anew.
+		EXPECT_TRUE(automation::WaitUntil([&] { return !device->IsDeviceOpen(); }, 20000000));
 		sound.asked = true;
 		stream.WakeOutput();
 		EXPECT_TRUE(automation::WaitUntil([&] { return sound.given == sound.length; }));
