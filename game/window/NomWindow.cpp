@@ -92,6 +92,10 @@ void NomWindow::TakeSounds(NomSounds* sounds)
 	EnableSoundMenus();
 	FillMusicsMenu();
 	gSounds->StartLaunchMusic();
+	// A game begun before (a replay named at the start) has the game's music
+	// rules, as if the launch music had started first.
+	if (fView->IsGameShown())
+		gSounds->GameStarting();
 }
 
 
