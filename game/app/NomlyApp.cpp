@@ -57,6 +57,7 @@ NomlyApp::NomlyApp(const char* appFolder)
 	  fGraphicsSource(nullptr),
 	  fGameWindow(nullptr),
 	  fSounds(nullptr),
+	  fSoundsLoader(-1),
 	  fWindowThread(-1),
 	  fAppFolder(),
 	  fFatalMessage(),
@@ -82,6 +83,8 @@ NomlyApp::~NomlyApp()
 	// window's thread has ended; only then does the sound set go.
 	if (fWindowThread > 0)
 		wait_for_thread(fWindowThread, nullptr);
+	if (fSoundsLoader > 0)
+		wait_for_thread(fSoundsLoader, nullptr);
 	gSounds = nullptr;
 	delete fSounds;
 	SetFatalReporter(nullptr);
@@ -120,21 +123,17 @@ bool NomlyApp::StartUp()
 	gGameState.topScore = prefs->highScores[0].score;
 
 	// The sound set loads on a thread of its own while the display opens and
-	// the fonts are looked for.
-	const thread_id soundsLoader = spawn_thread(LoadSounds, "Nomly_SoundsLoader",
-		B_NORMAL_PRIORITY, this);
-	const bool threaded = soundsLoader >= B_OK && resume_thread(soundsLoader) == B_OK;
-	if (!threaded)
+	// the window is made; the window takes it when it is made (see
+	// SoundsLoaded), and the launch music starts then.
+	fSoundsLoader = spawn_thread(LoadSounds, "Nomly_SoundsLoader", B_NORMAL_PRIORITY, this);
+	if (fSoundsLoader < B_OK || resume_thread(fSoundsLoader) != B_OK) {
+		fSoundsLoader = -1;
 		LoadSounds(this);
+	}
 	CheckScreen();
-	const bool fontsFound = FindFonts();
-	if (threaded)
-		wait_for_thread(soundsLoader, nullptr);
-	gSounds = fSounds;
-	if (!fontsFound)
+	if (!FindFonts())
 		return false;
 	RemoveStaleTypes();
-	// The sound set reports its own load errors; one ends the start-up.
 	if (HasFatalError())
 		return false;
 
@@ -150,10 +149,9 @@ bool NomlyApp::StartUp()
 		CloseUnshownWindow();
 		return false;
 	}
+	fGameWindowMessenger = BMessenger(fGameWindow);
 
 	PostMessage(MSG_READY);
-	if (fSounds != nullptr)
-		fSounds->StartLaunchMusic();
 	return true;
 }
 
@@ -162,7 +160,24 @@ int32 NomlyApp::LoadSounds(void* app)
 {
 	NomlyApp* self = static_cast<NomlyApp*>(app);
 	self->fSounds = new (std::nothrow) NomSounds(AppFolder());
+	self->PostMessage(MSG_SOUNDS_LOADED);
 	return 0;
+}
+
+
+void NomlyApp::SoundsLoaded()
+{
+	if (fSoundsLoader > 0)
+		wait_for_thread(fSoundsLoader, nullptr);
+	fSoundsLoader = -1;
+	// The set reports its own load errors, which stop the program; a window
+	// that never showed, or has gone, takes nothing. Without memory for a
+	// set the window plays silent.
+	if (HasFatalError())
+		return;
+	BMessage sounds(MSG_SOUNDS_READY);
+	sounds.AddPointer("sounds", fSounds);
+	fGameWindowMessenger.SendMessage(&sounds);
 }
 
 
@@ -367,6 +382,9 @@ void NomlyApp::DispatchMessage(BMessage* message, BHandler* handler)
 				}
 			} else
 				CloseUnshownWindow();
+			break;
+		case MSG_SOUNDS_LOADED:
+			SoundsLoaded();
 			break;
 		case MSG_ABOUT_CLOSED:
 			fAboutWindow.Clear();

@@ -4,6 +4,7 @@
 #include "dialogs/DialogSlot.h"
 
 #include <app/Application.h>
+#include <app/Messenger.h>
 #include <interface/Font.h>
 #include <storage/File.h>
 #include <storage/Path.h>
@@ -19,7 +20,8 @@ class NomWindow;
 extern const char* const kNomlySignature;
 
 enum {
-	MSG_READY = 'rmRe'	// start-up done: scan the levels, show the window
+	MSG_READY = 'rmRe',			// start-up done: scan the levels, show the window
+	MSG_SOUNDS_LOADED = 'rmSo'	// the sound set's thread has made it
 };
 
 // The game's application: start-up checks and loading, the fatal-error
@@ -53,8 +55,11 @@ public:
 
 private:
 	bool StartUp();
-	// A thread's function: makes the sound set of the application it is given.
+	// A thread's function: makes the sound set of the application it is
+	// given, then tells the application.
 	static int32 LoadSounds(void* app);
+	// The set made: joins its thread and hands the set to the game window.
+	void SoundsLoaded();
 	void CountHelpPages();
 	void LocateAppFolder();
 	static BPath DataFolderFor(const BPath& programFolder);
@@ -69,7 +74,10 @@ private:
 
 	BitmapGrabber* fGraphicsSource;
 	NomWindow* fGameWindow;
+	// The game window's address, which outlives it.
+	BMessenger fGameWindowMessenger;
 	NomSounds* fSounds;
+	thread_id fSoundsLoader;
 	thread_id fWindowThread;
 	char fAppFolder[1024];
 	char fFatalMessage[2048];

@@ -20,6 +20,10 @@ enum {
 	MSG_LEVEL_FILE_SAVED = 'mzLv',
 	MSG_PLAY_MAZE = 'plMz',
 
+	// From the application, with the sound set made beside the window's
+	// start ("sounds", pointer): the window takes it and starts the music.
+	MSG_SOUNDS_READY = 'rmSn',
+
 	// Sound and music options.
 	MSG_MUSIC_IN_GAME = 'mGam',
 	MSG_SOUNDS_IN_GAME = 'sGam',

@@ -130,10 +130,14 @@ void NomView::BuildMusicBar()
 	fMusicBar->SetFont(&font, B_FONT_ALL);
 	fMusicBar->SetHighColor(kWhite);
 	fMusicBar->SetBarHeight(10);
-	if (gSounds == nullptr || !gSounds->IsReady())
-		fMusicBar->Hide();
 	AddChild(fMusicBar);
 	fMusicBarHome = fMusicBar->Frame();
+}
+
+void NomView::TakeSounds()
+{
+	if (gSounds == nullptr || !gSounds->IsReady())
+		fMusicBar->Hide();
 	// Every music chosen from now on shows its title in the bar.
 	if (gSounds != nullptr)
 		gSounds->SetTitleTarget(fMusicBar);

@@ -48,6 +48,10 @@ public:
 	void Pulse() override;
 	// Music has started: the pulses run again. Locks the window itself.
 	void MusicStarted();
+	// The window has taken the sound set, or none: the music bar shows the
+	// titles of the musics chosen from now on, or hides when there is no
+	// music to show.
+	void TakeSounds();
 
 	// Screens.
 	void ShowMainScreenControls(bool show);

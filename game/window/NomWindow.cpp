@@ -26,6 +26,7 @@ NomWindow::NomWindow()
 	  fMainScreenItem(nullptr),
 	  fLinearPlayItem(nullptr),
 	  fRandomPlayItem(nullptr),
+	  fMusicMenu(nullptr),
 	  fMusicsMenu(nullptr),
 	  fLastHallRow(-1),
 	  fTopScoreBeforeReplay(0),
@@ -47,8 +48,6 @@ NomWindow::NomWindow()
 	AddChild(fView);
 	fView->MakeFocus(true);
 	fView->SetFrameEndCheck([this] { CheckLevelAndGame(); });
-	if (gSounds != nullptr)
-		gSounds->SetMusicStartedHook([this] { fView->MusicStarted(); });
 
 	SetPulseRate(250000);
 
@@ -80,9 +79,35 @@ bool NomWindow::ScanLevels()
 }
 
 
+void NomWindow::TakeSounds(NomSounds* sounds)
+{
+	if (gSounds != nullptr)
+		return;
+	// Set on this thread with the window locked, as the game thread reads it.
+	gSounds = sounds;
+	fView->TakeSounds();
+	if (gSounds == nullptr)
+		return;
+	gSounds->SetMusicStartedHook([this] { fView->MusicStarted(); });
+	EnableSoundMenus();
+	FillMusicsMenu();
+	gSounds->StartLaunchMusic();
+	// A game begun before (a replay named at the start) has the game's music
+	// rules, as if the launch music had started first.
+	if (fView->IsGameShown())
+		gSounds->GameStarting();
+}
+
+
 void NomWindow::DispatchMessage(BMessage* message, BHandler* handler)
 {
 	switch (message->what) {
+		case MSG_SOUNDS_READY: {
+			void* sounds = nullptr;
+			if (message->FindPointer("sounds", &sounds) == B_OK)
+				TakeSounds(static_cast<NomSounds*>(sounds));
+			break;
+		}
 		case MSG_NEW_GAME:
 			// Only one game at a time, whatever sent the command.
 			if (!gGameState.gameRunning)

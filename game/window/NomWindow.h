@@ -66,6 +66,10 @@ public:
 
 private:
 	void BuildMenuBar();
+	// The sound set made beside the window's start: the hooks, the music bar
+	// and the sound menus take it, then the launch music starts.
+	void TakeSounds(NomSounds* sounds);
+	void EnableSoundMenus();
 	// Marks the sound options of the Options and "Cycle Music" menus as the
 	// settings hold them.
 	void SoundCommand(const std::function<void(NomSounds&)>& command);
@@ -115,6 +119,7 @@ private:
 	BMenuItem* fMainScreenItem;
 	BMenuItem* fLinearPlayItem;
 	BMenuItem* fRandomPlayItem;
+	BMenu* fMusicMenu;
 	BMenu* fMusicsMenu;
 	DialogSlot<NomPrefsWindow> fPrefsWindow;
 	DialogSlot<NomLevelsWindow> fLevelsWindow;

@@ -33,7 +33,6 @@ void NomWindow::BuildMenuBar()
 		BAutolock lock(PrefsLock());
 		prefs = *gPrefs;
 	}
-	const bool soundReady = gSounds != nullptr && gSounds->IsReady();
 
 	fMenuBar = new BMenuBar(Bounds(), "NomWindow_MainMenu");
 
@@ -55,8 +54,8 @@ void NomWindow::BuildMenuBar()
 	BMenu* options = new BMenu("Options");
 	AddCommand(options, "Preferences\xE2\x80\xA6", MSG_PREFERENCES, 'P');
 	options->AddSeparatorItem();
-	AddCommand(options, "Music In Game", MSG_MUSIC_IN_GAME)->SetEnabled(soundReady);
-	AddCommand(options, "Sounds In Game", MSG_SOUNDS_IN_GAME)->SetEnabled(soundReady);
+	AddCommand(options, "Music In Game", MSG_MUSIC_IN_GAME);
+	AddCommand(options, "Sounds In Game", MSG_SOUNDS_IN_GAME);
 	AddCommand(options, "Waka Waka", MSG_WAKA_WAKA);
 	options->AddSeparatorItem();
 	fLinearPlayItem = AddCommand(options, "Linear Play\xE2\x80\xA6", MSG_LINEAR_PLAY,
@@ -77,12 +76,25 @@ void NomWindow::BuildMenuBar()
 	fMusicsMenu = new BMenu("Musics");
 	fMusicsMenu->SetRadioMode(true);
 	music->AddItem(fMusicsMenu);
-	music->SetEnabled(soundReady);
+	fMusicMenu = music;
 	fMenuBar->AddItem(music);
 
 	AddChild(fMenuBar);
+	EnableSoundMenus();
+}
+
+
+// The sound options and the Music menu work once the sound set is ready;
+// until the window has it, they are disabled.
+void NomWindow::EnableSoundMenus()
+{
+	const bool soundReady = gSounds != nullptr && gSounds->IsReady();
+	for (uint32 command : {MSG_MUSIC_IN_GAME, MSG_SOUNDS_IN_GAME}) {
+		if (BMenuItem* item = fMenuBar->FindItem(command))
+			item->SetEnabled(soundReady);
+	}
+	fMusicMenu->SetEnabled(soundReady);
 	MarkSoundOptions();
-	FillMusicsMenu();
 }
 
 

@@ -13,6 +13,7 @@
 #include <media/SoundFile.h>
 #include <server/AudioServer.h>
 #include <storage/Directory.h>
+#include <support/Autolock.h>
 #include <testing/Automation.h>
 #include <testing/ScopedEnvironment.h>
 
@@ -89,7 +90,9 @@ TEST_F(GameAudioScenario, TheLevelStartEffectIsInTheOutputOfANewGame)
 	Run([&] {
 		ASSERT_TRUE(automation::WaitForWindow("Nomly Deluxe"));
 		BMessenger window = automation::FindWindow("Nomly Deluxe");
-		ASSERT_TRUE(automation::WaitUntil([] {
+		// The window takes the sound set on its own thread once it is made.
+		ASSERT_TRUE(automation::WaitUntil([&] {
+			BAutolock lock(automation::WindowOf(window));
 			return gSounds != nullptr && gSounds->IsMusicPlaying();
 		}));
 		EXPECT_EQ(gSounds->CurrentMusic(), gSounds->Musics().Find("Maze Parade.xm"));

@@ -81,6 +81,37 @@ protected:
 
 }  // namespace
 
+// The sound set comes after the window shows: once the window has it, the
+// launch music has been chosen with the window's hooks in place, so its item
+// is the one marked, the bar names it, and the sound menus work.
+TEST_F(MusicScenario, TheLaunchMusicIsMarkedAndNamedOnceTheWindowHasTheSounds)
+{
+	for (int run = 0; run < 3; run++) {
+		SCOPED_TRACE(run);
+		Play(BuiltAppFolder(), [&](NomWindow* window) {
+			const int16 current = CurrentMusic(window);
+			ASSERT_GE(current, 0);
+			std::string name;
+			{
+				BAutolock lock(window);
+				name = gSounds->Musics().At(current)->ref.name;
+			}
+			EXPECT_TRUE(Marked(window, name.c_str()));
+			BMusicBar* bar = Bar(window);
+			ASSERT_NE(bar, nullptr);
+			{
+				BAutolock lock(window);
+				EXPECT_EQ(std::string(bar->Text()).rfind(name + ", ", 0), 0u) << bar->Text();
+				EXPECT_FALSE(bar->IsHidden());
+			}
+			EXPECT_TRUE(Enabled(window, "Music On/Off"));
+			EXPECT_TRUE(Enabled(window, "Music In Game"));
+			EXPECT_TRUE(Enabled(window, "Sounds In Game"));
+		});
+	}
+}
+
+
 // The bar's label and music name on the left, the time on the right, drawn
 // white on the black view, on the main screen and at the top of a game.
 TEST_F(MusicScenario, TheMusicBarsTextsShowOnBothScreens)

@@ -3,6 +3,7 @@
 
 // The real game run headless, its window driven as a player would drive it.
 
+#include "audio/NomSounds.h"
 #include "base/NomPrefs.h"
 #include "base/ScreenLayout.h"
 #include "data/GameGraphics.h"
@@ -42,10 +43,21 @@ protected:
 				automation::WindowOf(automation::FindWindow("Nomly Deluxe")));
 			ASSERT_NE(window, nullptr);
 			ASSERT_TRUE(automation::WaitForIdle(window));
+			ASSERT_TRUE(WaitForSounds(window));
 			play(window);
 			automation::CloseWindow(window);
 			EXPECT_TRUE(automation::WaitForWindowGone("Nomly Deluxe"));
 		});
+	}
+
+	// The sound set loads beside the window's start; the window takes it
+	// once it is made, and starts the launch music then.
+	static bool WaitForSounds(NomWindow* window)
+	{
+		return automation::WaitUntil([&] {
+			BAutolock lock(window);
+			return gSounds != nullptr;
+		}) && automation::WaitForIdle(window);
 	}
 
 	static BMenuItem* Item(NomWindow* window, const char* label)
