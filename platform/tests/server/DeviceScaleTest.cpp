@@ -280,8 +280,9 @@ TEST_F(ScaledTest, AnOpenMenuIsDrawnAtTheWindowsScale)
 		ASSERT_EQ(w, width);
 		EXPECT_GT(Inked(pixels, w, h).Width(), 20);	 // the items' names
 		ASSERT_TRUE(automation::ReadDevicePixels(window, frame, &pixels, &w, &h));
-		if (scale > 1)
+		if (scale > 1) {
 			EXPECT_GT(MixedSquares(pixels, w, h, scale), 20);
+		}
 	}
 }
 
