@@ -13,6 +13,16 @@
 
 namespace automation {
 
+// Whether a quit signal reaches a program of this build at once. Under
+// ThreadSanitizer a signal's handler runs only once the thread it landed on
+// passes one of the sanitizer's hooks, and a program at rest was seen to
+// leave SIGTERM unanswered now and then; tests of the quit signals skip there.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kQuitSignalsArePrompt = false;
+#else
+constexpr bool kQuitSignalsArePrompt = true;
+#endif
+
 class RunningProgram {
 public:
 	// Starts the executable with `arguments`, PLATFORM_BACKEND=headless, HOME

@@ -73,6 +73,8 @@ const OddFile kOddFiles[] = {
 
 TEST(SettingsFilesProcess, OddFilesNeitherHoldNorStopTheStart)
 {
+	if (!automation::kQuitSignalsArePrompt)
+		GTEST_SKIP() << "quit signals wait in this build";
 	struct File {
 		const char* path;  // in the settings folder
 		bool writtenAtQuit;
@@ -117,6 +119,8 @@ TEST(SettingsFilesProcess, OddFilesNeitherHoldNorStopTheStart)
 
 TEST(SettingsFilesProcess, AQuitSignalWritesThePreferences)
 {
+	if (!automation::kQuitSignalsArePrompt)
+		GTEST_SKIP() << "quit signals wait in this build";
 	for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
 		SCOPED_TRACE(strsignal(signal));
 		TempFolder home;

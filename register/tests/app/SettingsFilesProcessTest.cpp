@@ -63,6 +63,8 @@ mode_t ModeOf(const std::string& path)
 
 TEST(SettingsFilesProcess, OddFilesNeitherHoldNorStopTheStart)
 {
+	if (!automation::kQuitSignalsArePrompt)
+		GTEST_SKIP() << "quit signals wait in this build";
 	struct Odd {
 		const char* what;
 		std::function<void(const std::string& path)> make;
@@ -124,6 +126,8 @@ TEST(SettingsFilesProcess, OddFilesNeitherHoldNorStopTheStart)
 
 TEST(SettingsFilesProcess, AQuitSignalKeepsTheBuyersDetails)
 {
+	if (!automation::kQuitSignalsArePrompt)
+		GTEST_SKIP() << "quit signals wait in this build";
 	for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
 		SCOPED_TRACE(strsignal(signal));
 		Home home;
