@@ -504,7 +504,7 @@ void NomlyApp::AboutRequested()
 		where = BPoint(origin.x + kDialogOffset, origin.y + kDialogOffset);
 		fGameWindow->Unlock();
 	}
-	NomAboutWindow* about = new NomAboutWindow(where, 0, fHelpPageCount,
+	NomAboutWindow* about = new NomAboutWindow(where, fFirstHelpPage, fHelpPageCount,
 		info.ref.Path().c_str(), be_app_messenger);
 	fAboutWindow.Set(about);
 	about->Show();
