@@ -77,19 +77,6 @@ int32 MixedSquares(const std::vector<uint32>& pixels, int32 width, int32 height,
 	return mixed;
 }
 
-// The box around the pixels darker than mid-grey.
-BRect Inked(const std::vector<uint32>& pixels, int32 width, int32 height)
-{
-	BRect inked;
-	for (int32 y = 0; y < height; y++) {
-		for (int32 x = 0; x < width; x++) {
-			if ((pixels[size_t(y) * width + x] & 0xff) < 128)
-				inked = inked | BRect(x, y, x, y);
-		}
-	}
-	return inked;
-}
-
 }  // namespace
 
 TEST_F(ScaledTest, TextAndShapesGetDeviceDetailPicturesStaySharpSquares)

@@ -69,4 +69,17 @@ inline bool SameColor(rgb_color a, rgb_color b)
 	return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
+// The box around the pixels (0x??RRGGBB) whose blue is darker than mid-grey.
+inline BRect Inked(const std::vector<uint32>& pixels, int32 width, int32 height)
+{
+	BRect inked;
+	for (int32 y = 0; y < height; y++) {
+		for (int32 x = 0; x < width; x++) {
+			if ((pixels[size_t(y) * width + x] & 0xff) < 128)
+				inked = inked | BRect(x, y, x, y);
+		}
+	}
+	return inked;
+}
+
 #endif

@@ -34,19 +34,6 @@ const char* const kMixed =
 	"\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 "
 	"\xe6\x9d\xb1\xe4\xba\xac";
 
-// Where the pixels are darker than the field's white.
-BRect Ink(const std::vector<uint32>& pixels, int32 width, int32 height)
-{
-	BRect inked;
-	for (int32 y = 0; y < height; y++) {
-		for (int32 x = 0; x < width; x++) {
-			if ((pixels[size_t(y) * width + x] & 0xff) < 128)
-				inked = inked | BRect(x, y, x, y);
-		}
-	}
-	return inked;
-}
-
 TEST(Scripts, EveryScriptHasGlyphs)
 {
 	for (const Sample& sample : kSamples) {
@@ -115,7 +102,7 @@ TEST_F(DisplayTest, ScriptsShowInAFieldAsMeasured)
 	std::vector<uint32> pixels;
 	int32 w = 0, h = 0;
 	ASSERT_TRUE(automation::ReadPixels(window, inField, &pixels, &w, &h));
-	const BRect inked = Ink(pixels, w, h);
+	const BRect inked = Inked(pixels, w, h);
 	ASSERT_TRUE(inked.IsValid());
 	EXPECT_GE(inked.Width(), width * 0.8);
 	EXPECT_LE(inked.Width(), width + 2);
@@ -139,7 +126,7 @@ TEST_F(DisplayTest, ComposedTextShowsAtTheCaretUntilCommitted)
 		std::vector<uint32> pixels;
 		int32 w = 0, h = 0;
 		EXPECT_TRUE(automation::ReadPixels(window, inField, &pixels, &w, &h));
-		return Ink(pixels, w, h);
+		return Inked(pixels, w, h);
 	};
 	const BRect empty = ink();	// the caret alone
 
